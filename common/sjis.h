@@ -1,0 +1,54 @@
+#pragma once
+
+// Shift-JIS (code page 932) text: character stepping, ASCII case folding that
+// leaves double-byte characters alone, and conversion to and from UTF-8 at
+// the program's edges (file names, fonts, window titles, the terminal).
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vex {
+
+// 0x81-0x9F and 0xE0-0xFC start a two-byte character.
+constexpr bool isLeadByte(std::uint8_t byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// Bytes of the character at `position`: 2 for a lead byte followed by another
+// byte, 1 otherwise (a lone lead byte at the end counts as one byte), 0 at or
+// past the end.  Stepping by it never leaves the buffer.
+std::size_t characterLength(std::string_view text, std::size_t position);
+// The position of the next character; text.size() at most.
+std::size_t nextCharacter(std::string_view text, std::size_t position);
+
+// Equality with ASCII letters compared case-blind; the second byte of a
+// double-byte character is compared exactly even when it looks like a letter.
+bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b);
+
+// Conversions through glibc iconv ("CP932").  nullopt when the input is not
+// valid in its encoding or has no counterpart in the other.
+std::optional<std::string> cp932ToUtf8(std::string_view cp932);
+std::optional<std::string> utf8ToCp932(std::string_view utf8);
+
+// One of the system's own texts, written in the source as UTF-8 and held as
+// CP932 bytes, converted once on construction:
+//   static const Cp932Text kForcedEnd{"強制終了"};
+// A literal with no CP932 form is a programming error and aborts.
+class Cp932Text {
+ public:
+  explicit Cp932Text(std::string_view utf8);
+
+  const char* c_str() const { return bytes_.c_str(); }
+  std::size_t size() const { return bytes_.size(); }
+  std::string_view view() const { return bytes_; }
+  const std::string& str() const { return bytes_; }
+  operator std::string_view() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+};
+
+}  // namespace vex
