@@ -128,6 +128,9 @@ class CompiledScriptHeader {
                        std::uint16_t scriptCount);
   // The entry starting at byte `at`, if it lies wholly inside the header.
   std::optional<DirectoryEntry> entryStartingAt(std::size_t at) const;
+  // The first entry of the directory walk for which isWanted is true.
+  template <typename Predicate>
+  std::optional<DirectoryEntry> findEntry(Predicate isWanted) const;
 
   std::vector<std::uint8_t> bytes_;
   std::uint32_t headerSize_;

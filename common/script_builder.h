@@ -64,7 +64,8 @@ class ScriptBuilder {
   };
 
   void appendTarget(std::uint32_t target);
-  bool appendString(std::string_view text);
+  // The text must fit a 2-byte length.
+  void appendString(std::string_view text);
 
   std::vector<std::uint8_t> bytes_;
   std::vector<std::optional<std::uint32_t>> labelValues_;

@@ -1,0 +1,39 @@
+#pragma once
+
+// Little-endian numbers on byte spans and whole-file reads and writes.
+// Readers fail instead of reading past a buffer; the atomic writer never
+// leaves a half-written file behind.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace vex {
+
+// nullopt when the number does not lie wholly inside `bytes`.
+std::optional<std::uint16_t> getU16(std::span<const std::uint8_t> bytes, std::size_t offset);
+std::optional<std::uint32_t> getU32(std::span<const std::uint8_t> bytes, std::size_t offset);
+// False, and nothing written, when the number does not fit at `offset`.
+bool putU16(std::span<std::uint8_t> bytes, std::size_t offset, std::uint16_t value);
+bool putU32(std::span<std::uint8_t> bytes, std::size_t offset, std::uint32_t value);
+void appendU16(std::vector<std::uint8_t>& bytes, std::uint16_t value);
+void appendU32(std::vector<std::uint8_t>& bytes, std::uint32_t value);
+
+// The whole file; nullopt if it cannot be read or is larger than maxSize.
+std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path,
+                                                       std::size_t maxSize);
+// Up to `length` bytes from `offset`; fewer when the file ends first (none at
+// all when it ends before `offset`).  nullopt only if the file cannot be read.
+std::optional<std::vector<std::uint8_t>> readFileRange(const std::filesystem::path& path,
+                                                       std::uint64_t offset,
+                                                       std::size_t length);
+// Writes a temporary file beside `path`, flushes it to disk and renames it
+// over `path`.  Any failure returns false and leaves an existing file as it
+// was.
+bool writeFileAtomically(const std::filesystem::path& path,
+                         std::span<const std::uint8_t> bytes);
+
+}  // namespace vex

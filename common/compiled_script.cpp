@@ -1,0 +1,173 @@
+#include "common/compiled_script.h"
+
+#include "common/binary_io.h"
+#include "common/sjis.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace vex {
+namespace {
+
+using K = OperandKind;
+
+constexpr std::uint16_t kMaxMessageLength = 1021;
+constexpr std::uint16_t kMaxNameLength = 255;
+
+// One row per opcode, indexed by the opcode byte.
+constexpr std::array<OpcodeInfo, kOpcodeCount> kOpcodes{{
+    {Opcode::End, "end", {K::None, K::None}, 0, false},
+    {Opcode::Message, "message", {K::String, K::None}, kMaxMessageLength, true},
+    {Opcode::ClickWait, "click_wait", {K::None, K::None}, 0, true},
+    {Opcode::NewLine, "new_line", {K::None, K::None}, 0, false},
+    {Opcode::NewPage, "new_page", {K::None, K::None}, 0, false},
+    {Opcode::LoadImage, "load_image", {K::String, K::None}, kMaxNameLength, false},
+    {Opcode::ShowImage, "show_image", {K::None, K::None}, 0, true},
+    {Opcode::ClearImage, "clear_image", {K::None, K::None}, 0, true},
+    {Opcode::LoadScript, "load_script", {K::String, K::None}, kMaxNameLength, false},
+    {Opcode::LabelSet, "label_set", {K::Reserved, K::None}, 0, false},
+    {Opcode::LabelJump, "label_jump", {K::Target, K::None}, 0, false},
+    {Opcode::Wait, "wait", {K::Number, K::None}, 0, true},
+    {Opcode::WndTitle, "wnd_title", {K::String, K::None}, kMaxNameLength, false},
+    {Opcode::Title, "title", {K::None, K::None}, 0, false},
+    {Opcode::MenuItem, "menu_item", {K::Target, K::String}, kMaxNameLength, false},
+    {Opcode::MenuOpen, "menu_open", {K::None, K::None}, 0, false},
+    {Opcode::WavePlay, "wave_play", {K::String, K::None}, kMaxNameLength, false},
+    {Opcode::WaveStop, "wave_stop", {K::None, K::None}, 0, false},
+    {Opcode::MidiPlay, "midi_play", {K::String, K::None}, kMaxNameLength, false},
+    {Opcode::MidiStop, "midi_stop", {K::None, K::None}, 0, false},
+    {Opcode::CdPlay, "cd_play", {K::Number, K::None}, 0, false},
+    {Opcode::CdStop, "cd_stop", {K::None, K::None}, 0, false},
+}};
+
+static_assert(std::ranges::all_of(kOpcodes, [](const OpcodeInfo& row) {
+  return static_cast<std::size_t>(row.opcode) == static_cast<std::size_t>(&row - kOpcodes.data());
+}));
+
+// Bytes of one operand at `at`, or nullopt if it runs past the end.
+std::optional<std::size_t> operandLength(OperandKind kind, std::span<const std::uint8_t> script,
+                                         std::size_t at) {
+  switch (kind) {
+    case K::None: return 0;
+    case K::Reserved: return 1;
+    case K::Number: return 2;
+    case K::Target: return 4;
+    case K::String: {
+      const auto length = getU16(script, at);
+      if (!length) return std::nullopt;
+      return 2 + std::size_t{*length};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void applyTextMask(std::span<std::uint8_t> bytes) {
+  for (std::uint8_t& byte : bytes) byte = maskTextByte(byte);
+}
+
+void applyTextMask(std::span<char> bytes) {
+  for (char& byte : bytes) byte = static_cast<char>(maskTextByte(static_cast<std::uint8_t>(byte)));
+}
+
+const OpcodeInfo* findOpcode(std::uint8_t opcode) {
+  if (opcode >= kOpcodeCount) return nullptr;
+  return &kOpcodes[opcode];
+}
+
+const OpcodeInfo& opcodeInfo(Opcode opcode) { return kOpcodes[static_cast<std::size_t>(opcode)]; }
+
+std::string_view opcodeName(Opcode opcode) { return opcodeInfo(opcode).name; }
+
+std::optional<std::size_t> instructionLength(std::span<const std::uint8_t> script,
+                                             std::size_t position) {
+  if (position >= script.size()) return std::nullopt;
+  const OpcodeInfo* info = findOpcode(script[position]);
+  if (!info) return std::nullopt;
+  std::size_t length = 1;
+  for (OperandKind kind : info->operands) {
+    const auto operand = operandLength(kind, script, position + length);
+    if (!operand) return std::nullopt;
+    length += *operand;
+  }
+  if (length > script.size() - position) return std::nullopt;
+  return length;
+}
+
+std::optional<std::uint32_t> CompiledScriptHeader::peekHeaderSize(
+    std::span<const std::uint8_t> prefix) {
+  if (prefix.size() < kCompiledScriptMagic.size() ||
+      std::memcmp(prefix.data(), kCompiledScriptMagic.data(), kCompiledScriptMagic.size()) != 0) {
+    return std::nullopt;
+  }
+  return getU32(prefix, kCompiledScriptMagic.size());
+}
+
+std::optional<CompiledScriptHeader> CompiledScriptHeader::parse(std::vector<std::uint8_t> bytes) {
+  const auto headerSize = peekHeaderSize(bytes);
+  if (!headerSize || *headerSize < kCompiledScriptFixedHeaderSize) return std::nullopt;
+  const auto scriptCount = getU16(bytes, 12);
+  if (!scriptCount) return std::nullopt;
+  if (bytes.size() > *headerSize) bytes.resize(*headerSize);
+  return CompiledScriptHeader(std::move(bytes), *headerSize, *scriptCount);
+}
+
+CompiledScriptHeader::CompiledScriptHeader(std::vector<std::uint8_t> bytes,
+                                           std::uint32_t headerSize, std::uint16_t scriptCount)
+    : bytes_(std::move(bytes)), headerSize_(headerSize), scriptCount_(scriptCount) {}
+
+std::optional<DirectoryEntry> CompiledScriptHeader::entryStartingAt(std::size_t at) const {
+  // bytes_ never holds more than headerSize bytes, so its end is the limit.
+  if (at >= bytes_.size() || bytes_.size() - at < kDirectoryEntryFixedSize) return std::nullopt;
+  const std::uint8_t nameLength = bytes_[at + 2];
+  if (bytes_.size() - at - kDirectoryEntryFixedSize < nameLength) return std::nullopt;
+  const char* name = reinterpret_cast<const char*>(bytes_.data() + at + kDirectoryEntryFixedSize);
+  return DirectoryEntry{
+      .index = *getU16(bytes_, at),
+      .nameLength = nameLength,
+      .offset = *getU32(bytes_, at + 3),
+      .size = *getU32(bytes_, at + 7),
+      .name = std::string_view(name, nameLength),
+  };
+}
+
+template <typename Predicate>
+std::optional<DirectoryEntry> CompiledScriptHeader::findEntry(Predicate isWanted) const {
+  std::size_t at = kCompiledScriptFixedHeaderSize;
+  while (const auto entry = entryStartingAt(at)) {
+    if (isWanted(*entry)) return entry;
+    at += kDirectoryEntryFixedSize + entry->nameLength;
+  }
+  return std::nullopt;
+}
+
+std::vector<DirectoryEntry> CompiledScriptHeader::entries() const {
+  std::vector<DirectoryEntry> result;
+  findEntry([&](const DirectoryEntry& entry) {
+    result.push_back(entry);
+    return false;
+  });
+  return result;
+}
+
+std::optional<DirectoryEntry> CompiledScriptHeader::entryAt(std::size_t position) const {
+  return findEntry([&](const DirectoryEntry&) { return position-- == 0; });
+}
+
+std::optional<DirectoryEntry> CompiledScriptHeader::findByName(std::string_view name) const {
+  if (name.empty()) return std::nullopt;
+  return findEntry([&](const DirectoryEntry& entry) {
+    const std::size_t common = std::min(name.size(), entry.name.size());
+    return entry.nameLength != 0 &&
+           equalsIgnoringAsciiCase(name.substr(0, common), entry.name.substr(0, common));
+  });
+}
+
+std::optional<DirectoryEntry> CompiledScriptHeader::findByPosition(std::size_t position) const {
+  const auto entry = entryAt(position);
+  if (!entry) return std::nullopt;
+  return findByName(entry->name);
+}
+
+}  // namespace vex
