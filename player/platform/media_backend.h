@@ -10,14 +10,12 @@ namespace vex {
 // The media devices the players drive: a wave device, a MIDI sequencer and a
 // CD drive, each opened as a device with its own id.  Commands answer at once;
 // a play finishes later, and its end is reported as a media-notify message
-// posted to the message queue (type kMediaNotifyMessage, first parameter a
-// MediaNotify code, second parameter the device id), so that looping stays
+// posted to the message queue (type MessageType::MediaNotify, first parameter
+// a MediaNotify code, second parameter the device id), so that looping stays
 // the engine's own logic.  Completion may be noticed on another thread; the
 // backend then only posts the message.
 
 using MediaDeviceId = std::uint32_t;  // 0 means no device
-
-inline constexpr std::uint32_t kMediaNotifyMessage = 0x3B9;
 
 enum class MediaNotify : std::uint32_t {
     Successful = 1,  // the play reached its end
