@@ -19,8 +19,9 @@ std::array<std::uint8_t, blpHeaderSize> encodeBlpHeader(const BlpHeader& header)
 
 std::optional<BitmapHeaders> parseBitmapHeaders(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < bitmapHeadersSize || bytes[0] != 'B' || bytes[1] != 'M') return std::nullopt;
-    if (*getU32(bytes, 14) < 40 || *getU32(bytes, 30) != 0) return std::nullopt;
-    return BitmapHeaders{*getU32(bytes, 10), std::int32_t(*getU32(bytes, 18)), std::int32_t(*getU32(bytes, 22)),
+    const std::uint32_t infoHeaderSize = *getU32(bytes, 14);
+    if (infoHeaderSize < 40 || *getU32(bytes, 30) != 0) return std::nullopt;
+    return BitmapHeaders{*getU32(bytes, 10), infoHeaderSize, std::int32_t(*getU32(bytes, 18)), std::int32_t(*getU32(bytes, 22)),
                          *getU16(bytes, 28)};
 }
 
