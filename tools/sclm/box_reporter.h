@@ -1,0 +1,22 @@
+#pragma once
+
+// Where the tools' message boxes go: a real box in the window, a line on the
+// terminal, or a test's record.  Title and text are CP932 bytes.
+
+#include <string_view>
+
+namespace vex::sclm {
+
+enum class BoxKind {
+  Failure,  // a problem; the operation stopped
+  Success,  // the one box that reports a finished conversion and link
+};
+
+class BoxReporter {
+ public:
+  virtual ~BoxReporter() = default;
+  // Shows one box with an OK button and returns when it is dismissed.
+  virtual void show(std::string_view title, std::string_view text, BoxKind kind) = 0;
+};
+
+}  // namespace vex::sclm

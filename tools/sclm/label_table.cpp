@@ -1,0 +1,35 @@
+#include "tools/sclm/label_table.h"
+
+#include <algorithm>
+
+namespace vex::sclm {
+
+void LabelTable::clear() {
+  labels_.clear();
+  references_.clear();
+}
+
+bool LabelTable::isDefined(std::string_view name) const { return valueOf(name).has_value(); }
+
+bool LabelTable::define(std::string_view name, std::uint32_t value) {
+  if (labels_.size() >= kMaxLabels) {
+    return false;
+  }
+  labels_.push_back({std::string(name), value});
+  return true;
+}
+
+std::optional<std::uint32_t> LabelTable::valueOf(std::string_view name) const {
+  const auto found = std::find_if(labels_.begin(), labels_.end(),
+                                  [name](const Label& label) { return label.name == name; });
+  if (found == labels_.end()) {
+    return std::nullopt;
+  }
+  return found->value;
+}
+
+void LabelTable::addReference(std::string_view name, std::size_t targetOffset, int lineNumber) {
+  references_.push_back({std::string(name), targetOffset, lineNumber});
+}
+
+}  // namespace vex::sclm

@@ -1,0 +1,31 @@
+#pragma once
+
+// Reads a scenario source line by line the way the converter sees it: pieces
+// of at most 1023 bytes, each ending at the first LF.  A longer physical line
+// becomes several lines.  Only a closing CR LF is removed, so a bare LF stays
+// part of the line.  A zero byte ends the line's text, as the line is kept as
+// a zero-terminated string; what follows it up to the line end is ignored.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace vex::sclm {
+
+class LineReader {
+ public:
+  static constexpr std::size_t kMaxPiece = 1023;
+
+  explicit LineReader(std::span<const std::uint8_t> source);
+
+  // The next line's bytes that count, or nullopt at the end of the source.
+  std::optional<std::string_view> next();
+
+ private:
+  std::string_view source_;
+  std::size_t position_ = 0;
+};
+
+}  // namespace vex::sclm
