@@ -1,0 +1,45 @@
+#pragma once
+
+#include "player/graphics/font_face.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+namespace vex {
+
+// The process's FreeType library and every face opened through it. A face
+// stays open, with its rendered glyphs, for each family, size and weight
+// once asked for, so that drawing text never reopens a font file. Used
+// from the player's one thread only.
+class FontLibrary {
+public:
+    static constexpr std::int32_t maxCellHeight = 4096;
+
+    static FontLibrary& instance();
+
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+    ~FontLibrary();
+
+    // The face for a Shift-JIS face name at a cell height; null when no
+    // font can be found or opened, or the height is not in 1..maxCellHeight.
+    FontFace* face(std::string_view sjisFaceName, std::int32_t cellHeight, bool embolden);
+
+private:
+    FontLibrary();
+
+    const std::optional<FontFile>& fileFor(std::string_view sjisFaceName);
+
+    using FaceKey = std::tuple<std::string, std::int32_t, std::int32_t, bool>;
+
+    FT_Library library_ = nullptr;
+    std::map<std::string, std::optional<FontFile>, std::less<>> files_;
+    std::map<FaceKey, std::unique_ptr<FontFace>> faces_;
+};
+
+}  // namespace vex
