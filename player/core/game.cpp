@@ -1,0 +1,188 @@
+#include "player/core/game.h"
+
+#include "common/sjis.h"
+#include "player/platform/input_state.h"
+#include "player/platform/message_queue.h"
+#include "player/platform/window.h"
+
+namespace vex {
+
+namespace {
+
+const Cp932Text kForcedEndTitle{"強制終了"};
+const Cp932Text kInvalidSceneText{"不正な行動が設定されました。ゲームを終了します。"};
+const Cp932Text kDisplayScreenFailedText{"表示用画面の作成に失敗しました。"};
+const Cp932Text kImageScreenFailedText{"画像用画面の作成に失敗しました。"};
+const Cp932Text kConfirmExitTitle{"終了確認"};
+const Cp932Text kConfirmExitText{"ゲームを終了しますか？"};
+
+}  // namespace
+
+Game::Game(const Platform& platform, std::filesystem::path gameFolder)
+    : platform_(platform),
+      gameFolder_(std::move(gameFolder)),
+      windowTimer_(*platform.timers, *platform.messages),
+      tickTimer_(*platform.timers) {}
+
+void Game::start() {
+  context_.game = this;
+  context_.window = platform_.window;
+  enterIdleScene();
+  skipState_ = 0;
+  tickTimer_.setWindow(platform_.messages);
+  if (!createScreens()) return;
+  scriptRunner_.begin(&context_);
+}
+
+void Game::enterIdleScene() {
+  idleScene_.enter(&context_);
+  currentScene_ = &idleScene_;
+  idleScene_.enter(&context_);
+}
+
+bool Game::createScreens() {
+  if (!displayScreen_.create(kWidth, kHeight, 24)) {
+    showFatalBox(kDisplayScreenFailedText);
+    return false;
+  }
+  presentAll();
+  if (!imageScreen_.create(kWidth, kHeight, 24)) {
+    showFatalBox(kImageScreenFailedText);
+    return false;
+  }
+  return true;
+}
+
+void Game::dispatch(const Message& message) {
+  if (exitStatus_ || !currentScene_) return;  // the window is gone, or not yet made
+  Scene& scene = *currentScene_;
+  const Point at = cursor();
+  switch (message.type) {
+    case MessageType::Paint:
+      scene.onPaint();
+      return;
+    case MessageType::Close:
+      scene.onClose();
+      return;
+    case MessageType::ActivateApp:
+      pauseScene_.activationChanged(message.first != 0, &context_);
+      return;
+    case MessageType::KeyDown:
+      scene.onKeyDown(message.first, at.x, at.y);
+      return;
+    case MessageType::KeyUp:
+      scene.onKeyUp(message.first, at.x, at.y);
+      return;
+    case MessageType::Timer:
+      if (message.first == kWindowTimerId) scene.onTimer();
+      return;
+    case MessageType::MouseMove:
+      scene.onMouseMove(message.second);
+      return;
+    case MessageType::LeftButtonUp:
+    case MessageType::MiddleButtonUp:
+      scene.onLeftClick(at.x, at.y);
+      return;
+    case MessageType::RightButtonUp:
+      scene.onRightClick(at.x, at.y);
+      return;
+    case MessageType::MouseWheel:
+      scene.onMouseWheel(message.first);
+      return;
+    case MessageType::Tick:
+      scene.onTick();
+      tickTimer_.acknowledge();
+      return;
+    default:
+      return;
+  }
+}
+
+void Game::shutdown() {
+  if (exitStatus_) return;
+  context_.pauseWhenInactive = 0;
+  windowTimer_.stop();
+  tickTimer_.stop();
+  exitStatus_ = fatalBoxShown_ ? kFatalExitStatus : 0;
+}
+
+void Game::setCurrentScene(Scene* scene) {
+  if (!scene) {
+    showFatalBox(kInvalidSceneText);
+    return;
+  }
+  currentScene_ = scene;
+}
+
+std::string_view Game::forcedEndTitle() { return kForcedEndTitle; }
+
+void Game::showFatalBox(std::string_view text, std::string_view title) {
+  if (messageBox_.show(&context_, text, title, BoxAction::ExitGame, BoxButtons::OkOnly, 0))
+    fatalBoxShown_ = true;
+}
+
+void Game::confirmExit() {
+  messageBox_.show(&context_, kConfirmExitText, kConfirmExitTitle, BoxAction::ExitGame,
+                   BoxButtons::YesNo, 0);
+}
+
+void Game::present(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
+  if (displayScreen_.isEmpty()) return;
+  const FrameView frame{displayScreen_.pixels(), displayScreen_.width(), displayScreen_.height(),
+                        displayScreen_.stride()};
+  platform_.window->present(frame, {x, y, w, h});
+}
+
+int Game::refreshPointer() {
+  const Point at = cursor();
+  if (currentScene_) currentScene_->onMouseMove(packPosition(at.x, at.y));
+  return 1;
+}
+
+void Game::flushInput() {
+  if (skipState_ != 0) return;
+  platform_.messages->removeRange(kFirstKeyboardMessage, kLastKeyboardMessage);
+  platform_.messages->removeRange(kFirstMouseMessage, kLastMouseMessage);
+}
+
+int Game::cancelSkip() {
+  setAutoSkipRead(false);
+  return 1;
+}
+
+void Game::setAutoSkipRead(bool on) {
+  autoSkipRead_ = on ? 1 : 0;
+  if (!on) skipState_ = 0;
+}
+
+bool Game::isKeyDown(std::uint32_t virtualKey) const { return platform_.input->isKeyDown(virtualKey); }
+
+Point Game::cursor() const { return platform_.input->cursorPosition(); }
+
+std::uint32_t Game::startWindowTimer(std::uint32_t periodMs) {
+  stopWindowTimer();
+  if (!windowTimer_.start(periodMs)) return 0;
+  windowTimerId_ = kWindowTimerId;
+  windowTimerPeriod_ = periodMs;
+  return windowTimerId_;
+}
+
+void Game::stopWindowTimer() {
+  if (windowTimerId_ == 0) return;
+  windowTimer_.stop();
+  windowTimerId_ = 0;
+  windowTimerPeriod_ = 0;
+}
+
+void Game::pauseWindowTimer() {
+  if (windowTimerId_ == 0) return;
+  windowTimer_.stop();
+  windowTimerId_ = 0;
+}
+
+std::uint32_t Game::resumeWindowTimer() {
+  if (windowTimerPeriod_ == 0) return 1;
+  return startWindowTimer(windowTimerPeriod_);
+}
+
+}  // namespace vex

@@ -1,0 +1,206 @@
+#include "player/script/script_runner.h"
+
+#include "common/binary_io.h"
+#include "common/game_path.h"
+#include "common/sjis.h"
+#include "player/core/game.h"
+#include "player/core/scene_context.h"
+#include "player/platform/virtual_key.h"
+#include "player/platform/window.h"
+#include "player/script/command_table.h"
+
+#include <algorithm>
+#include <cstring>
+#include <system_error>
+
+namespace vex {
+
+namespace {
+
+constexpr std::string_view kDefaultWindowTitle = "-VEX- 091";
+constexpr std::size_t kMagicAndHeaderSizeBytes = 12;
+
+const Cp932Text kScriptErrorTitle{"スクリプトエラー"};
+const Cp932Text kScriptErrorText{"スクリプトエラーです。\n終了します。"};
+const Cp932Text kInvalidFileText{"スクリプトファイルが不正か、スクリプトファイルが存在しません。"};
+const Cp932Text kLoadFailedText{"スクリプトファイルを読み込めませんでした。"};
+
+std::string cutName(std::string_view name) {
+  return std::string(name.substr(0, ScriptRunner::kMaxNameLength));
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner() : windowTitle_(kDefaultWindowTitle) {}
+
+bool ScriptRunner::begin(SceneContext* context) {
+  enter(context);
+  if (!open()) {
+    game()->showFatalBox(kInvalidFileText);
+    return false;
+  }
+  if (!loadScriptByIndex(0)) {
+    game()->showFatalBox(kLoadFailedText);
+    return false;
+  }
+  return true;
+}
+
+bool ScriptRunner::open() {
+  const auto matches = GamePath(game()->gameFolder()).listFiles("", "*.asm");
+  if (matches.empty()) return false;
+  fileName_ = cutName(matches.front().sjisName);
+  filePath_ = matches.front().path;
+  fileTime_ = SystemTime::ofFileLastWrite(filePath_).value_or(SystemTime{});
+
+  const auto prefix = readFileRange(filePath_, 0, kMagicAndHeaderSizeBytes);
+  if (!prefix) return false;
+  const auto headerSize = CompiledScriptHeader::peekHeaderSize(*prefix);
+  const auto fileSize = compiledFileSize();
+  if (!headerSize || !fileSize || *headerSize > *fileSize) return false;
+  auto headerBytes = readFileRange(filePath_, 0, *headerSize);
+  if (!headerBytes) return false;
+  auto header = CompiledScriptHeader::parse(std::move(*headerBytes));
+  if (!header) return false;
+  header_ = std::move(header);
+  scriptCount_ = header_->scriptCount();
+  return true;
+}
+
+std::optional<std::uint64_t> ScriptRunner::compiledFileSize() const {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(filePath_, error);
+  if (error) return std::nullopt;
+  return size;
+}
+
+bool ScriptRunner::loadScriptByIndex(std::size_t position) {
+  if (fileName_.empty() || !header_) return false;
+  const auto entry = header_->entryAt(position);
+  if (!entry) return false;
+  return loadScriptByName(entry->name);
+}
+
+bool ScriptRunner::loadScriptByName(std::string_view name) {
+  scriptName_.clear();
+  if (fileName_.empty() || name.empty() || !header_) return false;
+  const auto entry = header_->findByName(name);
+  if (!entry) return false;
+  unloadScript();
+  // No script of a real file is larger than the file itself; a size beyond
+  // it comes from a damaged directory and would only waste memory.
+  const auto fileSize = compiledFileSize();
+  if (!fileSize || entry->size > *fileSize) return false;
+  auto bytes = readFileRange(filePath_, entry->offset, entry->size);
+  if (!bytes) return false;
+  // A file cut short leaves the missing bytes 0, which read as `end`.
+  bytes->resize(entry->size);
+  script_ = std::move(*bytes);
+  scriptName_ = cutName(entry->name);
+  pc_ = 0;
+  scriptIndex_ = entry->index;
+  unitCounter_ = 0;
+  return true;
+}
+
+void ScriptRunner::unloadScript() {
+  script_.clear();
+  script_.shrink_to_fit();
+  pc_ = 0;
+}
+
+void ScriptRunner::step() {
+  if (pc_ >= script_.size()) return;
+  const std::uint8_t opcode = script_[pc_];
+  const auto length = instructionLength(script_, pc_);
+  trace(length);
+  if (!findOpcode(opcode)) {
+    showScriptError(kScriptErrorText);
+    return;
+  }
+  if (Opcode(opcode) == Opcode::End) {
+    game()->shutdown();
+    return;
+  }
+  // An instruction whose operands run past the end of the script is as
+  // broken as an unknown opcode.
+  if (!length) {
+    showScriptError(kScriptErrorText);
+    return;
+  }
+  if (const CommandHandler handler = commandHandler(Opcode(opcode))) {
+    handler(*this);
+    return;
+  }
+  pc_ += std::uint32_t(*length);
+}
+
+void ScriptRunner::trace(std::optional<std::size_t> length) const {
+  if (!traceHook_) return;
+  const std::span<const std::uint8_t> rest = std::span(script_).subspan(pc_);
+  traceHook_(*this, pc_, rest.first(std::min(length.value_or(rest.size()), rest.size())));
+}
+
+std::uint16_t ScriptRunner::readNumber() {
+  const auto value = getU16(script_, pc_);
+  advance(2);
+  return value.value_or(0);
+}
+
+std::uint32_t ScriptRunner::readTarget() {
+  const auto value = getU32(script_, pc_);
+  advance(4);
+  return value.value_or(0);
+}
+
+std::string_view ScriptRunner::readString(std::span<char> buffer) {
+  const std::uint16_t length = readNumber();
+  const std::size_t available = std::min<std::size_t>(length, script_.size() - pc_);
+  if (buffer.empty()) {
+    advance(length);
+    return {};
+  }
+  const std::size_t kept = std::min(available, buffer.size() - 1);
+  std::memcpy(buffer.data(), script_.data() + pc_, kept);
+  applyTextMask(buffer.first(kept));
+  buffer[kept] = '\0';
+  advance(length);
+  return {buffer.data(), kept};
+}
+
+void ScriptRunner::advance(std::uint32_t bytes) {
+  pc_ = std::uint32_t(std::min<std::uint64_t>(std::uint64_t(pc_) + bytes, script_.size()));
+}
+
+bool ScriptRunner::setPc(std::uint32_t p) {
+  if (p <= scriptSize()) {
+    pc_ = p;
+    return true;
+  }
+  if (pc_ > scriptSize()) pc_ = 0;
+  return false;
+}
+
+void ScriptRunner::setWindowTitle(std::string_view title) {
+  windowTitle_ = cutName(title.substr(0, title.find('\0')));
+  if (context() && context()->window) context()->window->setTitle(windowTitle_);
+}
+
+void ScriptRunner::showScriptError(std::string_view text) { game()->showFatalBox(text, kScriptErrorTitle); }
+
+void ScriptRunner::onLeftClick(std::int32_t, std::int32_t) { game()->cancelSkip(); }
+
+void ScriptRunner::onRightClick(std::int32_t, std::int32_t) { game()->cancelSkip(); }
+
+void ScriptRunner::onKeyUp(std::uint32_t virtualKey, std::int32_t, std::int32_t) {
+  if (virtualKey == vk::Escape || virtualKey == vk::Numpad0) game()->cancelSkip();
+}
+
+void ScriptRunner::onKeyDown(std::uint32_t, std::int32_t, std::int32_t) {}
+
+int ScriptRunner::onIdle() {
+  step();
+  return 1;
+}
+
+}  // namespace vex

@@ -1,0 +1,116 @@
+#pragma once
+
+// The interpreter of the compiled script, itself a scene: while it is
+// current, every idle call executes exactly one instruction.  An instruction
+// that has to wait enters a scene of its own; when that scene finishes the
+// runner is current again and goes on with the next instruction.
+
+#include "common/compiled_script.h"
+#include "common/system_time.h"
+#include "player/core/scene.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vex {
+
+class ScriptRunner : public Scene {
+ public:
+  // Longest file name, script name and window title kept, in bytes.
+  static constexpr std::size_t kMaxNameLength = 255;
+
+  // Called before each instruction executes, with its offset and its bytes
+  // (up to the end of the script when it runs past it).
+  using TraceHook =
+      std::function<void(const ScriptRunner& runner, std::uint32_t offset, std::span<const std::uint8_t> bytes)>;
+
+  ScriptRunner();
+
+  // Start of a game: enters the runner, opens the compiled script and loads
+  // script 0.  Each failure shows its "強制終了" box; false then.
+  bool begin(SceneContext* context);
+
+  // Finds the first "*.asm" of the game folder, checks its magic and keeps a
+  // copy of its header.  False if there is none, it cannot be read, the magic
+  // differs or the header is not inside the file.
+  bool open();
+  // Loads the script at directory position k (looked up by that entry's name).
+  bool loadScriptByIndex(std::size_t position);
+  // Loads the first script whose name matches over the shorter length, ASCII
+  // case ignored, and starts it at offset 0.  On failure no script is loaded.
+  bool loadScriptByName(std::string_view name);
+  // Executes the instruction at pc.  Does nothing while no script is loaded
+  // or pc has reached the end.
+  void step();
+
+  // Operand readers: each reads at pc and moves pc past what it read.  Bytes
+  // beyond the script read as 0 and leave pc at the end.
+  std::uint16_t readNumber();
+  std::uint32_t readTarget();
+  // Unmasks a string operand into `buffer`, cut to buffer.size() - 1 bytes,
+  // terminated with a zero; returns the text.  pc moves past the whole operand.
+  std::string_view readString(std::span<char> buffer);
+  // Moves pc forward by `bytes`, at most to the end of the script.
+  void advance(std::uint32_t bytes);
+
+  // Accepts p up to the script's size; otherwise false, and pc goes back to
+  // 0 if it lies beyond the script.
+  bool setPc(std::uint32_t p);
+  std::uint32_t pc() const { return pc_; }
+  std::uint16_t scriptIndex() const { return scriptIndex_; }
+  std::uint16_t unitCounter() const { return unitCounter_; }
+  void setUnitCounter(std::uint16_t count) { unitCounter_ = count; }
+  const std::string& windowTitle() const { return windowTitle_; }
+  // Keeps the title (Shift-JIS, cut to 255 bytes) and shows it as the caption.
+  void setWindowTitle(std::string_view title);
+  std::int32_t instantText() const { return instantText_; }
+  void setInstantText(std::int32_t on) { instantText_ = on; }
+
+  bool hasScript() const { return !script_.empty(); }
+  std::span<const std::uint8_t> script() const { return script_; }
+  std::uint32_t scriptSize() const { return std::uint32_t(script_.size()); }
+  const std::string& scriptName() const { return scriptName_; }
+  const std::string& fileName() const { return fileName_; }
+  const SystemTime& fileTime() const { return fileTime_; }
+  std::uint16_t scriptCount() const { return scriptCount_; }
+  const std::optional<CompiledScriptHeader>& header() const { return header_; }
+
+  // The "スクリプトエラー" box, whose only button ends the game.
+  void showScriptError(std::string_view text);
+  void setTraceHook(TraceHook hook) { traceHook_ = std::move(hook); }
+
+  // Clicks and Escape or keypad 0 stop skipping; key presses do nothing.
+  void onLeftClick(std::int32_t x, std::int32_t y) override;
+  void onRightClick(std::int32_t x, std::int32_t y) override;
+  void onKeyUp(std::uint32_t virtualKey, std::int32_t x, std::int32_t y) override;
+  void onKeyDown(std::uint32_t virtualKey, std::int32_t x, std::int32_t y) override;
+  // Executes one instruction; always asks to be called again.
+  int onIdle() override;
+
+ private:
+  void unloadScript();
+  std::optional<std::uint64_t> compiledFileSize() const;
+  void trace(std::optional<std::size_t> length) const;
+
+  std::optional<CompiledScriptHeader> header_;
+  std::vector<std::uint8_t> script_;
+  std::uint32_t pc_ = 0;
+  std::uint16_t scriptIndex_ = 0;
+  std::string fileName_;
+  std::filesystem::path filePath_;
+  std::string scriptName_;
+  std::string windowTitle_;
+  std::int32_t instantText_ = 0;
+  SystemTime fileTime_;
+  std::uint16_t scriptCount_ = 0;
+  std::uint16_t unitCounter_ = 0;
+  TraceHook traceHook_;
+};
+
+}  // namespace vex
