@@ -1,5 +1,7 @@
 #include "audio_fixture.h"
 
+#include "player/audio/silent_media_backend.h"
+
 namespace vex {
 namespace {
 
@@ -41,6 +43,20 @@ TEST_F(AudioFixture, DestroyingThePlayersStopsEveryDeviceAndClosesTheDrive) {
         ownCd.play(1);
     }
     EXPECT_EQ(media.openDeviceCount(), 0u);
+}
+
+TEST(SilentMediaTest, WithoutMediaDevicesThePlayersAreSilentButKeepTheirState) {
+    MediaBackend& silence = mediaOrSilence(nullptr);
+    WavePlayer wave(silence);
+    MidiPlayer midi(silence);
+    CdPlayer cd(silence);
+
+    EXPECT_FALSE(wave.play("se.wav"));
+    EXPECT_FALSE(midi.play("bgm.mid"));
+    EXPECT_FALSE(cd.play(2));
+    EXPECT_EQ(midi.fileName(), "bgm.mid");
+    EXPECT_FALSE(midi.stop());
+    EXPECT_FALSE(cd.stop());
 }
 
 }  // namespace
