@@ -1,7 +1,8 @@
 #include "player/graphics/pixel_buffer.h"
 
+#include "player/graphics/channel_tables.h"
+
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <new>
 #include <optional>
@@ -56,16 +57,6 @@ void blendRow(std::uint8_t* destination, const std::uint8_t* source, std::size_t
     for (std::size_t i = 0; i < count; ++i) {
         destination[i] = std::uint8_t((destination[i] * keep + source[i] * weight) >> 8);
     }
-}
-
-using ChannelTable = std::array<std::uint8_t, 256>;
-
-ChannelTable tintTable(std::uint8_t component, std::int32_t weight) {
-    ChannelTable table;
-    for (std::int32_t v = 0; v < 256; ++v) {
-        table[v] = std::uint8_t(((256 - weight) * v + component * weight) >> 8);
-    }
-    return table;
 }
 
 }  // namespace
@@ -148,17 +139,9 @@ void PixelBuffer::tintRect(std::int32_t x, std::int32_t y, std::int32_t w, std::
     h = std::min(h, height_ - y);
     if (w <= 0 || h <= 0) return;
     const std::int32_t weight = std::min(strength, 255) + 1;
-    const ChannelTable blue = tintTable(blueOf(colour), weight);
-    const ChannelTable green = tintTable(greenOf(colour), weight);
-    const ChannelTable red = tintTable(redOf(colour), weight);
-    for (std::int32_t row = 0; row < h; ++row) {
-        std::uint8_t* pixel = pixelAddress(x, y + row);
-        for (std::int32_t column = 0; column < w; ++column, pixel += 3) {
-            pixel[0] = blue[pixel[0]];
-            pixel[1] = green[pixel[1]];
-            pixel[2] = red[pixel[2]];
-        }
-    }
+    const auto tables =
+        ChannelTables::build(colour, [weight](int v, int k) { return ((256 - weight) * v + k * weight) >> 8; });
+    tables.apply(*this, *this, x, y, w, h);
 }
 
 }  // namespace vex
