@@ -31,6 +31,7 @@ void Game::start() {
   skipState_ = 0;
   tickTimer_.setWindow(platform_.messages);
   if (!createScreens()) return;
+  messageWindow_.init(&context_);
   scriptRunner_.begin(&context_);
 }
 

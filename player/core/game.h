@@ -11,6 +11,7 @@
 #include "player/core/tick_timer.h"
 #include "player/graphics/pixel_buffer.h"
 #include "player/graphics/surface.h"
+#include "player/message/message_window.h"
 #include "player/platform/geometry.h"
 #include "player/platform/message.h"
 #include "player/platform/platform.h"
@@ -101,6 +102,7 @@ class Game {
   PauseScene& pauseScene() { return pauseScene_; }
   ScriptRunner& scriptRunner() { return scriptRunner_; }
   MessageBoxScene& messageBox() { return messageBox_; }
+  MessageWindow& messageWindow() { return messageWindow_; }
 
   std::uint8_t messageSpeed() const { return messageSpeed_; }
   std::int32_t antialias() const { return antialias_; }
@@ -131,6 +133,7 @@ class Game {
   PauseScene pauseScene_;
   ScriptRunner scriptRunner_;
   MessageBoxScene messageBox_;
+  MessageWindow messageWindow_;
   std::uint8_t messageSpeed_ = 36;
   std::int32_t antialias_ = 0;
   std::int32_t screenEffects_ = 1;

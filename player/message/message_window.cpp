@@ -1,0 +1,165 @@
+#include "player/message/message_window.h"
+
+#include "player/core/game.h"
+#include "player/core/scene_context.h"
+
+#include <algorithm>
+
+namespace vex {
+namespace {
+
+constexpr std::int32_t kTextHeight = 22;
+constexpr std::int32_t kSpacing = 1;
+constexpr std::int32_t kLineSpacing = 2;
+constexpr Colour kMainColour = 0xFFFFFF;
+constexpr Colour kBacklogColour = 0x4080FF;
+// The panel is 610 x 440 at (15, 15) on the 640 x 480 screen.
+constexpr std::int32_t kPanelX = 15;
+constexpr std::int32_t kPanelY = 15;
+constexpr std::int32_t kWidthReduction = 30;
+constexpr std::int32_t kHeightReduction = 40;
+// A new page erases the panel from its top down to this far below the
+// cursor's line, measured from the panel's top: 30 pixels below the top of
+// the last line on the screen.
+constexpr std::int32_t kEraseBelowCursor = 15;
+// Shadows and outlines reach this far beyond a character's cell.
+constexpr std::int32_t kDecorationReach = 2;
+
+}  // namespace
+
+MessageWindow::MessageWindow() {
+  mainRenderer_.setFaceName(TextStyle::minchoFace());
+  mainRenderer_.height = kTextHeight;
+  mainRenderer_.weight = Font::boldWeight;
+  mainRenderer_.textColour = kMainColour;
+  mainRenderer_.antiAlias = 1;
+  mainRenderer_.kinsoku = 1;
+  mainRenderer_.charSpacing = kSpacing;
+  mainRenderer_.lineSpacing = kLineSpacing;
+  mainRenderer_.decoration = TextDecoration::None;
+
+  backlogRenderer_.height = mainRenderer_.height;
+  backlogRenderer_.weight = mainRenderer_.weight;
+  backlogRenderer_.textColour = kBacklogColour;
+  backlogRenderer_.antiAlias = 1;
+  backlogRenderer_.kinsoku = 1;
+  backlogRenderer_.charSpacing = kSpacing;
+  backlogRenderer_.lineSpacing = kLineSpacing;
+  backlogRenderer_.decoration = TextDecoration::Outline;
+  backlogRenderer_.decorationColour = 0;
+}
+
+void MessageWindow::init(SceneContext* context) {
+  context_ = context;
+  game_ = context->game;
+  shown_ = false;
+  needsRebuild_ = true;
+  activeRenderer_ = &mainRenderer_;
+  const auto [screenWidth, screenHeight] = game_->screenSize();
+  width_ = screenWidth - kWidthReduction;
+  height_ = screenHeight - kHeightReduction;
+  x_ = kPanelX;
+  y_ = kPanelY;
+  for (TextRenderer* renderer : {&mainRenderer_, &backlogRenderer_}) {
+    renderer->setLeft(textOrigin().x);
+    renderer->cursorY = std::int16_t(textOrigin().y);
+    renderer->setLimits(x_ + width_, y_ + height_);
+  }
+  windowImage_.create(width_, height_, 24);
+  savedBackground_.create(width_, height_, 24);
+  pageText_.clear();
+}
+
+void MessageWindow::rebuild() {
+  const Surface& screen = game_->displayScreen();
+  screen.copyRect(savedBackground_, x_, y_, width_, height_, 0, 0);
+  savedBackground_.copyTo(windowImage_);
+  windowImage_.tintRect(0, 0, width_, height_, kTintColour, kTintStrength);
+}
+
+void MessageWindow::invalidate() {
+  needsRebuild_ = true;
+  shown_ = false;
+}
+
+void MessageWindow::show() {
+  captureIfNeeded();
+  if (shown_) return;
+  windowImage_.copyRect(game_->displayScreen(), 0, 0, width_, height_, x_, y_);
+  markShown();
+}
+
+void MessageWindow::markShown() {
+  game_->present(x_, y_, width_, height_);
+  shown_ = true;
+}
+
+bool MessageWindow::hide() {
+  captureIfNeeded();
+  if (!shown_) return false;
+  savedBackground_.copyRect(game_->displayScreen(), 0, 0, width_, height_, x_, y_);
+  shown_ = false;
+  return true;
+}
+
+void MessageWindow::newPage() {
+  const std::int32_t lastLineY = activeRenderer_->cursorY;
+  moveCursorToOrigin();
+  captureIfNeeded();
+  if (!shown_) return;
+  const std::int32_t strip = std::clamp(lastLineY + kEraseBelowCursor, 0, height_);
+  windowImage_.copyRect(game_->displayScreen(), 0, 0, width_, strip, x_, y_);
+  game_->present(x_, y_, width_, strip);
+}
+
+void MessageWindow::newLine() { activeRenderer_->newLine(); }
+
+void MessageWindow::drawText(std::string_view text) {
+  show();
+  TextRenderer& renderer = *activeRenderer_;
+  const std::int32_t startX = renderer.cursorX;
+  const std::int32_t startY = renderer.cursorY;
+  renderer.antiAlias = game_->antialias();
+  renderer.antiAliasMethod = context_->antialiasMethod;
+  const TextPosition end = renderer.continueText(game_->displayScreen(), text);
+  presentText(startX, startY, end);
+  game_->flushInput();
+}
+
+void MessageWindow::redrawPage() {
+  if (pageText_.empty()) return;
+  moveCursorToOrigin();
+  drawText(pageText_.view());
+}
+
+void MessageWindow::useRenderer(RendererChoice choice) {
+  if (choice == RendererChoice::Main) {
+    activeRenderer_ = &mainRenderer_;
+    markShown();
+    return;
+  }
+  hide();
+  activeRenderer_ = &backlogRenderer_;
+  newPage();
+}
+
+void MessageWindow::captureIfNeeded() {
+  if (!needsRebuild_) return;
+  rebuild();
+  needsRebuild_ = false;
+}
+
+void MessageWindow::moveCursorToOrigin() {
+  activeRenderer_->setLeft(textOrigin().x);
+  activeRenderer_->cursorY = std::int16_t(textOrigin().y);
+}
+
+void MessageWindow::presentText(std::int32_t startX, std::int32_t startY, TextPosition end) {
+  const std::int32_t lines = (end.y - startY) / lineHeight() + 1;
+  Rect area{startX, startY, end.x - startX, lineHeight()};
+  if (lines > 1) area = {activeRenderer_->lineStartX, startY, width_, lineHeight() * lines};
+  game_->present(area.x - kDecorationReach, area.y - kDecorationReach, area.width + 2 * kDecorationReach,
+                 area.height + 2 * kDecorationReach);
+}
+
+}  // namespace vex

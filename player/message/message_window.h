@@ -1,0 +1,101 @@
+#pragma once
+
+// The translucent panel that script messages are typed into. It keeps the
+// panel's geometry, the picture under it (bare and tinted), the renderers
+// that write into it, whether it is on the screen, and the text of the
+// current page so that the page can be drawn again after a menu or another
+// screen covered it.
+
+#include "player/graphics/colour.h"
+#include "player/graphics/surface.h"
+#include "player/graphics/text_renderer.h"
+#include "player/message/page_text.h"
+#include "player/platform/geometry.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace vex {
+
+class Game;
+struct SceneContext;
+
+class MessageWindow {
+ public:
+  enum class RendererChoice { Main = 0, Backlog = 1 };
+
+  static constexpr Colour kTintColour = 0;
+  static constexpr std::int32_t kTintStrength = 127;
+  // Text starts this far inside the panel.
+  static constexpr std::int32_t kTextMargin = 10;
+
+  MessageWindow();
+  MessageWindow(const MessageWindow&) = delete;
+  MessageWindow& operator=(const MessageWindow&) = delete;
+
+  // Lays the panel out on the screen, forgets the page and waits for the
+  // next picture capture. Called at start-up and at every restart.
+  void init(SceneContext* context);
+  // Captures the picture under the panel again, bare and tinted.
+  void rebuild();
+  // The picture behind the panel changed: capture it again before the next
+  // use; the panel is no longer on the screen.
+  void invalidate();
+  // Puts the empty panel on the screen unless it is there already.
+  void show();
+  // Presents the panel and counts it as shown.
+  void markShown();
+  // Puts the bare picture back; false if the panel was not shown. The
+  // caller presents.
+  bool hide();
+  // Returns the cursor to the text origin and, if the panel is shown,
+  // erases the page's text.
+  void newPage();
+  void newLine();
+  // Types text at the cursor, wrapping at the panel's right edge, and
+  // presents what changed.
+  void drawText(std::string_view text);
+  // Draws the page text again from the text origin.
+  void redrawPage();
+  // Main: script messages, and the panel shown again. Backlog: the panel
+  // hidden and cleared for the backlog's pages.
+  void useRenderer(RendererChoice choice);
+
+  void appendPageText(std::string_view text) { pageText_.append(text); }
+  void pageControl(int code) { pageText_.control(code); }
+  void clearPageText() { pageText_.clear(); }
+  const PageText& pageText() const { return pageText_; }
+
+  bool isShown() const { return shown_; }
+  bool needsRebuild() const { return needsRebuild_; }
+  Rect panel() const { return {x_, y_, width_, height_}; }
+  Point textOrigin() const { return {x_ + kTextMargin, y_ + kTextMargin}; }
+  TextRenderer& mainRenderer() { return mainRenderer_; }
+  TextRenderer& backlogRenderer() { return backlogRenderer_; }
+  TextRenderer& activeRenderer() { return *activeRenderer_; }
+  // The tinted picture under the panel: what an empty panel looks like.
+  const Surface& windowImage() const { return windowImage_; }
+
+ private:
+  void captureIfNeeded();
+  void moveCursorToOrigin();
+  void presentText(std::int32_t startX, std::int32_t startY, TextPosition end);
+  std::int32_t lineHeight() const { return activeRenderer_->height + activeRenderer_->lineSpacing; }
+
+  Game* game_ = nullptr;
+  SceneContext* context_ = nullptr;
+  Surface windowImage_;
+  Surface savedBackground_;
+  std::int32_t width_ = 0;
+  std::int32_t height_ = 0;
+  std::int32_t x_ = 0;
+  std::int32_t y_ = 0;
+  bool shown_ = false;
+  bool needsRebuild_ = true;
+  TextRenderer mainRenderer_;
+  TextRenderer backlogRenderer_;
+  TextRenderer* activeRenderer_ = &mainRenderer_;
+  PageText pageText_;
+};
+
+}  // namespace vex

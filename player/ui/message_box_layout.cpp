@@ -1,0 +1,34 @@
+#include "player/ui/message_box_layout.h"
+
+#include "player/graphics/text_renderer.h"
+
+#include <algorithm>
+
+namespace vex {
+
+MessageBoxLayout MessageBoxLayout::compute(const TextRenderer& titleFont, const TextRenderer& textFont,
+                                           std::string_view text, std::string_view title, int buttonCount,
+                                           std::int32_t screenWidth, std::int32_t screenHeight) {
+  const std::int32_t f = textFont.height;
+  const std::int32_t t = titleFont.height;
+  const std::int32_t wrapWidth = screenWidth - 8 * f;
+  const TextSize textSize = textFont.measureBlock(text, wrapWidth);
+  const std::int32_t titleWidth = std::min(titleFont.measureText(title), wrapWidth);
+
+  MessageBoxLayout layout;
+  layout.box.width = std::max({textSize.width + 4 * f, titleWidth, 16 * f});
+  layout.box.height = textSize.height + 5 * f + t;
+  layout.box.x = (screenWidth - layout.box.width) / 2;
+  layout.box.y = (screenHeight - layout.box.height) / 2;
+  layout.titleBarHeight = t;
+  layout.text = {(screenWidth - textSize.width) / 2, layout.box.y + f + t, textSize.width, textSize.height};
+  layout.buttonY = layout.box.y + 2 * f + t + textSize.height;
+  if (buttonCount == 1) {
+    layout.buttonX = {(screenWidth - 3 * f) / 2, 0};
+  } else {
+    layout.buttonX = {(screenWidth - 12 * f) / 2, (screenWidth + 6 * f) / 2};
+  }
+  return layout;
+}
+
+}  // namespace vex

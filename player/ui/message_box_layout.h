@@ -1,0 +1,35 @@
+#pragma once
+
+// Where the parts of a message box go on the screen, from the measured
+// title and text: the box is centred, at least 16 text heights wide, with
+// the title bar on top, the text block centred under it and one row of
+// buttons below the text.
+
+#include "player/platform/geometry.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace vex {
+
+class TextRenderer;
+
+struct MessageBoxLayout {
+  static constexpr int kMaxButtons = 2;
+
+  // Lays out `text` in textFont (wrapped at screen width - 8 text heights)
+  // and `title` in titleFont for a box of buttonCount buttons (1 or 2).
+  static MessageBoxLayout compute(const TextRenderer& titleFont, const TextRenderer& textFont,
+                                  std::string_view text, std::string_view title, int buttonCount,
+                                  std::int32_t screenWidth, std::int32_t screenHeight);
+
+  Rect box;
+  std::int32_t titleBarHeight = 0;
+  Rect text;
+  // Left ends of the buttons on the button row at buttonY.
+  std::array<std::int32_t, kMaxButtons> buttonX{};
+  std::int32_t buttonY = 0;
+};
+
+}  // namespace vex
