@@ -1,27 +1,13 @@
 #include "tools/sclm/console_box_reporter.h"
 
-#include "common/sjis.h"
+#include "tools/sclm/lossy_utf8.h"
 
 namespace vex::sclm {
 
 void ConsoleBoxReporter::show(std::string_view title, std::string_view text, BoxKind kind) {
   std::ostream& out = kind == BoxKind::Success ? success_ : failure_;
-  out << terminalText(title) << '\n' << terminalText(text) << '\n';
+  out << lossyUtf8(title) << '\n' << lossyUtf8(text) << '\n';
   out.flush();
-}
-
-std::string terminalText(std::string_view cp932) {
-  if (auto whole = cp932ToUtf8(cp932)) {
-    return *whole;
-  }
-  std::string utf8;
-  for (std::size_t at = 0; at < cp932.size();) {
-    const std::size_t next = nextCharacter(cp932, at);
-    const auto character = cp932ToUtf8(cp932.substr(at, next - at));
-    utf8 += character ? *character : "?";
-    at = next;
-  }
-  return utf8;
 }
 
 }  // namespace vex::sclm

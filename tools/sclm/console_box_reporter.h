@@ -7,7 +7,6 @@
 #include "tools/sclm/box_reporter.h"
 
 #include <ostream>
-#include <string>
 
 namespace vex::sclm {
 
@@ -22,8 +21,5 @@ class ConsoleBoxReporter : public BoxReporter {
   std::ostream& success_;
   std::ostream& failure_;
 };
-
-// CP932 bytes as UTF-8; a byte or character with no UTF-8 form becomes '?'.
-std::string terminalText(std::string_view cp932);
 
 }  // namespace vex::sclm

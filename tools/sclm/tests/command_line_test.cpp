@@ -1,6 +1,7 @@
 #include "tools/sclm/command_line.h"
 
 #include "tools/sclm/console_box_reporter.h"
+#include "tools/sclm/lossy_utf8.h"
 #include "tools/sclm/tests/recording_box_reporter.h"
 #include "tools/sclm/tests/script_bytes.h"
 #include "tools/sclm/tests/temp_folder.h"
@@ -108,9 +109,9 @@ TEST(ConsoleBoxReporter, PrintsTitleAndTextInUtf8ToTheRightStream) {
   EXPECT_EQ(out.str(), "終了\n変換と連結が終了しました。\n");
 }
 
-TEST(ConsoleBoxReporter, BytesWithoutAUtf8FormBecomeQuestionMarks) {
-  EXPECT_EQ(terminalText(sjis("あ") + "\x81"), "あ?");
-  EXPECT_EQ(terminalText("a\xA0z"), "a?z");
+TEST(LossyUtf8, BytesWithoutAUtf8FormBecomeQuestionMarks) {
+  EXPECT_EQ(lossyUtf8(sjis("あ") + "\x81"), "あ?");
+  EXPECT_EQ(lossyUtf8("a\xA0z"), "a?z");
 }
 
 }  // namespace

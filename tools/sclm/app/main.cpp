@@ -1,0 +1,38 @@
+// sclm2 or razodize, as chosen by VEX_SCLM_VARIANT when built: the tool
+// window without arguments, else the command line.
+
+#include "tools/sclm/command_line.h"
+#include "tools/sclm/console_box_reporter.h"
+#include "tools/sclm/qt/tool_application.h"
+
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr vex::sclm::ToolVariant kVariant = vex::sclm::ToolVariant::VEX_SCLM_VARIANT;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using vex::sclm::CommandLine;
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const CommandLine commandLine = CommandLine::parse(arguments);
+  switch (commandLine.mode) {
+    case CommandLine::Mode::Window:
+      return vex::sclm::runToolApplication(kVariant, argc, argv);
+    case CommandLine::Mode::Help:
+      std::cout << vex::sclm::usageText(kVariant);
+      return 0;
+    case CommandLine::Mode::Invalid:
+      std::cerr << argv[0] << ": " << commandLine.problem << "\n\n"
+                << vex::sclm::usageText(kVariant);
+      return 2;
+    case CommandLine::Mode::Build:
+    case CommandLine::Mode::Saved:
+      break;
+  }
+  vex::sclm::ConsoleBoxReporter reporter(std::cout, std::cerr);
+  return vex::sclm::runCommandLine(kVariant, commandLine, vex::GamePath("."), reporter);
+}

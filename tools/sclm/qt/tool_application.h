@@ -1,0 +1,10 @@
+#pragma once
+
+#include "tools/sclm/tool_variant.h"
+
+namespace vex::sclm {
+
+// Opens the tool window over the current folder and runs until it closes.
+int runToolApplication(ToolVariant variant, int& argc, char** argv);
+
+}  // namespace vex::sclm
