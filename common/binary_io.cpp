@@ -149,7 +149,10 @@ std::optional<std::vector<std::uint8_t>> readFileRange(const std::filesystem::pa
 bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
   const std::filesystem::path folder =
       path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-  std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+  std::string temporary = folder.string();
+  temporary += "/.";
+  temporary += path.filename().string();
+  temporary += ".XXXXXX";
   FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
   if (fd.get() < 0) return false;
   const bool written = writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 &&

@@ -11,6 +11,8 @@ namespace {
 
 using K = OperandKind;
 
+constexpr std::size_t kHeaderSizeOffset = 8;
+constexpr std::size_t kScriptCountOffset = 12;
 constexpr std::uint16_t kMaxMessageLength = 1021;
 constexpr std::uint16_t kMaxNameLength = 255;
 
@@ -101,13 +103,13 @@ std::optional<std::uint32_t> CompiledScriptHeader::peekHeaderSize(
       std::memcmp(prefix.data(), kCompiledScriptMagic.data(), kCompiledScriptMagic.size()) != 0) {
     return std::nullopt;
   }
-  return getU32(prefix, kCompiledScriptMagic.size());
+  return getU32(prefix, kHeaderSizeOffset);
 }
 
 std::optional<CompiledScriptHeader> CompiledScriptHeader::parse(std::vector<std::uint8_t> bytes) {
   const auto headerSize = peekHeaderSize(bytes);
   if (!headerSize || *headerSize < kCompiledScriptFixedHeaderSize) return std::nullopt;
-  const auto scriptCount = getU16(bytes, 12);
+  const auto scriptCount = getU16(bytes, kScriptCountOffset);
   if (!scriptCount) return std::nullopt;
   if (bytes.size() > *headerSize) bytes.resize(*headerSize);
   return CompiledScriptHeader(std::move(bytes), *headerSize, *scriptCount);
