@@ -1,7 +1,8 @@
 #pragma once
 
 // Everything the engine needs from the machine, handed to the Game by the
-// backend that owns it.  Every pointer but the last two is always set.
+// backend that owns it.  Every pointer up to `window` is always set; the
+// rest may be null.
 
 namespace vex {
 
@@ -13,6 +14,8 @@ class InputState;
 class Window;
 class PictureDecoder;
 class MediaBackend;
+class Display;
+class MenuBar;
 
 struct Platform {
   MessageQueue* messages = nullptr;
@@ -23,6 +26,8 @@ struct Platform {
   Window* window = nullptr;
   PictureDecoder* pictureDecoder = nullptr;  // null: pictures only from the engine's own loaders
   MediaBackend* media = nullptr;             // null: silence
+  Display* display = nullptr;                // null: no full screen, the window stays where it is
+  MenuBar* menuBar = nullptr;                // null: the menu's items and check marks are kept, not shown
 };
 
 }  // namespace vex

@@ -1,0 +1,45 @@
+#pragma once
+
+// The screen the window lives on: the modes it lists, full screen, and the
+// window's place on the desktop.
+
+#include "player/platform/geometry.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace vex {
+
+struct DisplayMode {
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::int32_t bitsPerPixel = 0;
+  std::int32_t refreshRate = 0;  // Hz, 0 when unknown
+
+  friend bool operator==(const DisplayMode&, const DisplayMode&) = default;
+};
+
+class Display {
+ public:
+  virtual ~Display() = default;
+
+  // The desktop as it is now (not while a full-screen mode is set).
+  virtual DisplayMode desktopMode() const = 0;
+  // The modes the display lists, in its own order.
+  virtual std::vector<DisplayMode> listModes() const = 0;
+
+  // Full screen in exactly this mode, the window a borderless popup covering
+  // the display.  False when the display refuses the mode; nothing changed.
+  virtual bool enterFullScreen(const DisplayMode& mode) = 0;
+  // Full screen over the desktop as it is, the picture scaled up with its
+  // aspect kept.  False when refused; nothing changed.
+  virtual bool enterDesktopFullScreen() = 0;
+  // Back to the captioned window; the desktop's own mode returns.
+  virtual void leaveFullScreen() = 0;
+
+  // The window's outer top-left corner on the desktop.
+  virtual Point windowPosition() const = 0;
+  virtual void moveWindow(Point topLeft) = 0;
+};
+
+}  // namespace vex

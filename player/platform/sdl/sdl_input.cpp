@@ -1,0 +1,27 @@
+#include "player/platform/sdl/sdl_input.h"
+
+#include "player/platform/sdl/sdl_key_map.h"
+#include "player/platform/sdl/sdl_window.h"
+
+#include <SDL.h>
+
+namespace vex {
+
+bool SdlInput::isKeyDown(std::uint32_t virtualKey) const {
+  return isVirtualKeyHeld(virtualKey, SDL_GetKeyboardState(nullptr));
+}
+
+Point SdlInput::cursorPosition() const {
+  int x = 0, y = 0;
+  SDL_GetGlobalMouseState(&x, &y);
+  int windowX = 0, windowY = 0;
+  SDL_GetWindowPosition(SDL_GetWindowFromID(window_.windowId()), &windowX, &windowY);
+  return window_.clientFromView(window_.view().toView({x - windowX, y - windowY}));
+}
+
+void SdlInput::setCursorPosition(Point position) {
+  const Point at = window_.view().toWindow(window_.viewFromClient(position));
+  SDL_WarpMouseInWindow(SDL_GetWindowFromID(window_.windowId()), at.x, at.y);
+}
+
+}  // namespace vex

@@ -1,0 +1,203 @@
+#include "player/platform/sdl/sdl_platform.h"
+
+#include "player/platform/sdl/sdl_key_map.h"
+#include "player/platform/virtual_key.h"
+
+namespace vex {
+
+namespace {
+
+// The accelerators: Alt+Enter and Alt+Shift+Enter.
+constexpr std::uint32_t kToggleWindowModeCommand = 40020;
+constexpr std::uint32_t kRestartCommand = 40021;
+constexpr std::int32_t kWheelStep = 120;
+
+}  // namespace
+
+SdlPlatform::SdlSession::SdlSession() {
+  // Closing the window is the game's decision (it asks first), not SDL's.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_JOYSTICK) == 0;
+}
+
+SdlPlatform::SdlSession::~SdlSession() { SDL_Quit(); }
+
+SdlPlatform::SdlPlatform() {
+  if (!session_.ok) return;
+  wakeEvent_ = SDL_RegisterEvents(1);
+  messages_.setWakeHandler([this] {
+    if (wakePending_.exchange(true)) return;
+    SDL_Event wake{};
+    wake.type = wakeEvent_;
+    SDL_PushEvent(&wake);
+  });
+  window_ = std::make_unique<SdlWindow>(messages_);
+  input_ = std::make_unique<SdlInput>(*window_);
+  joystick_ = std::make_unique<SdlJoystick>(messages_);
+  const DisplayMode desktop = window_->desktopMode();
+  if (desktop.refreshRate > 0) frameIntervalMs_ = std::uint32_t(1000 / desktop.refreshRate);
+}
+
+SdlPlatform::~SdlPlatform() {
+  // Nothing may wake a queue whose backend is going away.
+  messages_.setWakeHandler(nullptr);
+}
+
+Platform SdlPlatform::platform() {
+  Platform result;
+  result.messages = &messages_;
+  result.events = this;
+  result.timers = &timers_;
+  result.clock = &clock_;
+  result.input = input_.get();
+  result.window = window_.get();
+  result.pictureDecoder = pictureDecoder_;
+  result.media = media_;
+  result.display = window_.get();
+  result.menuBar = &window_->menuBar();
+  return result;
+}
+
+void SdlPlatform::pollEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) take(event);
+  drawIfDue();
+}
+
+bool SdlPlatform::waitEvents() {
+  if (window_->needsDraw()) {
+    window_->draw();
+    lastDraw_ = SDL_GetTicks64();
+  }
+  SDL_Event event;
+  if (!SDL_WaitEvent(&event)) return true;
+  take(event);
+  while (SDL_PollEvent(&event)) take(event);
+  return true;
+}
+
+void SdlPlatform::drawIfDue() {
+  if (!window_->needsDraw()) return;
+  const std::uint64_t now = SDL_GetTicks64();
+  if (now - lastDraw_ < frameIntervalMs_) return;
+  window_->draw();
+  lastDraw_ = now;
+}
+
+void SdlPlatform::take(const SDL_Event& event) {
+  if (event.type == wakeEvent_) {
+    wakePending_ = false;
+    return;
+  }
+  if (joystick_->handle(event)) return;
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      takeKey(event.key);
+      return;
+    case SDL_MOUSEMOTION:
+      takeMouseMotion(event.motion);
+      return;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      takeMouseButton(event.button);
+      return;
+    case SDL_MOUSEWHEEL: {
+      std::int32_t steps = event.wheel.y;
+      if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+      messages_.post({MessageType::MouseWheel, std::uint32_t(std::uint16_t(std::int16_t(steps * kWheelStep))) << 16, 0});
+      return;
+    }
+    case SDL_WINDOWEVENT:
+      takeWindowEvent(event.window);
+      return;
+    case SDL_QUIT:
+      messages_.post({MessageType::Close, 0, 0});
+      return;
+    default:
+      return;
+  }
+}
+
+void SdlPlatform::takeKey(const SDL_KeyboardEvent& key) {
+  const std::uint32_t virtualKey = virtualKeyOf(key.keysym.scancode, key.keysym.sym);
+  if (virtualKey == 0) return;
+  const bool down = key.type == SDL_KEYDOWN;
+  const bool alt = (key.keysym.mod & KMOD_ALT) != 0 || virtualKey == vk::Alt;
+  if (alt) {
+    // With Alt held keys are system keys, which the game ignores, except the
+    // two accelerators, which become menu commands.
+    if (down && virtualKey == vk::Return && !key.repeat) {
+      const bool shift = (key.keysym.mod & KMOD_SHIFT) != 0;
+      messages_.post({MessageType::Command, shift ? kRestartCommand : kToggleWindowModeCommand, 0});
+      return;
+    }
+    messages_.post({down ? MessageType::SysKeyDown : MessageType::SysKeyUp, virtualKey, 0});
+    return;
+  }
+  if (down && virtualKey == vk::Escape && window_->menuBar().onEscape()) return;
+  if (window_->menuBar().isOpen()) return;
+  messages_.post({down ? MessageType::KeyDown : MessageType::KeyUp, virtualKey, 0});
+}
+
+void SdlPlatform::takeMouseMotion(const SDL_MouseMotionEvent& motion) {
+  const Point view = window_->view().toView({motion.x, motion.y});
+  if (window_->menuBar().onMouseMove(view) || window_->menuBar().covers(view)) return;
+  postPointer(MessageType::MouseMove, {motion.x, motion.y});
+}
+
+void SdlPlatform::takeMouseButton(const SDL_MouseButtonEvent& button) {
+  const Point view = window_->view().toView({button.x, button.y});
+  const bool down = button.type == SDL_MOUSEBUTTONDOWN;
+  SdlMenuBar& menu = window_->menuBar();
+  if (button.button == SDL_BUTTON_LEFT && (down ? menu.onButtonDown(view) : menu.onButtonUp(view))) return;
+  if (menu.isOpen() || menu.covers(view)) return;
+  switch (button.button) {
+    case SDL_BUTTON_LEFT:
+      postPointer(down ? MessageType::LeftButtonDown : MessageType::LeftButtonUp, {button.x, button.y});
+      return;
+    case SDL_BUTTON_RIGHT:
+      postPointer(down ? MessageType::RightButtonDown : MessageType::RightButtonUp, {button.x, button.y});
+      return;
+    case SDL_BUTTON_MIDDLE:
+      postPointer(down ? MessageType::MiddleButtonDown : MessageType::MiddleButtonUp, {button.x, button.y});
+      return;
+    default:
+      return;
+  }
+}
+
+void SdlPlatform::postPointer(MessageType type, Point windowPixel) {
+  const Point client = window_->clientFromView(window_->view().toView(windowPixel));
+  messages_.post({type, 0, packPosition(client.x, client.y)});
+}
+
+void SdlPlatform::takeWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      messages_.post({MessageType::Close, 0, 0});
+      return;
+    case SDL_WINDOWEVENT_EXPOSED:
+      window_->invalidate();
+      messages_.post({MessageType::Paint, 0, 0});
+      return;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      messages_.post({MessageType::ActivateApp, 1, 0});
+      return;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      messages_.post({MessageType::ActivateApp, 0, 0});
+      return;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      // The window has no maximise box; a maximise request means full screen.
+      SDL_RestoreWindow(SDL_GetWindowFromID(window_->windowId()));
+      messages_.post({MessageType::SysCommand, kSysCommandMaximize, 0});
+      return;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      window_->invalidate();
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace vex

@@ -1,0 +1,78 @@
+#pragma once
+
+// The real backend: SDL2 for the window, input, timers and the clock.  It
+// turns SDL's events into the window messages the Game understands and, as
+// the event pump, sleeps in SDL_WaitEvent while the game waits: timers and
+// posts from other threads wake it with an SDL event, so a waiting player
+// uses no CPU.
+
+#include "player/platform/event_pump.h"
+#include "player/platform/message_queue.h"
+#include "player/platform/platform.h"
+#include "player/platform/sdl/sdl_clock.h"
+#include "player/platform/sdl/sdl_input.h"
+#include "player/platform/sdl/sdl_joystick.h"
+#include "player/platform/sdl/sdl_timer_service.h"
+#include "player/platform/sdl/sdl_window.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+namespace vex {
+
+class SdlPlatform final : public EventPump {
+ public:
+  // Initialises SDL's video, timer and joystick subsystems and creates the
+  // hidden window.  Check isOpen().
+  SdlPlatform();
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+  ~SdlPlatform() override;
+
+  bool isOpen() const { return window_ && window_->isOpen(); }
+
+  Platform platform();
+  void setPictureDecoder(PictureDecoder* decoder) { pictureDecoder_ = decoder; }
+  void setMedia(MediaBackend* media) { media_ = media; }
+
+  MessageQueue& messages() { return messages_; }
+  SdlWindow& window() { return *window_; }
+
+  void pollEvents() override;
+  // Draws what changed, then sleeps until an event or a post arrives.
+  bool waitEvents() override;
+
+ private:
+  struct SdlSession {
+    SdlSession();
+    ~SdlSession();
+    bool ok = false;
+  };
+
+  void take(const SDL_Event& event);
+  void takeKey(const SDL_KeyboardEvent& key);
+  void takeMouseMotion(const SDL_MouseMotionEvent& motion);
+  void takeMouseButton(const SDL_MouseButtonEvent& button);
+  void takeWindowEvent(const SDL_WindowEvent& window);
+  void postPointer(MessageType type, Point windowPixel);
+  void drawIfDue();
+
+  SdlSession session_;
+  MessageQueue messages_;
+  std::uint32_t wakeEvent_ = 0;
+  std::atomic<bool> wakePending_ = false;
+  SdlTimerService timers_;
+  SdlClock clock_;
+  std::unique_ptr<SdlWindow> window_;
+  std::unique_ptr<SdlInput> input_;
+  std::unique_ptr<SdlJoystick> joystick_;
+  PictureDecoder* pictureDecoder_ = nullptr;
+  MediaBackend* media_ = nullptr;
+  std::uint64_t lastDraw_ = 0;
+  std::uint32_t frameIntervalMs_ = 16;
+};
+
+}  // namespace vex

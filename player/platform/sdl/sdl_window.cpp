@@ -1,0 +1,191 @@
+#include "player/platform/sdl/sdl_window.h"
+
+#include "common/sjis.h"
+
+#include <algorithm>
+#include <string>
+
+namespace vex {
+
+namespace {
+
+constexpr const char* kInitialTitle = "-VEX- 091";
+
+Rect clip(const Rect& area, std::int32_t width, std::int32_t height) {
+  const std::int32_t left = std::max(area.x, 0);
+  const std::int32_t top = std::max(area.y, 0);
+  const std::int32_t right = std::min(area.right(), width);
+  const std::int32_t bottom = std::min(area.bottom(), height);
+  if (right <= left || bottom <= top) return {};
+  return {left, top, right - left, bottom - top};
+}
+
+DisplayMode modeOf(const SDL_DisplayMode& mode) {
+  return {mode.w, mode.h, std::int32_t(SDL_BITSPERPIXEL(mode.format)), mode.refresh_rate};
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(MessageQueue& messages) : menuBar_(messages) {
+  // The software renderer needs no GPU and starts far faster; SDL's own
+  // SDL_RENDER_DRIVER variable still wins over this hint.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  const SdlView windowed = SdlView::windowed(menuBar_.height());
+  window_ = SDL_CreateWindow(kInitialTitle, 0, 0, windowed.width(), windowed.height(), SDL_WINDOW_HIDDEN);
+  if (!window_) return;
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_) return;
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                               SdlView::kPictureWidth, SdlView::kPictureHeight);
+}
+
+SdlWindow::~SdlWindow() {
+  menuBar_.setItems(nullptr);
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+void SdlWindow::show() {
+  SDL_ShowWindow(window_);
+  draw();
+}
+
+void SdlWindow::present(const FrameView& frame, const Rect& area) {
+  const Rect rect = clip(clip(area, frame.width, frame.height), SdlView::kPictureWidth, SdlView::kPictureHeight);
+  if (rect.isEmpty() || !texture_) return;
+  const SDL_Rect target{rect.x, rect.y, rect.width, rect.height};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, &target, &pixels, &pitch) != 0) return;
+  for (std::int32_t row = 0; row < rect.height; ++row) {
+    // The frame is bottom-up blue, green, red; the texture top-down 0x00RRGGBB.
+    const std::uint8_t* source = frame.pixels + std::ptrdiff_t(frame.height - 1 - (rect.y + row)) * frame.stride +
+                                 std::ptrdiff_t(rect.x) * 3;
+    auto* target_row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + row * pitch);
+    for (std::int32_t x = 0; x < rect.width; ++x) {
+      target_row[x] = std::uint32_t(source[0]) | std::uint32_t(source[1]) << 8 | std::uint32_t(source[2]) << 16;
+      source += 3;
+    }
+  }
+  SDL_UnlockTexture(texture_);
+  pictureChanged_ = true;
+}
+
+void SdlWindow::setTitle(std::string_view shiftJisTitle) {
+  const std::string utf8 = cp932ToUtf8(shiftJisTitle).value_or(std::string(kInitialTitle));
+  SDL_SetWindowTitle(window_, utf8.c_str());
+}
+
+Rect SdlWindow::bounds() const {
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (!fullScreen_ && SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  const SdlView current = view();
+  const Point topLeft = clientFromView(current.toView({-left, -top}));
+  const Point bottomRight = clientFromView(current.toView({width + right, height + bottom}));
+  return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+}
+
+int SdlWindow::displayIndex() const { return std::max(SDL_GetWindowDisplayIndex(window_), 0); }
+
+DisplayMode SdlWindow::desktopMode() const {
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(displayIndex(), &mode) != 0) return {};
+  return modeOf(mode);
+}
+
+std::vector<DisplayMode> SdlWindow::listModes() const {
+  std::vector<DisplayMode> modes;
+  const int display = displayIndex();
+  const int count = SDL_GetNumDisplayModes(display);
+  for (int i = 0; i < count; ++i) {
+    SDL_DisplayMode mode{};
+    if (SDL_GetDisplayMode(display, i, &mode) == 0) modes.push_back(modeOf(mode));
+  }
+  return modes;
+}
+
+bool SdlWindow::enterFullScreen(const DisplayMode& wanted) {
+  const int display = displayIndex();
+  const int count = SDL_GetNumDisplayModes(display);
+  for (int i = 0; i < count; ++i) {
+    SDL_DisplayMode mode{};
+    if (SDL_GetDisplayMode(display, i, &mode) != 0) continue;
+    DisplayMode listed = modeOf(mode);
+    if (wanted.refreshRate == 0) listed.refreshRate = 0;
+    if (listed != wanted) continue;
+    if (SDL_SetWindowDisplayMode(window_, &mode) != 0) return false;
+    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0) return false;
+    fullScreen_ = true;
+    invalidate();
+    return true;
+  }
+  return false;
+}
+
+bool SdlWindow::enterDesktopFullScreen() {
+  if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
+  fullScreen_ = true;
+  invalidate();
+  return true;
+}
+
+void SdlWindow::leaveFullScreen() {
+  SDL_SetWindowFullscreen(window_, 0);
+  fullScreen_ = false;
+  fitWindowedSize();
+  invalidate();
+}
+
+void SdlWindow::fitWindowedSize() {
+  const SdlView windowed = SdlView::windowed(menuBar_.height());
+  SDL_SetWindowSize(window_, windowed.width(), windowed.height());
+}
+
+Point SdlWindow::windowPosition() const {
+  int x = 0, y = 0, top = 0, left = 0, bottom = 0, right = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = 0;
+  return {x - left, y - top};
+}
+
+void SdlWindow::moveWindow(Point topLeft) {
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = 0;
+  SDL_SetWindowPosition(window_, topLeft.x + left, topLeft.y + top);
+}
+
+SdlView SdlWindow::view() const {
+  if (!fullScreen_) return SdlView::windowed(menuBar_.height());
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) SDL_GetWindowSize(window_, &width, &height);
+  return SdlView::fullScreen(width, height);
+}
+
+std::int32_t SdlWindow::clientTop() const {
+  if (!fullScreen_) return menuBar_.height();
+  return menuBar_.isAttached() ? menuBar_.height() : 0;
+}
+
+Point SdlWindow::clientFromView(Point view) const { return {view.x, view.y - clientTop()}; }
+
+Point SdlWindow::viewFromClient(Point client) const { return {client.x, client.y + clientTop()}; }
+
+void SdlWindow::draw() {
+  if (!renderer_) return;
+  const SdlView current = view();
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0xFF);
+  SDL_RenderClear(renderer_);
+  const Rect picture =
+      current.toWindow(Rect{0, current.pictureTop(), SdlView::kPictureWidth, SdlView::kPictureHeight});
+  const SDL_Rect destination{picture.x, picture.y, picture.width, picture.height};
+  SDL_RenderCopy(renderer_, texture_, nullptr, &destination);
+  menuBar_.draw(renderer_, current);
+  SDL_RenderPresent(renderer_);
+  pictureChanged_ = false;
+}
+
+}  // namespace vex

@@ -1,0 +1,78 @@
+#pragma once
+
+// The player's SDL window: a 640 × 480 picture with the menu bar above it,
+// drawn by SDL's software renderer unless SDL_RENDER_DRIVER asks for another.
+// present() only copies pixels into the picture's texture; the frame reaches
+// the screen in draw(), which the event pump calls when the queue runs empty
+// and at most once per display refresh while the game is busy, so present()
+// never waits for the display.  It is also the Display: full screen in a
+// listed mode, or over the desktop with the picture scaled.
+
+#include "player/platform/display.h"
+#include "player/platform/sdl/sdl_menu_bar.h"
+#include "player/platform/sdl/sdl_view.h"
+#include "player/platform/window.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+
+namespace vex {
+
+class MessageQueue;
+
+class SdlWindow final : public Window, public Display {
+ public:
+  // Creates the window hidden at (0, 0).  Check isOpen().
+  explicit SdlWindow(MessageQueue& messages);
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+  ~SdlWindow() override;
+
+  bool isOpen() const { return texture_ != nullptr; }
+  void show();
+  std::uint32_t windowId() const { return SDL_GetWindowID(window_); }
+
+  void present(const FrameView& frame, const Rect& area) override;
+  void setTitle(std::string_view shiftJisTitle) override;
+  Rect bounds() const override;
+
+  DisplayMode desktopMode() const override;
+  std::vector<DisplayMode> listModes() const override;
+  bool enterFullScreen(const DisplayMode& mode) override;
+  bool enterDesktopFullScreen() override;
+  void leaveFullScreen() override;
+  Point windowPosition() const override;
+  void moveWindow(Point topLeft) override;
+
+  SdlMenuBar& menuBar() { return menuBar_; }
+  bool isFullScreen() const { return fullScreen_; }
+  // Where the view lies in the window now.
+  SdlView view() const;
+  // Client coordinates are the picture's: (0, 0) is its top-left pixel, the
+  // menu bar lies above it.  In full screen the bar covers the picture's top
+  // while it is attached, and the client area starts below it, as a window
+  // with a menu does.
+  Point clientFromView(Point view) const;
+  Point viewFromClient(Point client) const;
+
+  // Something presented or changed in the menu is not on the screen yet.
+  bool needsDraw() const { return pictureChanged_ || menuBar_.needsDraw(); }
+  void invalidate() { pictureChanged_ = true; }
+  // Draws the frame and hands it to the display.
+  void draw();
+
+ private:
+  std::int32_t clientTop() const;
+  int displayIndex() const;
+  void fitWindowedSize();
+
+  SdlMenuBar menuBar_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  bool fullScreen_ = false;
+  bool pictureChanged_ = true;
+};
+
+}  // namespace vex
