@@ -118,8 +118,11 @@ void Game::setCurrentScene(Scene* scene) {
 std::string_view Game::forcedEndTitle() { return kForcedEndTitle; }
 
 void Game::showFatalBox(std::string_view text, std::string_view title) {
-  if (messageBox_.show(&context_, text, title, BoxAction::ExitGame, BoxButtons::OkOnly, 0))
-    fatalBoxShown_ = true;
+  // Set before showing: with confirmations off the box ends the game inside show.
+  const bool earlier = fatalBoxShown_;
+  fatalBoxShown_ = true;
+  if (!messageBox_.show(&context_, text, title, BoxAction::ExitGame, BoxButtons::OkOnly, 0))
+    fatalBoxShown_ = earlier;
 }
 
 void Game::confirmExit() {
