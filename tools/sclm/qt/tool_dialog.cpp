@@ -20,7 +20,12 @@ namespace {
 // The longest name and extension the boxes take, in CP932 bytes.
 constexpr std::size_t kMaxBoxText = 255;
 
-QPushButton* button(const char* utf8Text) { return new QPushButton(QString::fromUtf8(utf8Text)); }
+// No button answers Enter: in the name boxes it must not move or convert.
+QPushButton* button(const char* utf8Text) {
+  auto* pushButton = new QPushButton(QString::fromUtf8(utf8Text));
+  pushButton->setAutoDefault(false);
+  return pushButton;
+}
 
 QLineEdit* sjisEdit(const std::string& text) {
   auto* edit = new QLineEdit(fromSjis(text));
