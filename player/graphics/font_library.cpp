@@ -1,7 +1,5 @@
 #include "player/graphics/font_library.h"
 
-#include "player/graphics/font_resolver.h"
-
 namespace vex {
 
 FontLibrary& FontLibrary::instance() {
@@ -33,7 +31,7 @@ FontFace* FontLibrary::face(std::string_view sjisFaceName, std::int32_t cellHeig
 const std::optional<FontFile>& FontLibrary::fileFor(std::string_view sjisFaceName) {
     auto found = files_.find(sjisFaceName);
     if (found == files_.end()) {
-        found = files_.emplace(std::string(sjisFaceName), FontResolver::resolve(sjisFaceName)).first;
+        found = files_.emplace(std::string(sjisFaceName), resolver_.resolve(sjisFaceName)).first;
     }
     return found->second;
 }

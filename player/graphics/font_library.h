@@ -1,6 +1,7 @@
 #pragma once
 
 #include "player/graphics/font_face.h"
+#include "player/graphics/font_resolver.h"
 
 #include <cstdint>
 #include <map>
@@ -38,6 +39,7 @@ private:
     using FaceKey = std::tuple<std::string, std::int32_t, std::int32_t, bool>;
 
     FT_Library library_ = nullptr;
+    FontResolver resolver_;
     std::map<std::string, std::optional<FontFile>, std::less<>> files_;
     std::map<FaceKey, std::unique_ptr<FontFace>> faces_;
 };

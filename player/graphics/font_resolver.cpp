@@ -16,23 +16,18 @@ struct PatternDeleter {
 };
 using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 
-FcConfig* fontConfig() {
-    static FcConfig* const config = FcInitLoadConfigAndFonts();
-    return config;
-}
-
 const FcChar8* fcText(const std::string& text) { return reinterpret_cast<const FcChar8*>(text.c_str()); }
 
-Pattern bestMatch(const std::string& family) {
+Pattern bestMatch(FcConfig* config, const std::string& family) {
     Pattern pattern(FcPatternCreate());
     if (!pattern) return nullptr;
     if (!family.empty()) FcPatternAddString(pattern.get(), FC_FAMILY, fcText(family));
     FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
     FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(fontConfig(), pattern.get(), FcMatchPattern);
+    FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
-    return Pattern(FcFontMatch(fontConfig(), pattern.get(), &result));
+    return Pattern(FcFontMatch(config, pattern.get(), &result));
 }
 
 bool hasFamily(FcPattern* match, const std::string& family) {
@@ -53,6 +48,12 @@ std::optional<FontFile> fileOf(FcPattern* match) {
 
 }  // namespace
 
+FontResolver::FontResolver() : config_(FcInitLoadConfigAndFonts()) {}
+
+FontResolver::~FontResolver() {
+    if (config_) FcConfigDestroy(config_);
+}
+
 std::vector<std::string> FontResolver::candidateFamilies(std::string_view sjisFaceName) {
     if (sjisFaceName == TextStyle::minchoFace()) return {"IPAMincho", "Noto Serif CJK JP"};
     if (sjisFaceName == TextStyle::gothicFace()) return {"IPAGothic", "Noto Sans CJK JP"};
@@ -61,13 +62,14 @@ std::vector<std::string> FontResolver::candidateFamilies(std::string_view sjisFa
     return {*utf8};
 }
 
-std::optional<FontFile> FontResolver::resolve(std::string_view sjisFaceName) {
+std::optional<FontFile> FontResolver::resolve(std::string_view sjisFaceName) const {
+    if (!config_) return std::nullopt;
     const std::vector<std::string> families = candidateFamilies(sjisFaceName);
     for (const std::string& family : families) {
-        Pattern match = bestMatch(family);
+        Pattern match = bestMatch(config_, family);
         if (match && hasFamily(match.get(), family)) return fileOf(match.get());
     }
-    Pattern fallback = bestMatch(families.empty() ? std::string() : families.front());
+    Pattern fallback = bestMatch(config_, families.empty() ? std::string() : families.front());
     return fallback ? fileOf(fallback.get()) : std::nullopt;
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+struct _FcConfig;
+
 namespace vex {
 
 // Finds the font file for a face name through fontconfig. The two Windows
@@ -14,13 +16,22 @@ namespace vex {
 // comparable Mincho and Gothic families first (IPA, then Noto CJK).
 class FontResolver {
 public:
+    // Loads the system's font configuration.
+    FontResolver();
+    FontResolver(const FontResolver&) = delete;
+    FontResolver& operator=(const FontResolver&) = delete;
+    ~FontResolver();
+
     // The families tried for a Shift-JIS face name, best first.
     static std::vector<std::string> candidateFamilies(std::string_view sjisFaceName);
 
     // The first candidate family that is installed; else fontconfig's best
     // match for the name among fonts that cover Japanese. Nullopt when
     // there is no font at all.
-    static std::optional<FontFile> resolve(std::string_view sjisFaceName);
+    std::optional<FontFile> resolve(std::string_view sjisFaceName) const;
+
+private:
+    _FcConfig* config_;
 };
 
 }  // namespace vex

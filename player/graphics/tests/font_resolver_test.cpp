@@ -22,7 +22,7 @@ TEST(FontResolverTest, WindowsFacesMapToInstalledMinchoAndGothicFamilies) {
         SCOPED_TRACE(c.family);
         ASSERT_FALSE(FontResolver::candidateFamilies(c.face).empty());
         EXPECT_EQ(FontResolver::candidateFamilies(c.face).front(), c.family);
-        const std::optional<FontFile> file = FontResolver::resolve(c.face);
+        const std::optional<FontFile> file = FontResolver().resolve(c.face);
         ASSERT_TRUE(file);
         EXPECT_EQ(std::filesystem::canonical(file->path).stem(), c.fileStem);
     }
@@ -31,7 +31,7 @@ TEST(FontResolverTest, WindowsFacesMapToInstalledMinchoAndGothicFamilies) {
 TEST(FontResolverTest, AnUnknownFaceFallsBackToAnInstalledFont) {
     const Cp932Text unknown{"存在しない書体"};
     EXPECT_EQ(FontResolver::candidateFamilies(unknown), std::vector<std::string>{"存在しない書体"});
-    const std::optional<FontFile> file = FontResolver::resolve(unknown);
+    const std::optional<FontFile> file = FontResolver().resolve(unknown);
     ASSERT_TRUE(file);
     EXPECT_TRUE(std::filesystem::exists(file->path));
 }
