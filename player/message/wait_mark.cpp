@@ -38,6 +38,10 @@ void WaitMark::build(const Surface& screen, const Rect& cell, const TextStyle& s
   bare.copyTo(marked);
   TextRenderer pen;
   static_cast<TextStyle&>(pen) = style;
+  // The mark fills its cell exactly: no spacing or line-breaking rule may
+  // push it out.
+  pen.charSpacing = 0;
+  pen.kinsoku = 0;
   pen.drawText(marked, kMark, 0, 0);
 
   for (int k = 0; k < kFrameCount; ++k) {
