@@ -1,0 +1,65 @@
+#include "tools/vexrun/headless_runner.h"
+
+#include "player/core/scene_context.h"
+#include "tools/vexrun/trace_printer.h"
+
+namespace vex {
+
+HeadlessRunner::HeadlessRunner(const std::filesystem::path& gameFolder, std::FILE* out)
+    : game_(headless_.platform(), gameFolder), loop_(game_, headless_.messages(), headless_), out_(out) {
+  headless_.window().setKeepPixels(false);
+  headless_.setWaitHandler([this] { return answerWait(); });
+  game_.context().confirmMessages = 0;
+  game_.messageBox().setObserver(this);
+  game_.scriptRunner().setTraceHook(
+      [this](const ScriptRunner& runner, std::uint32_t offset, std::span<const std::uint8_t> bytes) {
+        ++executed_;
+        printLine(formatInstruction(runner.scriptName(), offset, bytes));
+      });
+}
+
+int HeadlessRunner::run() {
+  game_.start();
+  for (;;) {
+    switch (loop_.runOnce()) {
+      case MessageLoop::Step::Ended:
+        return loop_.exitStatus();
+      case MessageLoop::Step::WouldWait:
+        if (!headless_.waitEvents()) return kStalledExitStatus;
+        break;
+      case MessageLoop::Step::Idled:
+        if (runnerIsStalled()) return kStalledExitStatus;
+        break;
+      case MessageLoop::Step::Dispatched:
+        break;
+    }
+  }
+}
+
+bool HeadlessRunner::answerWait() {
+  if (executed_ != executedAtLastClick_) {
+    executedAtLastClick_ = executed_;
+    headless_.leftClick();
+    return true;
+  }
+  // The last click changed nothing: let time pass instead, and click again
+  // at the next wait.
+  executedAtLastClick_ = ~0ull;
+  return headless_.advanceToNextTimer();
+}
+
+bool HeadlessRunner::runnerIsStalled() {
+  const ScriptRunner& runner = game_.scriptRunner();
+  return game_.currentScene() == &runner && runner.pc() >= runner.scriptSize();
+}
+
+void HeadlessRunner::messageBoxShown(std::string_view title, std::string_view text) {
+  printLine(formatMessageBox(title, text));
+}
+
+void HeadlessRunner::printLine(const std::string& line) {
+  std::fwrite(line.data(), 1, line.size(), out_);
+  std::fputc('\n', out_);
+}
+
+}  // namespace vex

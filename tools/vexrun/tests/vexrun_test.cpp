@@ -1,0 +1,108 @@
+// Runs the vexrun program on hand-made game folders and checks what it
+// prints and how it exits.
+
+#include "common/compiled_script_writer.h"
+#include "common/script_builder.h"
+#include "common/sjis.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace vex {
+namespace {
+
+struct RunResult {
+  std::string output;
+  int status = -1;
+};
+
+class VexrunTest : public ::testing::Test {
+ protected:
+  VexrunTest() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vexrun-XXXXXX").string();
+    folder_ = mkdtemp(pattern.data());
+  }
+  ~VexrunTest() override { std::filesystem::remove_all(folder_); }
+
+  void writeGame(const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& scripts) {
+    CompiledScriptWriter writer;
+    for (const auto& [name, bytes] : scripts) writer.add(name, bytes);
+    const std::vector<std::uint8_t> image = writer.link();
+    std::ofstream(folder_ / "game.asm", std::ios::binary)
+        .write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
+  }
+
+  RunResult run() {
+    const std::string command = std::string(VEXRUN_PATH) + " '" + folder_.string() + "' 2>/dev/null";
+    RunResult result;
+    std::FILE* pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.output.append(buffer, n);
+    const int raw = pclose(pipe);
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return result;
+  }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(VexrunTest, PrintsEveryInstructionWithItsOperandsAndExitsZeroAtEnd) {
+  ScriptBuilder builder;
+  builder.stringOp(Opcode::WndTitle, Cp932Text("体験版 \"一\"").str());  // 3 + 11 bytes
+  builder.numberOp(Opcode::CdPlay, 2);
+  builder.labelSet();
+  builder.op(Opcode::WaveStop);
+  writeGame({{Cp932Text("序章.txt").str(), *builder.build(TrailingEnd::Append)}});
+
+  const RunResult result = run();
+
+  EXPECT_EQ(result.output,
+            "序章.txt 0 wnd_title \"体験版 \\\"一\\\"\"\n"
+            "序章.txt 14 cd_play 2\n"
+            "序章.txt 17 label_set\n"
+            "序章.txt 19 wave_stop\n"
+            "序章.txt 20 end\n");
+  EXPECT_EQ(result.status, 0);
+}
+
+TEST_F(VexrunTest, ReportsBoxesAndExitsOneAfterAFatalBox) {
+  struct Case {
+    std::string what;
+    std::vector<std::uint8_t> script;  // empty: no compiled file at all
+    std::string output;
+  };
+  const std::vector<Case> cases{
+      {"invalid opcode", {std::uint8_t(Opcode::MidiStop), 99},
+       "a.txt 0 midi_stop\na.txt 1 invalid(99)\nbox \"スクリプトエラー\" \"スクリプトエラーです。\\n終了します。\"\n"},
+      {"no compiled script", {},
+       "box \"強制終了\" \"スクリプトファイルが不正か、スクリプトファイルが存在しません。\"\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(folder_ / "game.asm");
+    if (!c.script.empty()) writeGame({{"a.txt", c.script}});
+    const RunResult result = run();
+    EXPECT_EQ(result.output, c.output);
+    EXPECT_EQ(result.status, 1);
+  }
+}
+
+TEST_F(VexrunTest, AScriptThatJumpsToItsEndStopsAsStalled) {
+  ScriptBuilder builder;
+  builder.labelJump(5);
+  writeGame({{"a.txt", *builder.build(TrailingEnd::Omit)}});
+  const RunResult result = run();
+  EXPECT_EQ(result.output, "a.txt 0 label_jump 5\n");
+  EXPECT_EQ(result.status, 2);
+}
+
+}  // namespace
+}  // namespace vex
