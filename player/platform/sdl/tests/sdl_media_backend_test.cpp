@@ -183,6 +183,28 @@ TEST_F(SdlMediaBackendTest, ACdTrackIsFoundInTheCdFolderAndPlaysToItsLastSample)
     EXPECT_TRUE(contains(writtenOutput(), samples));
 }
 
+TEST_F(SdlMediaBackendTest, APartOfATrackPlaysExactlyThoseSamples) {
+    const auto samples = patternSamples(kRate, 6);
+    writeWave(folder / "track04.wav", samples);
+    startBackend();
+    const MediaDeviceId drive = media->open(MediaDeviceType::CdAudio, {});
+
+    ASSERT_TRUE(media->playCd(drive, {4, {0, 0, 15}}, {4, {0, 0, 30}}));
+    EXPECT_EQ(waitForNotices(1), (std::vector{notice(MediaNotify::Successful, drive)}));
+    const auto written = writtenOutput();
+    const std::size_t frameBytes = 4;
+    const std::size_t first = kRate * 15 / 75;
+    const std::size_t last = kRate * 30 / 75;
+    EXPECT_TRUE(contains(written, {samples.begin() + first * frameBytes,
+                                   samples.begin() + last * frameBytes}));
+    std::size_t soundingFrames = 0;
+    for (std::size_t at = 0; at + frameBytes <= written.size(); at += frameBytes) {
+        soundingFrames += std::any_of(written.begin() + at, written.begin() + at + frameBytes,
+                                      [](std::uint8_t b) { return b != 0; });
+    }
+    EXPECT_EQ(soundingFrames, last - first);
+}
+
 TEST_F(SdlMediaBackendTest, MidiAndACdTrackPlayAtTheSameTime) {
     if (!hasSoundFont()) {
         GTEST_SKIP() << "no General MIDI soundfont installed";
@@ -209,7 +231,15 @@ TEST_F(SdlMediaBackendTest, MidiAndACdTrackPlayAtTheSameTime) {
 
 TEST_F(SdlMediaBackendTest, StoppingOrReplacingAPlayReportsItsAbortOnly) {
     writeWave(folder / "long.wav", patternSamples(kRate * 2, 4));
+    writeWave(folder / "track01.wav", patternSamples(kRate * 2, 4));
     startBackend();
+    const MediaDeviceId drive = media->open(MediaDeviceType::CdAudio, {});
+    ASSERT_TRUE(media->playCd(drive, {1, {}}, {1, {0, 2, 0}}));
+    ASSERT_TRUE(media->playCd(drive, {1, {}}, {1, {0, 2, 0}}));
+    ASSERT_TRUE(media->close(drive));
+    EXPECT_EQ(waitForNotices(2), (std::vector{notice(MediaNotify::Superseded, drive),
+                                              notice(MediaNotify::Aborted, drive)}));
+
     const MediaDeviceId first = media->open(MediaDeviceType::WaveAudio, "long.wav");
     const MediaDeviceId second = media->open(MediaDeviceType::WaveAudio, "long.wav");
 
