@@ -1,5 +1,6 @@
 #include "player/platform/sdl/sdl_media_backend.h"
 
+#include "common/sjis.h"
 #include "player/platform/message_queue.h"
 
 #include <gtest/gtest.h>
@@ -156,10 +157,11 @@ protected:
 
 TEST_F(SdlMediaBackendTest, AWavesSamplesReachTheOutputAndItsEndIsReported) {
     const auto samples = patternSamples(kRate / 10, 1);
-    writeWave(folder / "Sound" / "se01.wav", samples);
+    writeWave(folder / "効果音" / "se01.wav", samples);
     startBackend();
 
-    const MediaDeviceId wave = media->open(MediaDeviceType::WaveAudio, "sound\\SE01.WAV");
+    const MediaDeviceId wave =
+        media->open(MediaDeviceType::WaveAudio, Cp932Text("効果音\\SE01.WAV"));
     ASSERT_NE(wave, 0u);
     ASSERT_TRUE(media->play(wave));
     EXPECT_EQ(waitForNotices(1), (std::vector{notice(MediaNotify::Successful, wave)}));
