@@ -73,7 +73,8 @@ std::unique_ptr<FontFace> FontFace::open(FT_Library library, const FontFile& fil
         return nullptr;
     }
     const auto ascent = std::int32_t((ascentUnits * cellHeight + cellUnits / 2) / cellUnits);
-    return std::unique_ptr<FontFace>(new FontFace(face, cellHeight, ascent, embolden));
+    const bool synthesiseBold = embolden && !(face->style_flags & FT_STYLE_FLAG_BOLD);
+    return std::unique_ptr<FontFace>(new FontFace(face, cellHeight, ascent, synthesiseBold));
 }
 
 const GlyphBitmap* FontFace::glyph(std::uint16_t code, GlyphMode mode) {

@@ -24,7 +24,8 @@ public:
     FontFace& operator=(const FontFace&) = delete;
     ~FontFace();
 
-    // Null when the file cannot be opened as a scalable face.
+    // Null when the file cannot be opened as a scalable face. `embolden`
+    // asks for a synthetic bold, which a bold face does not get.
     static std::unique_ptr<FontFace> open(FT_Library library, const FontFile& file, std::int32_t cellHeight,
                                           bool embolden);
 

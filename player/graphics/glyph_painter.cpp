@@ -45,10 +45,9 @@ void GlyphPainter::paintLayer(const GlyphBitmap& glyph, std::int32_t x, std::int
     for (std::int32_t r = firstRow; r < endRow; ++r) {
         const std::uint8_t* levels = glyph.row(r);
         std::uint8_t* pixel = surface_.pixelAddress(left + firstColumn, top + r);
+        // Level 0 weighs 0 and leaves the pixel as it is: no branch needed.
         for (std::int32_t c = firstColumn; c < endColumn; ++c, pixel += 3) {
-            const std::uint8_t level = levels[c];
-            if (level == 0) continue;
-            const std::uint32_t w = weights_[std::min<std::size_t>(level, weights_.size() - 1)];
+            const std::uint32_t w = weights_[std::min<std::size_t>(levels[c], weights_.size() - 1)];
             const std::uint32_t keep = 256 - w;
             pixel[0] = std::uint8_t((w * blue + keep * pixel[0]) >> 8);
             pixel[1] = std::uint8_t((w * green + keep * pixel[1]) >> 8);
