@@ -99,7 +99,9 @@ TEST_F(ScriptRunnerTest, LooksScriptsUpByNameOverTheShorterLengthIgnoringCase) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(runner().loadScriptByName(c.name), c.found);
     EXPECT_EQ(runner().scriptName(), c.loaded);
-    if (c.found) EXPECT_EQ(runner().scriptIndex(), c.index);
+    if (c.found) {
+      EXPECT_EQ(runner().scriptIndex(), c.index);
+    }
   }
 
   EXPECT_TRUE(runner().loadScriptByIndex(2));
