@@ -60,7 +60,10 @@ std::optional<Command> CommandKeywords::match(std::string_view word,
     order = order.first(order.size() - kScriptCommandCount);
   }
   for (const Command command : order) {
-    if (keyword(command) == word) {
+    // The first byte rules out nearly every keyword before a full compare.
+    const std::string& candidate = keyword(command);
+    if (candidate.size() == word.size() && (word.empty() || candidate[0] == word[0]) &&
+        candidate == word) {
       return command;
     }
   }

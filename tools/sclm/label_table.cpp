@@ -1,7 +1,5 @@
 #include "tools/sclm/label_table.h"
 
-#include <algorithm>
-
 namespace vex::sclm {
 
 void LabelTable::clear() {
@@ -15,17 +13,16 @@ bool LabelTable::define(std::string_view name, std::uint32_t value) {
   if (labels_.size() >= kMaxLabels) {
     return false;
   }
-  labels_.push_back({std::string(name), value});
+  labels_.emplace(name, value);
   return true;
 }
 
 std::optional<std::uint32_t> LabelTable::valueOf(std::string_view name) const {
-  const auto found = std::find_if(labels_.begin(), labels_.end(),
-                                  [name](const Label& label) { return label.name == name; });
+  const auto found = labels_.find(name);
   if (found == labels_.end()) {
     return std::nullopt;
   }
-  return found->value;
+  return found->second;
 }
 
 void LabelTable::addReference(std::string_view name, std::size_t targetOffset, int lineNumber) {

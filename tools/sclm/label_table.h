@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,12 +38,7 @@ class LabelTable {
   const std::vector<Reference>& references() const { return references_; }
 
  private:
-  struct Label {
-    std::string name;
-    std::uint32_t value;
-  };
-
-  std::vector<Label> labels_;
+  std::map<std::string, std::uint32_t, std::less<>> labels_;
   std::vector<Reference> references_;
 };
 
