@@ -1,25 +1,23 @@
 #include "player/graphics/crossfade_transition.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vex {
 
-namespace {
-
-// Rows blended at a time through a small buffer that stays in the cache.
-constexpr std::int32_t bandRows = 8;
-
-}  // namespace
-
 bool CrossfadeTransition::step() {
     if (isOver()) return false;
-    if (band_.width() != width_ && !band_.create(width_, bandRows, 24)) return false;
-    const auto alpha = std::int32_t(progress_);
-    for (std::int32_t top = originY_; top < originY_ + height_; top += bandRows) {
-        const std::int32_t rows = std::min(bandRows, originY_ + height_ - top);
-        snapshot_.copyRect(band_, originX_, top, width_, rows, 0, 0);
-        picture_->blendRect(band_, originX_, top, width_, rows, 0, 0, alpha);
-        band_.copyRect(*target_, 0, 0, width_, rows, originX_, top);
+    // Alpha 0 shows the snapshot itself; from 255 on the picture itself.
+    const auto weight = std::uint16_t(std::min<std::uint32_t>(progress_, 255) + 1);
+    const std::size_t rowBytes = std::size_t(width_) * 3;
+    for (std::int32_t y = originY_; y < originY_ + height_; ++y) {
+        std::uint8_t* out = target_->pixelAddress(originX_, y);
+        const std::uint8_t* under = snapshot_.pixelAddress(originX_, y);
+        if (progress_ == 0) {
+            std::memcpy(out, under, rowBytes);
+        } else {
+            blendBytes(out, under, picture_->pixelAddress(originX_, y), rowBytes, weight);
+        }
     }
     return true;
 }

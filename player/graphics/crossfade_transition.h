@@ -5,14 +5,12 @@
 namespace vex {
 
 // Blends from the snapshot of the display to the picture, with the progress
-// as the picture's weight. Every step starts again from the snapshot.
+// as the picture's alpha. Every step starts again from the snapshot, so
+// frames do not accumulate error.
 class CrossfadeTransition : public Transition {
 public:
     bool step() override;
     bool stepSimple() override;
-
-private:
-    PixelBuffer band_;
 };
 
 }  // namespace vex

@@ -1,26 +1,24 @@
 #include "player/graphics/fade_in_transition.h"
 
-#include "player/graphics/channel_tables.h"
-
 #include <algorithm>
 
 namespace vex {
 
 namespace {
 
-ChannelTables fadeInTables(Colour colour, int p) {
-    if (colour == 0) return ChannelTables::build(colour, [p](int v, int) { return (p * v) >> 8; });
-    if (colour == 0xFFFFFF) {
-        return ChannelTables::build(colour, [p](int v, int) { return (p * v + std::max(255 - p, 0) * 255) >> 8; });
-    }
-    return ChannelTables::build(colour, [p](int v, int k) { return (p * v + (256 - p) * k) >> 8; });
+// A channel value v becomes (p v) >> 8 from black, (p v + (255 - p) 255) >> 8 from white,
+// (p v + (256 - p) k) >> 8 from any other colour with component k.
+ChannelMix fadeInMix(Colour colour, std::uint16_t p) {
+    if (colour == 0) return ChannelMix::uniform(p, 0);
+    if (colour == 0xFFFFFF) return ChannelMix::uniform(p, std::uint16_t(std::max(255 - p, 0) * 255));
+    return ChannelMix::towardColour(p, colour, std::uint16_t(256 - p));
 }
 
 }  // namespace
 
 bool FadeInTransition::step() {
     if (isOver()) return false;
-    fadeInTables(colour_, int(std::min(progress_, complete))).apply(*picture_, *target_, originX_, originY_, width_, height_);
+    mixRect(*picture_, fadeInMix(colour_, std::uint16_t(std::min(progress_, complete))));
     return true;
 }
 

@@ -1,19 +1,18 @@
 #include "player/graphics/fade_out_transition.h"
 
-#include "player/graphics/channel_tables.h"
-
 #include <algorithm>
 
 namespace vex {
 
 namespace {
 
-ChannelTables fadeOutTables(Colour colour, int p) {
-    if (colour == 0) return ChannelTables::build(colour, [p](int v, int) { return ((256 - p) * v) >> 8; });
-    if (colour == 0xFFFFFF) {
-        return ChannelTables::build(colour, [p](int v, int) { return ((256 - p) * v + p * 256) >> 8; });
-    }
-    return ChannelTables::build(colour, [p](int v, int k) { return ((256 - p) * v + p * k) >> 8; });
+// A channel value v becomes ((256 - p) v) >> 8 to black, ((256 - p) v + 256 p) >> 8 to
+// white, ((256 - p) v + p k) >> 8 to any other colour with component k.
+ChannelMix fadeOutMix(Colour colour, std::uint16_t p) {
+    const auto keep = std::uint16_t(256 - p);
+    if (colour == 0) return ChannelMix::uniform(keep, 0);
+    if (colour == 0xFFFFFF) return ChannelMix::uniform(keep, std::uint16_t(p * 256));
+    return ChannelMix::towardColour(keep, colour, p);
 }
 
 }  // namespace
@@ -29,8 +28,8 @@ void FadeOutTransition::start(TransitionHost& host, Surface& target, PixelBuffer
 
 bool FadeOutTransition::step() {
     if (isOver()) return false;
-    const int p = int(std::min(progress_, complete - 1));
-    fadeOutTables(colour_, p).apply(snapshot_, *target_, originX_, originY_, width_, height_);
+    // Beyond 255 the white mix would overflow; the last frames never get there.
+    mixRect(snapshot_, fadeOutMix(colour_, std::uint16_t(std::min(progress_, complete - 1))));
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "player/graphics/pixel_buffer.h"
 
-#include "player/graphics/channel_tables.h"
+#include "player/graphics/pixel_kernels.h"
 
 #include <algorithm>
 #include <cstring>
@@ -49,14 +49,6 @@ std::optional<ClippedRect> clipRect(const PixelBuffer& source, const PixelBuffer
 
 bool sameFormat(const PixelBuffer& a, const PixelBuffer& b) {
     return a.bitsPerPixel() == b.bitsPerPixel();
-}
-
-void blendRow(std::uint8_t* destination, const std::uint8_t* source, std::size_t count,
-              std::uint16_t weight) {
-    const std::uint16_t keep = 256 - weight;
-    for (std::size_t i = 0; i < count; ++i) {
-        destination[i] = std::uint8_t((destination[i] * keep + source[i] * weight) >> 8);
-    }
 }
 
 }  // namespace
@@ -119,8 +111,8 @@ void PixelBuffer::blendRect(PixelBuffer& destination, std::int32_t srcX, std::in
     const auto weight = std::uint16_t(std::min(alpha, 255) + 1);
     const std::size_t rowBytes = std::size_t(rect->w) * 3;
     for (std::int32_t row = 0; row < rect->h; ++row) {
-        blendRow(destination.pixelAddress(rect->dstX, rect->dstY + row),
-                 pixelAddress(rect->srcX, rect->srcY + row), rowBytes, weight);
+        std::uint8_t* out = destination.pixelAddress(rect->dstX, rect->dstY + row);
+        blendBytes(out, out, pixelAddress(rect->srcX, rect->srcY + row), rowBytes, weight);
     }
 }
 
@@ -139,9 +131,8 @@ void PixelBuffer::tintRect(std::int32_t x, std::int32_t y, std::int32_t w, std::
     h = std::min(h, height_ - y);
     if (w <= 0 || h <= 0) return;
     const std::int32_t weight = std::min(strength, 255) + 1;
-    const auto tables =
-        ChannelTables::build(colour, [weight](int v, int k) { return ((256 - weight) * v + k * weight) >> 8; });
-    tables.apply(*this, *this, x, y, w, h);
+    const auto mix = ChannelMix::towardColour(std::uint16_t(256 - weight), colour, std::uint16_t(weight));
+    for (std::int32_t row = y; row < y + h; ++row) mix.apply(pixelAddress(x, row), pixelAddress(x, row), std::size_t(w));
 }
 
 }  // namespace vex

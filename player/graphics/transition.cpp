@@ -20,6 +20,15 @@ constexpr Offset patternPositions[patternPhases][2] = {
     {{1, 0}, {3, 2}}, {{3, 0}, {1, 2}}, {{0, 1}, {2, 3}},
 };
 
+void copyEveryFourthPixel(std::uint8_t* out, const std::uint8_t* in, std::int32_t count) {
+    for (std::int32_t i = 0; i < count; ++i, out += 12, in += 12) std::memcpy(out, in, 3);
+}
+
+void paintEveryFourthPixel(std::uint8_t* out, Colour colour, std::int32_t count) {
+    const std::uint8_t bgr[3] = {blueOf(colour), greenOf(colour), redOf(colour)};
+    for (std::int32_t i = 0; i < count; ++i, out += 12) std::memcpy(out, bgr, 3);
+}
+
 }  // namespace
 
 void Transition::start(TransitionHost& host, Surface& target, PixelBuffer& picture,
@@ -77,18 +86,24 @@ bool Transition::isOver() const {
 bool Transition::drawPatternPhase(const PixelBuffer* source) {
     const std::uint32_t phase = progress_ / progressPerPhase;
     if (isOver() || phase >= patternPhases) return false;
-    const std::uint8_t colourBytes[3] = {blueOf(colour_), greenOf(colour_), redOf(colour_)};
-    const std::int32_t right = originX_ + width_;
-    const std::int32_t bottom = originY_ + height_;
     for (const Offset& offset : patternPositions[phase]) {
-        for (std::int32_t y = originY_ + offset.dy; y < bottom; y += 4) {
-            for (std::int32_t x = originX_ + offset.dx; x < right; x += 4) {
-                const std::uint8_t* from = source ? source->pixelAddress(x, y) : colourBytes;
-                std::memcpy(target_->pixelAddress(x, y), from, 3);
+        const std::int32_t left = originX_ + offset.dx;
+        for (std::int32_t y = originY_ + offset.dy; y < originY_ + height_; y += 4) {
+            const std::int32_t count = left < originX_ + width_ ? (originX_ + width_ - left + 3) / 4 : 0;
+            if (source) {
+                copyEveryFourthPixel(target_->pixelAddress(left, y), source->pixelAddress(left, y), count);
+            } else {
+                paintEveryFourthPixel(target_->pixelAddress(left, y), colour_, count);
             }
         }
     }
     return true;
+}
+
+void Transition::mixRect(const PixelBuffer& source, const ChannelMix& mix) {
+    for (std::int32_t y = originY_; y < originY_ + height_; ++y) {
+        mix.apply(target_->pixelAddress(originX_, y), source.pixelAddress(originX_, y), std::size_t(width_));
+    }
 }
 
 }  // namespace vex

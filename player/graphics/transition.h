@@ -2,6 +2,7 @@
 
 #include "player/graphics/colour.h"
 #include "player/graphics/pixel_buffer.h"
+#include "player/graphics/pixel_kernels.h"
 #include "player/graphics/surface.h"
 
 #include <cstdint>
@@ -75,6 +76,8 @@ protected:
     // Draws the pattern positions of the current phase, from the picture or,
     // with no picture given, in the colour. False when the effect is over.
     bool drawPatternPhase(const PixelBuffer* source);
+    // target = mix(source) over the rectangle.
+    void mixRect(const PixelBuffer& source, const ChannelMix& mix);
 
     TransitionHost* host_ = nullptr;
     Surface* target_ = nullptr;
