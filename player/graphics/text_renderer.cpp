@@ -13,6 +13,8 @@ namespace vex {
 namespace {
 
 constexpr std::uint8_t lineFeed = 0x0A;
+// Every text is drawn at this weight, whatever the style held.
+constexpr std::int32_t textWeight = 600;
 constexpr GlyphWeights monoTable = GlyphWeightTables::mono();
 constexpr GlyphWeights grey65Table = GlyphWeightTables::grey65();
 constexpr GlyphWeights oversampleTable = GlyphWeightTables::oversampled(GlyphWeightTables::oversampleScale);
@@ -52,7 +54,7 @@ GlyphInk inkOf(const TextStyle& style) {
 TextPosition TextRenderer::drawText(Surface& surface, std::string_view text, std::int32_t x, std::int32_t y) {
     cursorX = std::int16_t(x);
     cursorY = std::int16_t(y);
-    weight = boldWeight;
+    weight = textWeight;
     const Limits limits{cutLimit(rightLimit, surface.width()), cutLimit(bottomLimit, surface.height())};
     const bool oversample = antiAlias == 1 && antiAliasMethod == 0;
     FontFace* face = createFont(oversample ? GlyphCoverage::factor : 1) ? fontHandle() : nullptr;
