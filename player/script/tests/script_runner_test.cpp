@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,26 @@ TEST_F(ScriptRunnerTest, SetWindowTitleKeepsTheTitleAndShowsItAsTheCaption) {
   runner().setWindowTitle(std::string(300, 'x'));
   EXPECT_EQ(runner().windowTitle(), std::string(255, 'x'));
   EXPECT_EQ(headless_.window().title(), std::string(255, 'x'));
+}
+
+TEST_F(ScriptRunnerTest, ArbitraryScriptBytesNeverStepOutsideTheScript) {
+  std::mt19937 random(91);
+  for (int round = 0; round < 200; ++round) {
+    // Mostly valid opcodes, so that operands of every shape meet the end.
+    std::vector<std::uint8_t> script(1 + random() % 40);
+    for (auto& byte : script) byte = std::uint8_t(random() % 4 == 0 ? random() : 1 + random() % 21);
+    writeCompiled({{"r.txt", script}});
+    trace_.clear();
+    startTraced(false);
+
+    for (int pass = 0; pass < 1000; ++pass) {
+      const MessageLoop::Step step = loop_->runOnce();
+      if (step == MessageLoop::Step::Ended) break;
+      if (step == MessageLoop::Step::WouldWait) headless_.leftClick();
+    }
+    for (const TracedStep& step : trace_) ASSERT_LT(step.offset, script.size()) << "round " << round;
+    EXPECT_LE(runner().pc(), runner().scriptSize());
+  }
 }
 
 // Damaged compiled files: each start ends in its box, never in a crash.
