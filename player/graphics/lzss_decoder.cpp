@@ -16,10 +16,14 @@ void copyReference(std::span<std::uint8_t> output, std::size_t written, std::siz
                    std::size_t length) {
     const std::size_t windowWrite = (firstWindowPosition + written) % windowSize;
     const std::size_t distance = ((windowWrite - position - 1) & (windowSize - 1)) + 1;
-    for (std::size_t k = 0; k < length; ++k) {
-        const std::size_t target = written + k;
-        output[target] = target >= distance ? output[target - distance] : 0;
+    std::uint8_t* out = output.data() + written;
+    if (written >= distance) {
+        // Byte by byte: a short distance repeats what this copy just wrote.
+        const std::uint8_t* from = out - distance;
+        for (std::size_t k = 0; k < length; ++k) out[k] = from[k];
+        return;
     }
+    for (std::size_t k = 0; k < length; ++k) out[k] = written + k >= distance ? out[k - distance] : 0;
 }
 
 }  // namespace
