@@ -1,6 +1,9 @@
 #include "player/core/game.h"
 
 #include "common/sjis.h"
+#include "player/core/full_screen_advice.h"
+#include "player/core/menu_commands.h"
+#include "player/platform/display.h"
 #include "player/platform/input_state.h"
 #include "player/platform/message_queue.h"
 #include "player/platform/window.h"
@@ -21,6 +24,8 @@ const Cp932Text kConfirmExitText{"ゲームを終了しますか？"};
 Game::Game(const Platform& platform, std::filesystem::path gameFolder)
     : platform_(platform),
       gameFolder_(std::move(gameFolder)),
+      menu_(platform.menuBar),
+      windowMode_(platform.display, menu_),
       windowTimer_(*platform.timers, *platform.messages),
       tickTimer_(*platform.timers) {}
 
@@ -28,11 +33,21 @@ void Game::start() {
   context_.game = this;
   context_.window = platform_.window;
   enterIdleScene();
+  windowMode_.init(kWidth, kHeight);
+  checkMenuItem(menu_id::Window, true);
+  checkMenuItem(menu_id::FullScreen, false);
   skipState_ = 0;
+  setMessageSpeed(36);
+  setScreenEffects(true);
+  setAntialias(false);
+  setHideMessages(false);
+  setContinueAfterChoice(false);
+  setAutoSkipRead(false);
   tickTimer_.setWindow(platform_.messages);
   if (!createScreens()) return;
   messageWindow_.init(&context_);
   scriptRunner_.begin(&context_);
+  adviseFullScreen();
 }
 
 void Game::enterIdleScene() {
@@ -72,13 +87,27 @@ void Game::dispatch(const Message& message) {
       scene.onKeyDown(message.first, at.x, at.y);
       return;
     case MessageType::KeyUp:
-      scene.onKeyUp(message.first, at.x, at.y);
+      inputHandler_.keyReleased(message.first);
+      return;
+    case MessageType::Command:
+      runMenuCommand(*this, std::uint16_t(message.first & 0xFFFF));
+      return;
+    case MessageType::SysCommand:
+      if ((message.first & 0xFFFF) != kSysCommandMaximize) return;
+      if (!windowMode_.fullScreen()) windowMode_.enterFullScreen();
+      currentScene_->onSettingsChanged();
+      return;
+    case MessageType::Joystick1Move:
+      inputHandler_.joystickMoved(message.second);
+      return;
+    case MessageType::Joystick1ButtonUp:
+      inputHandler_.joystickButtonsReleased(message.first);
       return;
     case MessageType::Timer:
       if (message.first == kWindowTimerId) scene.onTimer();
       return;
     case MessageType::MouseMove:
-      scene.onMouseMove(message.second);
+      inputHandler_.mouseMoved(message.second);
       return;
     case MessageType::LeftButtonUp:
     case MessageType::MiddleButtonUp:
@@ -139,7 +168,7 @@ void Game::present(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t 
 
 int Game::refreshPointer() {
   const Point at = cursor();
-  if (currentScene_) currentScene_->onMouseMove(packPosition(at.x, at.y));
+  inputHandler_.mouseMoved(packPosition(at.x, at.y));
   return 1;
 }
 
@@ -157,6 +186,64 @@ int Game::cancelSkip() {
 void Game::setAutoSkipRead(bool on) {
   autoSkipRead_ = on ? 1 : 0;
   if (!on) skipState_ = 0;
+  checkMenuItem(menu_id::AutoSkipRead, on);
+}
+
+void Game::setMessageSpeed(std::uint8_t msPerCharacter) {
+  checkMenuItem(menu_id::SpeedSlow, false);
+  checkMenuItem(menu_id::SpeedNormal, false);
+  checkMenuItem(menu_id::SpeedFast, false);
+  checkMenuItem(menu_id::SpeedNoWait, false);
+  switch (msPerCharacter) {
+    case 0:
+      checkMenuItem(menu_id::SpeedNoWait, true);
+      break;
+    case 12:
+      checkMenuItem(menu_id::SpeedFast, true);
+      break;
+    case 36:
+      checkMenuItem(menu_id::SpeedNormal, true);
+      break;
+    case 96:
+      checkMenuItem(menu_id::SpeedSlow, true);
+      break;
+    default:
+      break;
+  }
+  messageSpeed_ = msPerCharacter;
+}
+
+void Game::setAntialias(bool on) {
+  antialias_ = on ? 1 : 0;
+  checkMenuItem(menu_id::Antialias, on);
+}
+
+void Game::setScreenEffects(bool on) {
+  screenEffects_ = on ? 1 : 0;
+  checkMenuItem(menu_id::ScreenEffects, on);
+}
+
+void Game::setHideMessages(bool on) {
+  hideMessages_ = on ? 1 : 0;
+  checkMenuItem(menu_id::HideMessages, on);
+}
+
+void Game::setContinueAfterChoice(bool on) {
+  continueAfterChoice_ = on ? 1 : 0;
+  checkMenuItem(menu_id::ContinueAfterChoice, on);
+}
+
+void Game::toggleFullScreen() {
+  windowMode_.toggle();
+  if (currentScene_) currentScene_->onSettingsChanged();
+}
+
+void Game::adviseFullScreen() {
+  if (windowMode_.fullScreen() || !platform_.display) return;
+  const std::string_view text =
+      FullScreenAdvice::textFor(platform_.display->desktopMode(), kWidth, kHeight);
+  if (text.empty()) return;
+  messageBox_.show(&context_, text, FullScreenAdvice::title(), BoxAction::SwitchToFullScreen, BoxButtons::YesNo, 1);
 }
 
 bool Game::isKeyDown(std::uint32_t virtualKey) const { return platform_.input->isKeyDown(virtualKey); }

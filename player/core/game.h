@@ -5,10 +5,13 @@
 // message loop hands every message to dispatch(), which turns it into
 // exactly one call on the current scene.
 
+#include "player/core/input_handler.h"
+#include "player/core/menu_model.h"
 #include "player/core/pause_scene.h"
 #include "player/core/scene.h"
 #include "player/core/scene_context.h"
 #include "player/core/tick_timer.h"
+#include "player/core/window_mode.h"
 #include "player/graphics/pixel_buffer.h"
 #include "player/graphics/surface.h"
 #include "player/message/message_window.h"
@@ -115,6 +118,29 @@ class Game {
   // Off also stops skipping.
   void setAutoSkipRead(bool on);
 
+  // The menu-bar settings: each stores the value and sets its check mark.
+  // Speeds other than 0, 12, 36 and 96 leave all four speed items unchecked.
+  void setMessageSpeed(std::uint8_t msPerCharacter);
+  void setAntialias(bool on);
+  void setScreenEffects(bool on);
+  void setHideMessages(bool on);
+  void setContinueAfterChoice(bool on);
+  // Checks or unchecks a menu item, also while the bar is hidden.
+  void checkMenuItem(std::uint16_t id, bool checked) { menu_.setChecked(id, checked); }
+  MenuModel& menu() { return menu_; }
+
+  WindowMode& windowMode() { return windowMode_; }
+  InputHandler& inputHandler() { return inputHandler_; }
+  // Window to full screen or back, then Scene::onSettingsChanged.
+  void toggleFullScreen();
+  // At the end of start-up: asks to play in full screen when the desktop
+  // cannot show the whole window or has too few colours.
+  void adviseFullScreen();
+  // The system settings menu, while Alt+Shift+Enter must not restart; null
+  // until that scene registers itself.
+  Scene* systemSettingsScene() const { return systemSettingsScene_; }
+  void setSystemSettingsScene(Scene* scene) { systemSettingsScene_ = scene; }
+
  private:
   void enterIdleScene();
   bool createScreens();
@@ -124,6 +150,8 @@ class Game {
   std::filesystem::path gameFolder_;
   Surface displayScreen_;
   PixelBuffer imageScreen_;
+  MenuModel menu_;
+  WindowMode windowMode_;
   WindowTimer windowTimer_;
   std::uint32_t windowTimerId_ = 0;
   std::uint32_t windowTimerPeriod_ = 0;
@@ -142,6 +170,8 @@ class Game {
   std::int32_t continueAfterChoice_ = 0;
   std::int32_t autoSkipRead_ = 0;
   SceneContext context_;
+  InputHandler inputHandler_{*this};
+  Scene* systemSettingsScene_ = nullptr;
   bool fatalBoxShown_ = false;
   std::optional<int> exitStatus_;
 };

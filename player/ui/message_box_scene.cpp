@@ -106,6 +106,9 @@ void MessageBoxScene::perform(BoxAction action) {
     case BoxAction::ExitGame:
       game()->shutdown();
       return;
+    case BoxAction::SwitchToFullScreen:
+      game()->toggleFullScreen();
+      return;
     default:
       // None and unknown values only close the box.  Saving, loading,
       // restarting and the screen mode add their cases with their services.

@@ -1,0 +1,91 @@
+#include "player/core/menu_model.h"
+
+#include "common/sjis.h"
+#include "player/core/menu_label_painter.h"
+
+#include <string_view>
+
+namespace vex {
+
+namespace {
+
+MenuBarItem item(std::string_view utf8, std::uint16_t id, std::vector<MenuBarItem> children = {}) {
+  MenuBarItem result;
+  result.id = id;
+  result.text = Cp932Text(utf8).str();
+  result.children = std::move(children);
+  return result;
+}
+
+MenuBarItem list(std::string_view utf8, std::vector<MenuBarItem> children) {
+  return item(utf8, 0, std::move(children));
+}
+
+std::vector<MenuBarItem> windowMenu() {
+  return {
+      list("ゲーム(&G)", {item("終了する(&X)", menu_id::Exit)}),
+      list("設定(&C)",
+           {
+               list("画面モード(V)", {item("ウィンドウ(&W)", menu_id::Window),
+                                     item("フルスクリーン(&F)", menu_id::FullScreen)}),
+               list("画面効果(&E)", {item("画面効果あり", menu_id::ScreenEffects)}),
+               list("メッセージ(&M)", {list("速度(&S)", {item("速い", menu_id::SpeedFast),
+                                                        item("普通", menu_id::SpeedNormal),
+                                                        item("遅い", menu_id::SpeedSlow),
+                                                        item("ウェイトなし", menu_id::SpeedNoWait)}),
+                                      item("アンチエイリアス", menu_id::Antialias)}),
+               list("メッセージスキップ(&S)", {item("選択後も継続", menu_id::ContinueAfterChoice),
+                                             item("既読自動スキップ", menu_id::AutoSkipRead),
+                                             item("未読もスキップする", menu_id::SkipUnread),
+                                             item("メッセージを非表示", menu_id::HideMessages)}),
+           }),
+      item("選択肢まで進む(&S)", menu_id::SkipToChoice),
+      item("", menu_id::Empty),
+  };
+}
+
+// The item with this id in a level or below it, for const and mutable trees.
+template <typename Level>
+auto findIn(Level& level, std::uint16_t id) -> decltype(&level.front()) {
+  for (auto& entry : level) {
+    if (entry.id == id) return &entry;
+    if (auto* found = findIn(entry.children, id)) return found;
+  }
+  return nullptr;
+}
+
+void paintLabels(std::vector<MenuBarItem>& level, MenuLabelPainter& painter) {
+  for (MenuBarItem& entry : level) {
+    entry.label = painter.paint(entry.text);
+    paintLabels(entry.children, painter);
+  }
+}
+
+}  // namespace
+
+MenuModel::MenuModel(MenuBar* bar) : bar_(bar), items_(windowMenu()) {
+  if (!bar_) return;
+  MenuLabelPainter painter;
+  paintLabels(items_, painter);
+  bar_->setItems(&items_);
+}
+
+MenuModel::~MenuModel() {
+  if (bar_) bar_->setItems(nullptr);
+}
+
+void MenuModel::setChecked(std::uint16_t id, bool checked) {
+  MenuBarItem* entry = findIn(items_, id);
+  if (!entry || entry->checked == checked) return;
+  entry->checked = checked;
+  if (bar_) bar_->itemsChanged();
+}
+
+bool MenuModel::isChecked(std::uint16_t id) const {
+  const MenuBarItem* entry = find(id);
+  return entry && entry->checked;
+}
+
+const MenuBarItem* MenuModel::find(std::uint16_t id) const { return findIn(items_, id); }
+
+}  // namespace vex

@@ -1,0 +1,57 @@
+#pragma once
+
+// The window's menu bar as the engine keeps it: every item with its command
+// id, text and check mark.  Check marks live here, so they stay right while
+// the bar is hidden in full screen; the backend's MenuBar, when there is
+// one, draws these items.
+
+#include "player/platform/menu_bar.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace vex {
+
+namespace menu_id {
+inline constexpr std::uint16_t Exit = 40001;
+inline constexpr std::uint16_t Window = 40002;
+inline constexpr std::uint16_t FullScreen = 40003;
+inline constexpr std::uint16_t SpeedFast = 40008;
+inline constexpr std::uint16_t SpeedNormal = 40009;
+inline constexpr std::uint16_t SpeedSlow = 40010;
+inline constexpr std::uint16_t SpeedNoWait = 40011;
+inline constexpr std::uint16_t Antialias = 40012;
+inline constexpr std::uint16_t ScreenEffects = 40013;
+inline constexpr std::uint16_t ContinueAfterChoice = 40015;
+inline constexpr std::uint16_t AutoSkipRead = 40016;
+inline constexpr std::uint16_t SkipToChoice = 40017;
+inline constexpr std::uint16_t SkipUnread = 40018;
+inline constexpr std::uint16_t HideMessages = 40019;
+inline constexpr std::uint16_t ToggleWindowMode = 40020;  // Alt+Enter
+inline constexpr std::uint16_t Restart = 40021;           // Alt+Shift+Enter
+inline constexpr std::uint16_t Empty = 65535;             // the last, empty item of the bar
+}  // namespace menu_id
+
+class MenuModel {
+ public:
+  // Builds the items; with a bar, renders their labels and hands them to it.
+  explicit MenuModel(MenuBar* bar);
+  MenuModel(const MenuModel&) = delete;
+  MenuModel& operator=(const MenuModel&) = delete;
+  ~MenuModel();
+
+  // Checks or unchecks the item; unknown ids are ignored.
+  void setChecked(std::uint16_t id, bool checked);
+  bool isChecked(std::uint16_t id) const;
+
+  const std::vector<MenuBarItem>& items() const { return items_; }
+  // The item with this id, null if there is none.
+  const MenuBarItem* find(std::uint16_t id) const;
+  MenuBar* bar() const { return bar_; }
+
+ private:
+  MenuBar* bar_;
+  std::vector<MenuBarItem> items_;
+};
+
+}  // namespace vex

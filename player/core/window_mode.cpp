@@ -1,0 +1,122 @@
+#include "player/core/window_mode.h"
+
+#include "player/platform/menu_bar.h"
+#include "player/platform/message.h"
+
+namespace vex {
+
+WindowMode::WindowMode(Display* display, MenuModel& menu) : display_(display), menu_(menu) {
+  if (display_) desktopMode_ = display_->desktopMode();
+}
+
+WindowMode::~WindowMode() { restoreDisplay(); }
+
+void WindowMode::init(std::int32_t width, std::int32_t height) {
+  clientWidth_ = width;
+  clientHeight_ = height;
+  if (display_) display_->moveWindow({savedX_, savedY_});
+}
+
+bool WindowMode::enterFullScreen() {
+  const Point position = windowPosition();
+  savedX_ = std::int16_t(position.x);
+  savedY_ = std::int16_t(position.y);
+  if (savedX_ > desktopMode_.width) savedX_ = 0;
+  if (savedY_ > desktopMode_.height) savedY_ = 0;
+  if (!changeDisplay(clientWidth_, clientHeight_)) return false;
+  fullScreen_ = true;
+  menu_.setChecked(menu_id::FullScreen, true);
+  menu_.setChecked(menu_id::Window, false);
+  hideMenuBar();
+  return true;
+}
+
+bool WindowMode::leaveFullScreen() {
+  fullScreen_ = false;
+  menu_.setChecked(menu_id::Window, true);
+  menu_.setChecked(menu_id::FullScreen, false);
+  restoreDisplay();
+  showMenuBar();
+  if (display_) display_->moveWindow({savedX_, savedY_});
+  return true;
+}
+
+bool WindowMode::toggle() { return fullScreen_ ? leaveFullScreen() : enterFullScreen(); }
+
+bool WindowMode::changeDisplay(std::int32_t width, std::int32_t height) {
+  if (!display_) return false;
+  const DisplayMode current = display_->desktopMode();
+  DisplayMode request{width, height, current.bitsPerPixel, current.refreshRate};
+  // A desktop of few colours plays in a true-colour mode when the display lists one.
+  if (current.bitsPerPixel <= 16) {
+    for (const DisplayMode& listed : display_->listModes()) {
+      if (listed.width == width && listed.height == height &&
+          (listed.bitsPerPixel == 32 || listed.bitsPerPixel == 24)) {
+        request = listed;
+        break;
+      }
+    }
+  }
+  if (tryMode(request)) return true;
+  request.bitsPerPixel = current.bitsPerPixel;
+  if (tryMode(request)) return true;
+  // No such mode: cover the desktop and scale the picture.
+  if (!display_->enterDesktopFullScreen()) return false;
+  displayChanged_ = true;
+  return true;
+}
+
+bool WindowMode::tryMode(const DisplayMode& mode) {
+  if (!display_->enterFullScreen(mode)) return false;
+  displayChanged_ = true;
+  return true;
+}
+
+void WindowMode::restoreDisplay() {
+  if (!displayChanged_) return;
+  display_->leaveFullScreen();
+  displayChanged_ = false;
+}
+
+bool WindowMode::showMenuBar() {
+  if (menuShown_) return false;
+  menuShown_ = true;
+  if (menu_.bar()) menu_.bar()->setAttached(true);
+  return true;
+}
+
+bool WindowMode::hideMenuBar() {
+  if (!menuShown_) return false;
+  menuShown_ = false;
+  if (menu_.bar()) menu_.bar()->setAttached(false);
+  return true;
+}
+
+void WindowMode::pointerMoved(std::int16_t y) {
+  if (!fullScreen_) return;
+  if (y <= 0) {
+    showMenuBar();
+  } else {
+    hideMenuBar();
+  }
+}
+
+std::uint32_t WindowMode::savedPosition() const { return packPosition(savedX_, savedY_); }
+
+void WindowMode::setSavedPosition(std::uint32_t packed) {
+  savedX_ = lowSigned(packed);
+  savedY_ = highSigned(packed);
+}
+
+Point WindowMode::windowPosition() const {
+  if (fullScreen_ || !display_) return {savedX_, savedY_};
+  return display_->windowPosition();
+}
+
+void WindowMode::moveWindow(Point topLeft) {
+  savedX_ = std::int16_t(topLeft.x);
+  savedY_ = std::int16_t(topLeft.y);
+  if (display_ && !fullScreen_) display_->moveWindow(topLeft);
+}
+
+}  // namespace vex

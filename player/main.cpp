@@ -1,0 +1,42 @@
+// vex091: plays the game in the current folder, or in the folder given as
+// the one argument, in an SDL window.
+
+#include "player/core/game.h"
+#include "player/core/message_loop.h"
+#include "player/platform/sdl/sdl_media_backend.h"
+#include "player/platform/sdl/sdl_platform.h"
+#include "player/platform/sdl/single_instance_lock.h"
+#include "player/platform/sdl_image/sdl_picture_decoder.h"
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+namespace {
+
+std::filesystem::path gameFolder(int argc, char** argv) {
+  std::error_code error;
+  if (argc > 1) std::filesystem::current_path(argv[1], error);
+  return std::filesystem::current_path(error);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const vex::SingleInstanceLock lock(vex::SingleInstanceLock::runtimeFolder(), "VEX091");
+  if (!lock.acquired()) return 0;  // another copy is running
+
+  const std::filesystem::path folder = gameFolder(argc, argv);
+  vex::SdlPlatform sdl;
+  if (!sdl.isOpen()) return 0;
+  vex::SdlPictureDecoder pictureDecoder;
+  sdl.setPictureDecoder(&pictureDecoder);
+  vex::SdlMediaBackend media(sdl.messages(), folder);
+  sdl.setMedia(&media);
+
+  const auto game = std::make_unique<vex::Game>(sdl.platform(), folder);
+  game->start();
+  sdl.window().show();
+  vex::MessageLoop loop(*game, sdl.messages(), sdl);
+  return loop.run();
+}
