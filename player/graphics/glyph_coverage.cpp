@@ -1,5 +1,7 @@
 #include "player/graphics/glyph_coverage.h"
 
+#include <algorithm>
+
 namespace vex {
 
 GlyphBitmap GlyphCoverage::count(const std::uint8_t* bits, std::size_t stride, std::int32_t cellWidth,
@@ -19,7 +21,33 @@ GlyphBitmap GlyphCoverage::count(const std::uint8_t* bits, std::size_t stride, s
             }
         }
     }
-    return cell;
+    return trimmed(cell);
+}
+
+GlyphBitmap GlyphCoverage::trimmed(const GlyphBitmap& cell) {
+    std::int32_t left = cell.width, right = 0, top = cell.rows, bottom = 0;
+    for (std::int32_t r = 0; r < cell.rows; ++r) {
+        const std::uint8_t* levels = cell.row(r);
+        for (std::int32_t c = 0; c < cell.width; ++c) {
+            if (levels[c] == 0) continue;
+            left = std::min(left, c);
+            right = std::max(right, c + 1);
+            top = std::min(top, r);
+            bottom = std::max(bottom, r + 1);
+        }
+    }
+    GlyphBitmap ink;
+    if (left >= right) return ink;
+    ink.left = left;
+    ink.top = top;
+    ink.width = right - left;
+    ink.rows = bottom - top;
+    ink.levels.reserve(std::size_t(ink.width) * std::size_t(ink.rows));
+    for (std::int32_t r = top; r < bottom; ++r) {
+        const std::uint8_t* levels = cell.row(r);
+        ink.levels.insert(ink.levels.end(), levels + left, levels + right);
+    }
+    return ink;
 }
 
 }  // namespace vex

@@ -18,9 +18,14 @@ public:
 
     // `bits` holds at least 4 * cellHeight rows, top row first, `stride`
     // bytes apart, each at least 4 * cellWidth pixels wide, leftmost pixel in
-    // the top bit. The result covers the cell: levels 0-16.
+    // the top bit. The result holds the levels (0-16) of the smallest
+    // rectangle of the cell that has every covered pixel, placed by its left
+    // and top; a cell with no coverage gives an empty bitmap.
     static GlyphBitmap count(const std::uint8_t* bits, std::size_t stride, std::int32_t cellWidth,
                              std::int32_t cellHeight);
+
+private:
+    static GlyphBitmap trimmed(const GlyphBitmap& cell);
 };
 
 }  // namespace vex

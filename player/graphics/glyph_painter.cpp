@@ -2,6 +2,22 @@
 
 namespace vex {
 
+namespace {
+
+// Level 0 weighs 0 and leaves its pixel as it is, so no pixel needs a branch.
+void blendRow(std::uint8_t* __restrict pixel, const std::uint8_t* __restrict levels, std::int32_t count,
+              const std::uint16_t* __restrict weights, std::uint32_t blue, std::uint32_t green, std::uint32_t red) {
+    for (std::int32_t c = 0; c < count; ++c, pixel += 3) {
+        const std::uint32_t w = weights[levels[c]];
+        const std::uint32_t keep = 256 - w;
+        pixel[0] = std::uint8_t((w * blue + keep * pixel[0]) >> 8);
+        pixel[1] = std::uint8_t((w * green + keep * pixel[1]) >> 8);
+        pixel[2] = std::uint8_t((w * red + keep * pixel[2]) >> 8);
+    }
+}
+
+}  // namespace
+
 GlyphPainter::GlyphPainter(Surface& surface, const GlyphWeights& weights, const ClipRect& clip)
     : surface_(surface), weights_(weights),
       clip_(clip.intersect({0, 0, surface.bitsPerPixel() == 24 ? surface.width() : 0, surface.height()})) {}
@@ -43,16 +59,8 @@ void GlyphPainter::paintLayer(const GlyphBitmap& glyph, std::int32_t x, std::int
 
     const std::uint32_t blue = blueOf(colour), green = greenOf(colour), red = redOf(colour);
     for (std::int32_t r = firstRow; r < endRow; ++r) {
-        const std::uint8_t* levels = glyph.row(r);
-        std::uint8_t* pixel = surface_.pixelAddress(left + firstColumn, top + r);
-        // Level 0 weighs 0 and leaves the pixel as it is: no branch needed.
-        for (std::int32_t c = firstColumn; c < endColumn; ++c, pixel += 3) {
-            const std::uint32_t w = weights_[std::min<std::size_t>(levels[c], weights_.size() - 1)];
-            const std::uint32_t keep = 256 - w;
-            pixel[0] = std::uint8_t((w * blue + keep * pixel[0]) >> 8);
-            pixel[1] = std::uint8_t((w * green + keep * pixel[1]) >> 8);
-            pixel[2] = std::uint8_t((w * red + keep * pixel[2]) >> 8);
-        }
+        blendRow(surface_.pixelAddress(left + firstColumn, top + r), glyph.row(r) + firstColumn,
+                 endColumn - firstColumn, weights_.data(), blue, green, red);
     }
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace vex {
 
-// Weight of the drawing colour, out of 256, for each glyph level.
-using GlyphWeights = std::array<std::uint16_t, 65>;
+// Weight of the drawing colour, out of 256, for each glyph level. Levels
+// above a mode's top level weigh as much as the top level.
+using GlyphWeights = std::array<std::uint16_t, 256>;
 
 // The weight tables of the three ways of drawing a character.
 struct GlyphWeightTables {
@@ -18,14 +21,16 @@ struct GlyphWeightTables {
     // Plain text: a set pixel paints the exact colour.
     static constexpr GlyphWeights mono() {
         GlyphWeights weights{};
-        weights[1] = 256;
+        for (std::size_t level = 1; level < weights.size(); ++level) weights[level] = 256;
         return weights;
     }
 
     // Level v of 64 weighs 4v / 256: level 64 paints the exact colour.
     static constexpr GlyphWeights grey65() {
         GlyphWeights weights{};
-        for (std::size_t level = 0; level < weights.size(); ++level) weights[level] = std::uint16_t(4 * level);
+        for (std::size_t level = 0; level < weights.size(); ++level) {
+            weights[level] = std::uint16_t(4 * std::min<std::size_t>(level, 64));
+        }
         return weights;
     }
 
@@ -33,8 +38,9 @@ struct GlyphWeightTables {
     // 256 - scale * (16 - count).
     static constexpr GlyphWeights oversampled(std::int32_t scale) {
         GlyphWeights weights{};
-        for (std::int32_t count = 1; count <= 16; ++count) {
-            weights[std::size_t(count)] = std::uint16_t(256 - scale * (16 - count));
+        for (std::size_t level = 1; level < weights.size(); ++level) {
+            const auto count = std::int32_t(std::min<std::size_t>(level, 16));
+            weights[level] = std::uint16_t(256 - scale * (16 - count));
         }
         return weights;
     }

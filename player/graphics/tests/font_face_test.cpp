@@ -35,18 +35,20 @@ TEST_P(FontFaceTest, HeightIsTheCellAndAFullWidthGlyphFillsIt) {
     EXPECT_EQ(*std::max_element(square->levels.begin(), square->levels.end()), 64);
 }
 
-TEST_P(FontFaceTest, OversampledCellsAreFullOrHalfWidth) {
+TEST_P(FontFaceTest, OversampledGlyphsStayInsideFullOrHalfWidthCells) {
     FontFace* face88 = face(88);
     ASSERT_NE(face88, nullptr);
     const GlyphBitmap* square = face88->glyph(blackSquare, GlyphMode::Oversampled);
     const GlyphBitmap* letter = face88->glyph('A', GlyphMode::Oversampled);
     ASSERT_NE(square, nullptr);
     ASSERT_NE(letter, nullptr);
-    EXPECT_EQ(square->width, 22);
-    EXPECT_EQ(square->rows, 22);
-    EXPECT_EQ(letter->width, 11);
-    EXPECT_EQ(square->levels[11 * 22 + 11], 16);
-    EXPECT_GT(std::count(letter->levels.begin(), letter->levels.end(), 0), 0);
+    EXPECT_GE(square->left, 0);
+    EXPECT_LE(square->left + square->width, 22);
+    EXPECT_LE(square->top + square->rows, 22);
+    EXPECT_GE(square->width, 14);
+    EXPECT_GT(letter->width, 0);
+    EXPECT_LE(letter->left + letter->width, 11);
+    EXPECT_EQ(square->levels[std::size_t(square->rows / 2 * square->width + square->width / 2)], 16);
 }
 
 TEST_P(FontFaceTest, ACharacterTheFontLacksIsAnEmptyGlyph) {

@@ -22,6 +22,22 @@ TEST(GlyphCoverageTest, CountsTheSetSubPixelsOfEachFourByFourBlock) {
     EXPECT_EQ(cell.levels, (std::vector<std::uint8_t>{8, 1, 16, 12}));
 }
 
+TEST(GlyphCoverageTest, KeepsOnlyTheCoveredPartOfTheCell) {
+    // A 3 x 3 cell over rows of 2 bytes; only pixels (1, 1) and (2, 1) are covered.
+    std::vector<std::uint8_t> rows(2 * 12, 0);
+    rows[2 * 5] = 0x08;  // sub-pixel (4, 5): cell pixel (1, 1)
+    rows[2 * 6 + 1] = 0xF0;  // sub-pixels (8-11, 6): cell pixel (2, 1)
+    const GlyphBitmap ink = GlyphCoverage::count(rows.data(), 2, 3, 3);
+    EXPECT_EQ(ink.left, 1);
+    EXPECT_EQ(ink.top, 1);
+    EXPECT_EQ(ink.width, 2);
+    EXPECT_EQ(ink.rows, 1);
+    EXPECT_EQ(ink.levels, (std::vector<std::uint8_t>{1, 4}));
+
+    const std::vector<std::uint8_t> blank(2 * 12, 0);
+    EXPECT_TRUE(GlyphCoverage::count(blank.data(), 2, 3, 3).levels.empty());
+}
+
 TEST(GlyphCoverageTest, ReadsOnlyTheColumnsOfTheCell) {
     // A half-width cell of 3 x 2 pixels over rows of 16 bytes each.
     std::vector<std::uint8_t> rows(16 * 8, 0xFF);
