@@ -4,6 +4,7 @@
 #include "common/compiled_script.h"
 #include "common/sjis.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace vex {
@@ -19,7 +20,7 @@ std::string hexByte(std::uint8_t byte) {
 // One character: its UTF-8 form, escaped where needed.
 std::string quoteCharacter(std::string_view character) {
   const auto byte = std::uint8_t(character.front());
-  if (byte == '"' || byte == '\\') return std::string("\\") + char(byte);
+  if (byte == '"' || byte == '\\') return {'\\', char(byte)};
   if (byte == '\n') return "\\n";
   if (byte == '\r') return "\\r";
   if (byte < 0x20 || byte == 0x7F) return hexByte(byte);
@@ -39,38 +40,70 @@ std::string shiftJisToDisplay(std::string_view shiftJis) {
   return shown;
 }
 
-std::string quoteShiftJis(std::string_view shiftJis) { return "\"" + shiftJisToDisplay(shiftJis) + "\""; }
+std::string quoteShiftJis(std::string_view shiftJis) {
+  std::string quoted(1, '"');
+  quoted.append(shiftJisToDisplay(shiftJis)).push_back('"');
+  return quoted;
+}
+
+namespace {
+
+// Appends " <field>".  (Building lines by append also keeps g++ 12 from a
+// false -Wrestrict warning on `" " + string`.)
+void appendField(std::string& line, std::string_view field) {
+  line.push_back(' ');
+  line.append(field);
+}
+
+// Appends one operand read at `at` and returns where the next one starts.
+std::size_t appendOperand(std::string& line, OperandKind kind, std::span<const std::uint8_t> bytes,
+                          std::size_t at) {
+  switch (kind) {
+    case OperandKind::Number:
+      appendField(line, std::to_string(getU16(bytes, at).value_or(0)));
+      return at + 2;
+    case OperandKind::Target:
+      appendField(line, std::to_string(getU32(bytes, at).value_or(0)));
+      return at + 4;
+    case OperandKind::String: {
+      const std::size_t length = getU16(bytes, at).value_or(0);
+      const std::size_t begin = std::min(at + 2, bytes.size());
+      std::string text(bytes.begin() + std::ptrdiff_t(begin),
+                       bytes.begin() + std::ptrdiff_t(std::min(begin + length, bytes.size())));
+      applyTextMask(std::span<char>(text));
+      appendField(line, quoteShiftJis(text));
+      return at + 2 + length;
+    }
+    case OperandKind::Reserved:
+      return at + 1;
+    case OperandKind::None:
+      return at;
+  }
+  return at;
+}
+
+}  // namespace
 
 std::string formatInstruction(std::string_view scriptName, std::uint32_t offset,
                               std::span<const std::uint8_t> bytes) {
-  std::string line = shiftJisToDisplay(scriptName) + " " + std::to_string(offset) + " ";
+  std::string line = shiftJisToDisplay(scriptName);
+  appendField(line, std::to_string(offset));
   const OpcodeInfo* info = bytes.empty() ? nullptr : findOpcode(bytes.front());
-  if (!info) return line + "invalid(" + std::to_string(bytes.empty() ? 0 : bytes.front()) + ")";
-  line += info->name;
-  std::size_t at = 1;
-  for (const OperandKind kind : info->operands) {
-    if (kind == OperandKind::None || kind == OperandKind::Reserved) continue;
-    if (kind == OperandKind::Number) {
-      line += " " + std::to_string(getU16(bytes, at).value_or(0));
-      at += 2;
-    } else if (kind == OperandKind::Target) {
-      line += " " + std::to_string(getU32(bytes, at).value_or(0));
-      at += 4;
-    } else {
-      const std::size_t length = getU16(bytes, at).value_or(0);
-      at += 2;
-      std::string text(bytes.begin() + std::ptrdiff_t(std::min(at, bytes.size())),
-                       bytes.begin() + std::ptrdiff_t(std::min(at + length, bytes.size())));
-      applyTextMask(std::span<char>(text));
-      line += " " + quoteShiftJis(text);
-      at += length;
-    }
+  if (!info) {
+    appendField(line, "invalid(" + std::to_string(bytes.empty() ? 0 : bytes.front()) + ")");
+    return line;
   }
+  appendField(line, info->name);
+  std::size_t at = 1;
+  for (const OperandKind kind : info->operands) at = appendOperand(line, kind, bytes, at);
   return line;
 }
 
 std::string formatMessageBox(std::string_view title, std::string_view text) {
-  return "box " + quoteShiftJis(title) + " " + quoteShiftJis(text);
+  std::string line = "box";
+  appendField(line, quoteShiftJis(title));
+  appendField(line, quoteShiftJis(text));
+  return line;
 }
 
 }  // namespace vex
