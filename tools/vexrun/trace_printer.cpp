@@ -31,23 +31,6 @@ std::string quoteCharacter(std::string_view character) {
   return escaped;
 }
 
-}  // namespace
-
-std::string shiftJisToDisplay(std::string_view shiftJis) {
-  std::string shown;
-  for (std::size_t at = 0; at < shiftJis.size(); at = nextCharacter(shiftJis, at))
-    shown += quoteCharacter(shiftJis.substr(at, characterLength(shiftJis, at)));
-  return shown;
-}
-
-std::string quoteShiftJis(std::string_view shiftJis) {
-  std::string quoted(1, '"');
-  quoted.append(shiftJisToDisplay(shiftJis)).push_back('"');
-  return quoted;
-}
-
-namespace {
-
 // Appends " <field>".  (Building lines by append also keeps g++ 12 from a
 // false -Wrestrict warning on `" " + string`.)
 void appendField(std::string& line, std::string_view field) {
@@ -83,6 +66,19 @@ std::size_t appendOperand(std::string& line, OperandKind kind, std::span<const s
 }
 
 }  // namespace
+
+std::string shiftJisToDisplay(std::string_view shiftJis) {
+  std::string shown;
+  for (std::size_t at = 0; at < shiftJis.size(); at = nextCharacter(shiftJis, at))
+    shown += quoteCharacter(shiftJis.substr(at, characterLength(shiftJis, at)));
+  return shown;
+}
+
+std::string quoteShiftJis(std::string_view shiftJis) {
+  std::string quoted(1, '"');
+  quoted.append(shiftJisToDisplay(shiftJis)).push_back('"');
+  return quoted;
+}
 
 std::string formatInstruction(std::string_view scriptName, std::uint32_t offset,
                               std::span<const std::uint8_t> bytes) {
