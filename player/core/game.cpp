@@ -1,12 +1,17 @@
 #include "player/core/game.h"
 
+#include "common/game_path.h"
 #include "common/sjis.h"
+#include "player/audio/end_of_play.h"
+#include "player/audio/silent_media_backend.h"
 #include "player/core/full_screen_advice.h"
 #include "player/core/menu_commands.h"
 #include "player/platform/display.h"
 #include "player/platform/input_state.h"
 #include "player/platform/message_queue.h"
+#include "player/platform/picture_decoder.h"
 #include "player/platform/window.h"
+#include "player/script/skip_decision.h"
 
 namespace vex {
 
@@ -19,6 +24,28 @@ const Cp932Text kImageScreenFailedText{"画像用画面の作成に失敗しま�
 const Cp932Text kConfirmExitTitle{"終了確認"};
 const Cp932Text kConfirmExitText{"ゲームを終了しますか？"};
 
+// Pictures for a platform without a decoder: only the engine's own readers.
+class NoPictureDecoder final : public PictureDecoder {
+ public:
+  bool decode(std::span<const std::uint8_t>, DecodedPicture& picture) override {
+    picture = {};
+    return false;
+  }
+};
+
+PictureDecoder& decoderOrNone(PictureDecoder* decoder) {
+  static NoPictureDecoder none;
+  return decoder ? *decoder : none;
+}
+
+// The save folder, unless a file or folder of that name (any letter case)
+// is there already.  Failing is not checked: later writes report it.
+void createSaveFolder(const std::filesystem::path& gameFolder) {
+  const auto path = GamePath(gameFolder).resolve("Savedata");
+  std::error_code ignored;
+  if (path && !std::filesystem::exists(*path, ignored)) std::filesystem::create_directory(*path, ignored);
+}
+
 }  // namespace
 
 Game::Game(const Platform& platform, std::filesystem::path gameFolder)
@@ -27,7 +54,11 @@ Game::Game(const Platform& platform, std::filesystem::path gameFolder)
       menu_(platform.menuBar),
       windowMode_(platform.display, menu_),
       windowTimer_(*platform.timers, *platform.messages),
-      tickTimer_(*platform.timers) {}
+      tickTimer_(*platform.timers),
+      wavePlayer_(mediaOrSilence(platform.media)),
+      cdPlayer_(mediaOrSilence(platform.media)),
+      midiPlayer_(mediaOrSilence(platform.media)),
+      imageLoader_(GamePath(gameFolder_), decoderOrNone(platform.pictureDecoder)) {}
 
 void Game::start() {
   context_.game = this;
@@ -43,6 +74,9 @@ void Game::start() {
   setHideMessages(false);
   setContinueAfterChoice(false);
   setAutoSkipRead(false);
+  createSaveFolder(gameFolder_);
+  imageLoader_.setImageCacheSize(context_.imageCacheSize);
+  recordImageNames(false);
   tickTimer_.setWindow(platform_.messages);
   if (!createScreens()) return;
   messageWindow_.init(&context_);
@@ -123,6 +157,9 @@ void Game::dispatch(const Message& message) {
       scene.onTick();
       tickTimer_.acknowledge();
       return;
+    case MessageType::MediaNotify:
+      handleEndOfPlay(message.first, message.second, midiPlayer_, cdPlayer_);
+      return;
     default:
       return;
   }
@@ -130,6 +167,7 @@ void Game::dispatch(const Message& message) {
 
 void Game::shutdown() {
   if (exitStatus_) return;
+  scriptRunner_.saveReadFlags();
   context_.pauseWhenInactive = 0;
   windowTimer_.stop();
   tickTimer_.stop();
@@ -143,6 +181,15 @@ void Game::setCurrentScene(Scene* scene) {
   }
   currentScene_ = scene;
 }
+
+void Game::recordImageNames(bool keep) {
+  if (keep)
+    shownPictureName_ = currentPicture_.name();
+  else
+    shownPictureName_.clear();
+}
+
+bool Game::skipDecision() { return decideSkip(*this); }
 
 std::string_view Game::forcedEndTitle() { return kForcedEndTitle; }
 

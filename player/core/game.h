@@ -5,6 +5,9 @@
 // message loop hands every message to dispatch(), which turns it into
 // exactly one call on the current scene.
 
+#include "player/audio/cd_player.h"
+#include "player/audio/midi_player.h"
+#include "player/audio/wave_player.h"
 #include "player/core/input_handler.h"
 #include "player/core/menu_model.h"
 #include "player/core/pause_scene.h"
@@ -12,6 +15,8 @@
 #include "player/core/scene_context.h"
 #include "player/core/tick_timer.h"
 #include "player/core/window_mode.h"
+#include "player/graphics/image_loader.h"
+#include "player/graphics/image_record.h"
 #include "player/graphics/pixel_buffer.h"
 #include "player/graphics/surface.h"
 #include "player/message/message_window.h"
@@ -19,7 +24,9 @@
 #include "player/platform/message.h"
 #include "player/platform/platform.h"
 #include "player/platform/window_timer.h"
+#include "player/script/image_show_scene.h"
 #include "player/script/script_runner.h"
+#include "player/script/wait_scene.h"
 #include "player/ui/message_box_scene.h"
 
 #include <cstdint>
@@ -106,6 +113,24 @@ class Game {
   ScriptRunner& scriptRunner() { return scriptRunner_; }
   MessageBoxScene& messageBox() { return messageBox_; }
   MessageWindow& messageWindow() { return messageWindow_; }
+  WaitScene& waitScene() { return waitScene_; }
+  ImageShowScene& imageShowScene() { return imageShowScene_; }
+  WavePlayer& wavePlayer() { return wavePlayer_; }
+  MidiPlayer& midiPlayer() { return midiPlayer_; }
+  CdPlayer& cdPlayer() { return cdPlayer_; }
+
+  // Loads the named picture (Shift-JIS) as the current picture; a name that
+  // cannot be loaded gives a black picture of the display size.
+  void loadImage(std::string_view name) { imageLoader_.loadImage(name, currentPicture_); }
+  ImageRecord& currentPicture() { return currentPicture_; }
+  ImageLoader& imageLoader() { return imageLoader_; }
+  // keep: the current picture's name becomes the shown picture's, for
+  // saving; otherwise the shown picture's name is emptied.
+  void recordImageNames(bool keep);
+  const std::string& shownPictureName() const { return shownPictureName_; }
+
+  // Counts the read unit that starts now and tells whether to pass it.
+  bool skipDecision();
 
   std::uint8_t messageSpeed() const { return messageSpeed_; }
   std::int32_t antialias() const { return antialias_; }
@@ -159,8 +184,13 @@ class Game {
   Scene* currentScene_ = nullptr;
   Scene idleScene_;
   PauseScene pauseScene_;
+  ImageShowScene imageShowScene_;
+  WaitScene waitScene_;
   ScriptRunner scriptRunner_;
   MessageBoxScene messageBox_;
+  WavePlayer wavePlayer_;
+  CdPlayer cdPlayer_;
+  MidiPlayer midiPlayer_;
   MessageWindow messageWindow_;
   std::uint8_t messageSpeed_ = 36;
   std::int32_t antialias_ = 0;
@@ -170,6 +200,9 @@ class Game {
   std::int32_t continueAfterChoice_ = 0;
   std::int32_t autoSkipRead_ = 0;
   SceneContext context_;
+  ImageLoader imageLoader_;
+  ImageRecord currentPicture_;
+  std::string shownPictureName_;
   InputHandler inputHandler_{*this};
   Scene* systemSettingsScene_ = nullptr;
   bool fatalBoxShown_ = false;

@@ -24,6 +24,8 @@ const Cp932Text kScriptErrorTitle{"スクリプトエラー"};
 const Cp932Text kScriptErrorText{"スクリプトエラーです。\n終了します。"};
 const Cp932Text kInvalidFileText{"スクリプトファイルが不正か、スクリプトファイルが存在しません。"};
 const Cp932Text kLoadFailedText{"スクリプトファイルを読み込めませんでした。"};
+constexpr std::string_view kReadFlagsLoadName = "Savedata\\Yonda.dat";
+constexpr std::string_view kReadFlagsSaveName = "savedata\\Yonda.dat";
 
 std::string cutName(std::string_view name) {
   return std::string(name.substr(0, ScriptRunner::kMaxNameLength));
@@ -64,8 +66,51 @@ bool ScriptRunner::open() {
   if (!header) return false;
   header_ = std::move(header);
   scriptCount_ = header_->scriptCount();
+  if (!loadReadFlags()) buildReadFlags();
   return true;
 }
+
+ReadFlags ScriptRunner::freshReadFlags() {
+  std::vector<ReadFlags::ScriptUnits> scripts(scriptCount_);
+  for (std::size_t s = 0; s < scripts.size(); ++s) {
+    if (loadScriptByIndex(s)) scripts[s] = ReadFlags::countScript(script_);
+  }
+  unloadScript();
+  scriptName_.clear();
+  return ReadFlags::build(scripts);
+}
+
+bool ScriptRunner::loadReadFlags() {
+  const GamePath folder(game()->gameFolder());
+  const auto path = folder.resolve(kReadFlagsLoadName);
+  if (!path || !std::filesystem::is_regular_file(*path)) return false;
+  ReadFlags table = freshReadFlags();
+  const auto file = readFileRange(*path, 0, ReadFlags::kFileHeaderSize + table.readFlagsSize());
+  if (!file || !table.adoptFlagsFrom(*file, fileTime_)) return false;
+  readFlags_ = std::move(table);
+  return true;
+}
+
+bool ScriptRunner::buildReadFlags() {
+  readFlags_ = freshReadFlags();
+  return !readFlags_.empty();
+}
+
+bool ScriptRunner::saveReadFlags() const {
+  if (readFlags_.empty() || readFlags_.unitTableSize() == 0 || readFlags_.labelTableSize() == 0) return false;
+  const auto path = GamePath(game()->gameFolder()).resolve(kReadFlagsSaveName);
+  return path && writeFileAtomically(*path, readFlags_.encodeFile(fileTime_));
+}
+
+void ScriptRunner::appendMessageText(std::string_view text) { game()->messageWindow().appendPageText(text); }
+
+void ScriptRunner::messageControl(int code) { game()->messageWindow().pageControl(code); }
+
+bool ScriptRunner::nextUnitIsRead() { return readFlags_.nextUnitIsRead(scriptIndex_, unitCounter_); }
+
+void ScriptRunner::markUnitRead() { readFlags_.markUnitRead(scriptIndex_, unitCounter_); }
+
+void ScriptRunner::syncUnitCounter() { unitCounter_ = readFlags_.unitCounterAt(scriptIndex_, pc_); }
 
 std::optional<std::uint64_t> ScriptRunner::compiledFileSize() const {
   std::error_code error;

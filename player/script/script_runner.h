@@ -8,6 +8,7 @@
 #include "common/compiled_script.h"
 #include "common/system_time.h"
 #include "player/core/scene.h"
+#include "player/script/read_flags.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -81,6 +82,26 @@ class ScriptRunner : public Scene {
   std::uint16_t scriptCount() const { return scriptCount_; }
   const std::optional<CompiledScriptHeader>& header() const { return header_; }
 
+  // A message's text, also kept for the page (so that it can be drawn again).
+  void appendMessageText(std::string_view text);
+  // The line and page codes of the script, kept for the page the same way.
+  void messageControl(int code);
+
+  // The read-flag table of the open compiled script.  open() loads it from
+  // "savedata\Yonda.dat", or builds a fresh one when that file is missing or
+  // made for another compiled script; the end of the game saves it.
+  bool loadReadFlags();
+  bool buildReadFlags();
+  // Writes the file atomically; false if there is no table or it fails.
+  bool saveReadFlags() const;
+  const ReadFlags& readFlags() const { return readFlags_; }
+  // Counts the next read unit of the loaded script; true if it was read.
+  bool nextUnitIsRead();
+  // Marks the unit passed last as read.
+  void markUnitRead();
+  // The unit counter for pc after a jump, from the label records.
+  void syncUnitCounter();
+
   // The "スクリプトエラー" box, whose only button ends the game.
   void showScriptError(std::string_view text);
   void setTraceHook(TraceHook hook) { traceHook_ = std::move(hook); }
@@ -97,6 +118,8 @@ class ScriptRunner : public Scene {
   void unloadScript();
   std::optional<std::uint64_t> compiledFileSize() const;
   void trace(std::optional<std::size_t> length) const;
+  ReadFlags freshReadFlags();
+  std::optional<std::filesystem::path> readFlagsPath() const;
 
   std::optional<CompiledScriptHeader> header_;
   std::vector<std::uint8_t> script_;
@@ -110,6 +133,7 @@ class ScriptRunner : public Scene {
   SystemTime fileTime_;
   std::uint16_t scriptCount_ = 0;
   std::uint16_t unitCounter_ = 0;
+  ReadFlags readFlags_;
   TraceHook traceHook_;
 };
 

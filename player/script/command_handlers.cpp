@@ -1,0 +1,148 @@
+#include "player/script/command_handlers.h"
+
+#include "common/compiled_script.h"
+#include "common/sjis.h"
+#include "player/core/game.h"
+#include "player/platform/virtual_key.h"
+#include "player/script/script_runner.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace vex::commands {
+
+namespace {
+
+// Holds a string operand of up to 255 bytes and its terminating zero.
+using NameBuffer = std::array<char, 256>;
+
+constexpr int kFadeInKind = 2;
+constexpr int kFadeOutKind = 3;
+
+const Cp932Text kScriptNotFoundText{"スクリプトファイル %s を読み込めませんでした。\n強制終了します。"};
+
+// Moves pc past the opcode byte.
+void skipOpcode(ScriptRunner& runner) { runner.advance(1); }
+
+std::string_view readName(ScriptRunner& runner, NameBuffer& buffer) {
+  skipOpcode(runner);
+  return runner.readString(buffer);
+}
+
+std::string scriptNotFoundText(std::string_view name) {
+  const std::string_view format = kScriptNotFoundText;
+  const std::size_t at = format.find("%s");
+  return std::string(format.substr(0, at)).append(name).append(format.substr(at + 2));
+}
+
+void showWithEffect(ScriptRunner& runner, int kind) {
+  Game& game = *runner.game();
+  game.imageShowScene().start(runner.context(), game.imageScreen(), kind);
+  game.messageWindow().invalidate();
+}
+
+}  // namespace
+
+void newLine(ScriptRunner& runner) {
+  skipOpcode(runner);
+  runner.game()->messageWindow().newLine();
+  runner.messageControl(PageText::kNewLineCode);
+}
+
+void newPage(ScriptRunner& runner) {
+  skipOpcode(runner);
+  runner.game()->messageWindow().newPage();
+  runner.messageControl(PageText::kNewPageCode);
+}
+
+void loadImage(ScriptRunner& runner) {
+  NameBuffer name;
+  runner.game()->loadImage(readName(runner, name));
+}
+
+void showImage(ScriptRunner& runner) {
+  skipOpcode(runner);
+  Game& game = *runner.game();
+  game.currentPicture().copyTo(game.imageScreen());
+  game.recordImageNames(true);
+  showWithEffect(runner, kFadeInKind);
+}
+
+void clearImage(ScriptRunner& runner) {
+  skipOpcode(runner);
+  Game& game = *runner.game();
+  game.recordImageNames(false);
+  game.presentAll();
+  if (game.messageWindow().hide()) game.presentAll();
+  showWithEffect(runner, kFadeOutKind);
+}
+
+void loadScript(ScriptRunner& runner) {
+  NameBuffer buffer;
+  // The name is kept: loading clears the runner's script and its bytes.
+  const std::string name(readName(runner, buffer));
+  if (!runner.loadScriptByName(name)) runner.showScriptError(scriptNotFoundText(name));
+}
+
+void labelSet(ScriptRunner& runner) {
+  skipOpcode(runner);
+  runner.advance(1);  // the reserved byte
+}
+
+void labelJump(ScriptRunner& runner) {
+  skipOpcode(runner);
+  std::uint32_t target = runner.readTarget();
+  if (target > runner.scriptSize()) {
+    target = 0;
+    runner.setUnitCounter(0);
+  }
+  runner.setPc(target);
+  runner.syncUnitCounter();
+}
+
+void wait(ScriptRunner& runner) {
+  skipOpcode(runner);
+  const std::uint16_t tenths = runner.readNumber();
+  runner.game()->waitScene().start(runner.context(), tenths);
+}
+
+void windowTitle(ScriptRunner& runner) {
+  NameBuffer title;
+  runner.setWindowTitle(readName(runner, title));
+}
+
+void wavePlay(ScriptRunner& runner) {
+  NameBuffer name;
+  const std::string_view fileName = readName(runner, name);
+  Game& game = *runner.game();
+  if (game.isKeyDown(vk::Control) || game.skipState() != 0) return;
+  game.wavePlayer().play(fileName);
+}
+
+void waveStop(ScriptRunner& runner) {
+  skipOpcode(runner);
+  runner.game()->wavePlayer().stop();
+}
+
+void midiPlay(ScriptRunner& runner) {
+  NameBuffer name;
+  runner.game()->midiPlayer().play(readName(runner, name));
+}
+
+void midiStop(ScriptRunner& runner) {
+  skipOpcode(runner);
+  runner.game()->midiPlayer().stop();
+}
+
+void cdPlay(ScriptRunner& runner) {
+  skipOpcode(runner);
+  runner.game()->cdPlayer().play(runner.readNumber());
+}
+
+void cdStop(ScriptRunner& runner) {
+  skipOpcode(runner);
+  runner.game()->cdPlayer().stop();
+}
+
+}  // namespace vex::commands
