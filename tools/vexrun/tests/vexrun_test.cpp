@@ -73,6 +73,25 @@ TEST_F(VexrunTest, PrintsEveryInstructionWithItsOperandsAndExitsZeroAtEnd) {
   EXPECT_EQ(result.status, 0);
 }
 
+TEST_F(VexrunTest, AnswersTextClickAndTimedWaitsAtOnce) {
+  ScriptBuilder builder;
+  builder.stringOp(Opcode::Message, Cp932Text("はじめまして。").str());  // 3 + 14 bytes
+  builder.op(Opcode::ClickWait);
+  builder.numberOp(Opcode::Wait, 300);  // thirty seconds of virtual time
+  builder.op(Opcode::ShowImage);
+  writeGame({{"a.txt", *builder.build(TrailingEnd::Append)}});
+
+  const RunResult result = run();
+
+  EXPECT_EQ(result.output,
+            "a.txt 0 message \"はじめまして。\"\n"
+            "a.txt 17 click_wait\n"
+            "a.txt 18 wait 300\n"
+            "a.txt 21 show_image\n"
+            "a.txt 22 end\n");
+  EXPECT_EQ(result.status, 0);
+}
+
 TEST_F(VexrunTest, ReportsBoxesAndExitsOneAfterAFatalBox) {
   struct Case {
     std::string what;
