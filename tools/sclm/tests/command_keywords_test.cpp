@@ -60,7 +60,7 @@ TEST(KeywordFile, RoundTripKeepsEveryWord) {
   TempFolder folder;
   CommandKeywords keywords;
   for (const Command command : keywordFileOrder()) {
-    keywords.setKeyword(command, "k" + std::to_string(static_cast<int>(command)));
+    keywords.setKeyword(command, std::string("k").append(std::to_string(static_cast<int>(command))));
   }
   keywords.setKeyword(Command::Quote, "\"");
   ASSERT_TRUE(keywords.save(folder.path() / "sclm2cmd.dat"));
