@@ -1,0 +1,56 @@
+#include "player/core/menu_model.h"
+
+#include "player/core/menu_label_painter.h"
+#include "player/core/tests/shell_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace vex::testing {
+namespace {
+
+TEST(MenuModelTest, HoldsTheBarsItemsInOrderWithTheirIds) {
+  const MenuModel menu(nullptr);
+  const auto& items = menu.items();
+  ASSERT_EQ(items.size(), 4u);
+  EXPECT_EQ(items[0].text, cp932("ゲーム(&G)"));
+  EXPECT_EQ(items[0].children.at(0).id, menu_id::Exit);
+  EXPECT_EQ(items[2].id, menu_id::SkipToChoice);
+  EXPECT_TRUE(items[2].children.empty());
+  EXPECT_EQ(items[3].id, menu_id::Empty);
+  const MenuBarItem* speed = menu.find(menu_id::SpeedNoWait);
+  ASSERT_NE(speed, nullptr);
+  EXPECT_EQ(speed->text, cp932("ウェイトなし"));
+  EXPECT_EQ(menu.find(40014), nullptr);
+}
+
+TEST(MenuModelTest, TellsTheBarAboutChangedCheckMarksOnly) {
+  FakeMenuBar bar;
+  {
+    MenuModel menu(&bar);
+    EXPECT_EQ(bar.items, &menu.items());
+    menu.setChecked(menu_id::Antialias, true);
+    menu.setChecked(menu_id::Antialias, true);
+    menu.setChecked(40014, true);
+    EXPECT_TRUE(menu.isChecked(menu_id::Antialias));
+    EXPECT_EQ(bar.changes, 1);
+  }
+  EXPECT_EQ(bar.items, nullptr) << "the bar must not keep the items of a gone menu";
+}
+
+TEST(MenuModelTest, LabelsAreRenderedWithoutTheAccessKeyMark) {
+  FakeMenuBar bar;
+  const MenuModel menu(&bar);
+  const MenuBarItem& game = menu.items()[0];
+  MenuLabelPainter painter;
+  const MenuLabel plain = painter.paint(cp932("ゲーム(G)"));
+  EXPECT_EQ(game.label.width, plain.width);
+  EXPECT_EQ(game.label.coverage, plain.coverage);
+  EXPECT_EQ(game.label.height, MenuLabelPainter::kTextHeight);
+  EXPECT_GT(*std::max_element(game.label.coverage.begin(), game.label.coverage.end()), 200) << "ink is drawn";
+  EXPECT_EQ(menu.items()[3].label.width, 0) << "the empty item has no label";
+}
+
+}  // namespace
+}  // namespace vex::testing
