@@ -13,6 +13,15 @@ CommandLine invalid(std::string problem) {
   return commandLine;
 }
 
+// A shell completes "a.txt" to "./a.txt"; the list names files of the current
+// folder by their plain names, which is also what the directory records.
+std::string_view withoutCurrentFolderPrefix(std::string_view name) {
+  while (name.starts_with("./")) {
+    name.remove_prefix(2);
+  }
+  return name;
+}
+
 }  // namespace
 
 CommandLine CommandLine::parse(std::span<const std::string_view> arguments) {
@@ -42,7 +51,8 @@ CommandLine CommandLine::parse(std::span<const std::string_view> arguments) {
     if (!optionsEnded && !isOutputOption && argument.size() > 1 && argument.front() == '-') {
       return invalid("unknown option " + std::string(argument));
     }
-    const std::string_view name = isOutputOption ? arguments[++i] : argument;
+    const std::string_view name =
+        isOutputOption ? arguments[++i] : withoutCurrentFolderPrefix(argument);
     auto sjisName = utf8ToCp932(name);
     if (!sjisName) {
       return invalid(std::string(name) + " has no Shift-JIS form");

@@ -51,6 +51,7 @@ TEST(CommandLineParse, NamesBecomeShiftJisInOrder) {
   EXPECT_EQ(commandLine.outputName, sjis("ゲーム"));
   EXPECT_EQ(commandLine.sourceNames, (std::vector<std::string>{"b.txt", sjis("序章.txt")}));
   EXPECT_EQ(parse({"a.txt"}).outputName, "script");
+  EXPECT_EQ(parse({"./a.txt"}).sourceNames, std::vector<std::string>{"a.txt"});
   EXPECT_EQ(parse({"\xF0\x9F\x98\x80.txt"}).mode, Mode::Invalid);  // no CP932 form
 }
 
