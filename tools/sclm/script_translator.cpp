@@ -25,6 +25,7 @@ Translation ScriptTranslator::translate(std::span<const std::uint8_t> source) {
       return {{}, error_};
     }
   }
+  // Jumps carry explicit targets, patched below, so building cannot fail.
   std::vector<std::uint8_t> script = *builder_.build(TrailingEnd::Append);
   if (!resolveReferences(script)) {
     return {{}, error_};
@@ -97,7 +98,7 @@ bool ScriptTranslator::readReducedForm(SourceCursor& cursor, char lead) {
 bool ScriptTranslator::writeCommand(Command command, SourceCursor& cursor) {
   using enum Command;
   switch (command) {
-    case End: return writeEnd(cursor);
+    case End: return writeSimple(Opcode::End, cursor);
     case ClickWaitNewPage:
     case ClickWait:
     case ClickWaitNewLine:
@@ -125,14 +126,6 @@ bool ScriptTranslator::writeCommand(Command command, SourceCursor& cursor) {
   return fail(SclmText::UnknownCommand);
 }
 
-bool ScriptTranslator::writeEnd(SourceCursor& cursor) {
-  if (!cursor.take(':')) {
-    return fail(SclmText::InvalidCommand);
-  }
-  builder_.op(Opcode::End);
-  return true;
-}
-
 bool ScriptTranslator::writeClickWait(Command command, SourceCursor& cursor) {
   if (!cursor.take(':')) {
     return fail(SclmText::CommandNotClosed);
@@ -149,8 +142,11 @@ bool ScriptTranslator::writeClickWait(Command command, SourceCursor& cursor) {
 }
 
 bool ScriptTranslator::writeSimple(Opcode opcode, SourceCursor& cursor) {
+  if (!cursor.take(':')) {
+    return fail(SclmText::InvalidCommand);
+  }
   builder_.op(opcode);
-  return cursor.take(':') || fail(SclmText::InvalidCommand);
+  return true;
 }
 
 bool ScriptTranslator::writeFileCommand(Opcode opcode, SourceCursor& cursor) {

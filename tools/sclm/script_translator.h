@@ -47,7 +47,6 @@ class ScriptTranslator {
   bool writeCommand(Command command, SourceCursor& cursor);
 
   // The commands grouped by their syntax.
-  bool writeEnd(SourceCursor& cursor);
   bool writeClickWait(Command command, SourceCursor& cursor);
   bool writeSimple(Opcode opcode, SourceCursor& cursor);
   bool writeFileCommand(Opcode opcode, SourceCursor& cursor);
