@@ -95,8 +95,8 @@ Rect SdlMenuBar::listRect(const std::vector<std::size_t>& path) const {
   if (path.size() == 1) return {topItemRect(path[0]).x, kBarHeight, width, height};
   const std::vector<std::size_t> parentPath(path.begin(), path.end() - 1);
   const Rect parent = listRect(parentPath);
-  return {parent.right(), parent.y + kBorder + std::int32_t(path.back()) * kRowHeight - kBorder, width,
-          height};
+  // Level with the row that opens it, its frame over the row's.
+  return {parent.right(), parent.y + std::int32_t(path.back()) * kRowHeight, width, height};
 }
 
 SdlMenuBar::Hit SdlMenuBar::hitTest(Point view) const {
