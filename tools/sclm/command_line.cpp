@@ -82,6 +82,8 @@ std::string usageText(ToolVariant variant) {
       "--saved converts and links the list and output name kept in razoDize.dat.\n";
   if (variant == ToolVariant::Sclm2) {
     usage += "The command words are read from sclm2cmd.dat when it exists.\n";
+  } else {
+    usage += "The language is fixed: !NAME: loads a script, *LABEL: sets a label, @LABEL: jumps.\n";
   }
   usage += "Without arguments the tool window opens.\n";
   return usage;
