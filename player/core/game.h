@@ -19,7 +19,9 @@
 #include "player/graphics/image_record.h"
 #include "player/graphics/pixel_buffer.h"
 #include "player/graphics/surface.h"
+#include "player/message/click_wait_scene.h"
 #include "player/message/message_window.h"
+#include "player/message/text_scene.h"
 #include "player/platform/geometry.h"
 #include "player/platform/message.h"
 #include "player/platform/platform.h"
@@ -113,6 +115,8 @@ class Game {
   ScriptRunner& scriptRunner() { return scriptRunner_; }
   MessageBoxScene& messageBox() { return messageBox_; }
   MessageWindow& messageWindow() { return messageWindow_; }
+  TextScene& textScene() { return textScene_; }
+  ClickWaitScene& clickWaitScene() { return clickWaitScene_; }
   WaitScene& waitScene() { return waitScene_; }
   ImageShowScene& imageShowScene() { return imageShowScene_; }
   WavePlayer& wavePlayer() { return wavePlayer_; }
@@ -183,9 +187,11 @@ class Game {
   TickTimer tickTimer_;
   Scene* currentScene_ = nullptr;
   Scene idleScene_;
+  ClickWaitScene clickWaitScene_;
   PauseScene pauseScene_;
   ImageShowScene imageShowScene_;
   WaitScene waitScene_;
+  TextScene textScene_;
   ScriptRunner scriptRunner_;
   MessageBoxScene messageBox_;
   WavePlayer wavePlayer_;

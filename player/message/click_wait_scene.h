@@ -1,0 +1,33 @@
+#pragma once
+
+// Waits for the player at the end of a message, with the blinking mark at
+// the text cursor. A left click or Control ends the wait; the script runner
+// is then current again, with the input that came after still queued.
+
+#include "player/core/scene.h"
+#include "player/message/wait_mark.h"
+
+#include <cstdint>
+
+namespace vex {
+
+class ClickWaitScene : public Scene {
+ public:
+  // Frames of the mark follow each other this many ms apart.
+  static constexpr std::uint32_t kMarkPeriodMs = 100;
+
+  void enter(SceneContext* context) override;
+  void onLeftClick(std::int32_t x, std::int32_t y) override;
+  void onKeyDown(std::uint32_t virtualKey, std::int32_t x, std::int32_t y) override;
+  void onTimer() override;
+
+  const WaitMark& waitMark() const { return mark_; }
+
+ private:
+  void buildMark();
+  void endWait();
+
+  WaitMark mark_;
+};
+
+}  // namespace vex

@@ -1,0 +1,130 @@
+#include "player/message/text_scene.h"
+
+#include "player/message/tests/message_scene_fixture.h"
+#include "player/platform/virtual_key.h"
+
+#include <gtest/gtest.h>
+
+namespace vex {
+namespace {
+
+using testing::cp932;
+
+class TextSceneTest : public testing::MessageSceneFixture {
+ protected:
+  TextScene& scene() { return game_->textScene(); }
+  void start(std::string_view utf8) { scene().start(&game_->context(), cp932(utf8)); }
+  std::int32_t typedEnd(int characters) { return 25 + 23 * characters; }
+};
+
+TEST_F(TextSceneTest, TypesOneCharacterATickAndTheTickAfterTheLastFinishes) {
+  ASSERT_EQ(game_->messageSpeed(), 36);
+  start("一二三四五六七八九十");
+  EXPECT_EQ(current(), &scene());
+  EXPECT_FALSE(window().isShown()) << "nothing is drawn before the first tick";
+
+  for (int tick = 1; tick <= 10; ++tick) {
+    const std::size_t presents = headless_.window().presented().size();
+    advance(35);
+    EXPECT_EQ(cursor().x, typedEnd(tick - 1)) << "early at tick " << tick;
+    advance(1);
+    EXPECT_EQ(cursor(), (Point{typedEnd(tick), 25})) << "tick " << tick;
+    EXPECT_GE(headless_.window().presented().size(), presents + 1);
+    EXPECT_EQ(current(), &scene());
+  }
+  EXPECT_EQ(headless_.clock().milliseconds(), 360u);
+  EXPECT_TRUE(hasInk({typedEnd(9), 25, 23, 24}));
+
+  advance(36);
+  EXPECT_EQ(current(), runner());
+  EXPECT_FALSE(game_->tickTimer().isRunning());
+  EXPECT_EQ(cursor().x, typedEnd(10));
+}
+
+TEST_F(TextSceneTest, TypesADoubleByteCharacterWholeAndAOneByteCharacterAtHalfWidth) {
+  start("aあb");
+  advance(36);
+  EXPECT_EQ(cursor().x, 25 + 12);
+  advance(36);
+  EXPECT_EQ(cursor().x, 25 + 12 + 23);
+  advance(36);
+  EXPECT_EQ(cursor().x, 25 + 12 + 23 + 12);
+}
+
+TEST_F(TextSceneTest, AClickShowsTheRestAndTheFollowingMessagesAppearWhole) {
+  start("一二三四五六七八九十");
+  advance(36);
+  advance(36);
+  headless_.leftClick();
+  deliver();
+  EXPECT_EQ(current(), runner());
+  EXPECT_EQ(cursor().x, typedEnd(10));
+  EXPECT_FALSE(game_->tickTimer().isRunning());
+  EXPECT_EQ(game_->scriptRunner().instantText(), 1);
+
+  start("次の文");
+  EXPECT_EQ(current(), runner()) << "drawn whole within start";
+  EXPECT_EQ(cursor().x, typedEnd(13));
+}
+
+TEST_F(TextSceneTest, RightClickAndControlCompleteButOtherKeysDoNothing) {
+  struct Case {
+    const char* name;
+    void (*input)(HeadlessPlatform&);
+    bool completes;
+  };
+  const Case cases[] = {
+      {"right click", [](HeadlessPlatform& h) { h.rightClick(); }, true},
+      {"Control", [](HeadlessPlatform& h) { h.pressKey(vk::Control); }, true},
+      {"Space", [](HeadlessPlatform& h) { h.pressKey(vk::Space); h.releaseKey(vk::Space); }, false},
+      {"Escape", [](HeadlessPlatform& h) { h.pressKey(vk::Escape); h.releaseKey(vk::Escape); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window().newPage();
+    game_->scriptRunner().setInstantText(0);
+    start("一二三");
+    advance(36);
+    c.input(headless_);
+    deliver();
+    headless_.releaseKey(vk::Control);
+    headless_.messages().removeRange(kFirstKeyboardMessage, kLastKeyboardMessage);
+    EXPECT_EQ(current() == runner(), c.completes);
+    EXPECT_EQ(cursor().x, c.completes ? typedEnd(3) : typedEnd(1));
+    if (!c.completes) advance(36 * 3);  // let it finish
+  }
+}
+
+TEST_F(TextSceneTest, AHiddenPanelBringsItsPageBackBeforeTyping) {
+  window().appendPageText(cp932("前の文"));
+  window().pageControl(PageText::kNewLineCode);
+  start("次");
+  EXPECT_TRUE(window().isShown());
+  EXPECT_EQ(cursor(), (Point{25, 49})) << "the page was drawn again, the message not yet";
+  advance(36);
+  EXPECT_EQ(cursor(), (Point{25 + 23, 49}));
+}
+
+TEST_F(TextSceneTest, SkippedMessagesAreDrawnWholeOrNotAtAll) {
+  struct Case {
+    std::int32_t skipState;
+    bool drawn;
+  };
+  const Case cases[] = {{1, true}, {2, true}, {3, false}, {4, true}};
+  headless_.input().setKeyHeld(vk::Control, true);  // Control passes every unit
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.skipState);
+    window().drawText(cp932("前"));
+    game_->setSkipState(c.skipState);
+    start("一二三");
+    EXPECT_EQ(current(), runner());
+    EXPECT_EQ(window().isShown(), c.drawn);
+    EXPECT_EQ(cursor().x, c.drawn ? typedEnd(4) : typedEnd(1));
+    EXPECT_EQ(hasInk({15, 15, 610, 440}), c.drawn);
+    window().hide();
+    window().newPage();
+  }
+}
+
+}  // namespace
+}  // namespace vex

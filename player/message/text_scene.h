@@ -1,0 +1,47 @@
+#pragma once
+
+// Types one script message into the message window, a character a tick at
+// the player's message speed. A click or Control shows the rest at once and
+// makes the following messages appear whole until the next click wait.
+
+#include "player/core/scene.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace vex {
+
+class TextScene : public Scene {
+ public:
+  // Longest message kept, in bytes.
+  static constexpr std::size_t kMaxTextLength = 1023;
+
+  // Enters the scene and shows the message: typed out, drawn whole, or
+  // passed without drawing when the player skips it.
+  void start(SceneContext* context, std::string_view text);
+
+  void onLeftClick(std::int32_t x, std::int32_t y) override;
+  void onRightClick(std::int32_t x, std::int32_t y) override;
+  void onKeyDown(std::uint32_t virtualKey, std::int32_t x, std::int32_t y) override;
+  void onTick() override;
+  void onTimer() override;
+
+  // What is still to be typed.
+  std::string_view remainingText() const { return std::string_view(text_ + cursor_, length_ - cursor_); }
+
+ private:
+  void passSkipped();
+  void showWhole();
+  // The player asked for the rest at once.
+  void complete();
+  void drawRest();
+  void typeNextCharacter();
+  void bringPageBack();
+
+  char text_[kMaxTextLength + 1] = {};
+  std::size_t length_ = 0;
+  std::size_t cursor_ = 0;
+};
+
+}  // namespace vex
