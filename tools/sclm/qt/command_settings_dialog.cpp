@@ -67,8 +67,15 @@ CommandSettingsDialog::CommandSettingsDialog(const CommandKeywords& keywords, QW
 
 void CommandSettingsDialog::apply() {
   for (std::size_t i = 0; i < kCommandCount; ++i) {
+    const auto command = static_cast<Command>(i);
+    const QString text = edits_[i]->text();
+    // A word from sclm2cmd.dat that Unicode cannot show is kept byte for
+    // byte unless its box was changed.
+    if (text == fromSjis(keywords_.keyword(command))) {
+      continue;
+    }
     // The validator lets through only texts that have a CP932 form.
-    keywords_.setKeyword(static_cast<Command>(i), toSjis(edits_[i]->text()).value_or(""));
+    keywords_.setKeyword(command, toSjis(text).value_or(""));
   }
   accept();
 }

@@ -205,5 +205,13 @@ TEST_F(CommandSettingsDialogTest, ApplyTakesEveryBoxAndCancelNothing) {
   EXPECT_EQ(cancelled.keywords(), CommandKeywords{});
 }
 
+TEST(CommandSettingsDialogBytes, UntouchedWordsKeepBytesUnicodeCannotShow) {
+  CommandKeywords keywords;
+  keywords.setKeyword(Command::Title, "t\x81");  // a lone lead byte
+  CommandSettingsDialog dialog(keywords, nullptr);
+  QTest::mouseClick(dialog.applyButton(), Qt::LeftButton);
+  EXPECT_EQ(dialog.keywords().keyword(Command::Title), "t\x81");
+}
+
 }  // namespace
 }  // namespace vex::sclm
