@@ -108,14 +108,19 @@ TEST_F(TextSceneTest, AHiddenPanelBringsItsPageBackBeforeTyping) {
 TEST_F(TextSceneTest, SkippedMessagesAreDrawnWholeOrNotAtAll) {
   struct Case {
     std::int32_t skipState;
+    bool hideMessages;
     bool drawn;
   };
-  const Case cases[] = {{1, true}, {2, true}, {3, false}, {4, true}};
+  const Case cases[] = {
+      {1, false, true}, {2, false, true}, {3, false, false}, {4, false, true},
+      {1, true, false}, {2, true, true},  {4, true, false},
+  };
   headless_.input().setKeyHeld(vk::Control, true);  // Control passes every unit
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.skipState);
+    SCOPED_TRACE(::testing::Message() << "state " << c.skipState << (c.hideMessages ? ", messages hidden" : ""));
     window().drawText(cp932("前"));
     game_->setSkipState(c.skipState);
+    game_->setHideMessages(c.hideMessages);
     start("一二三");
     EXPECT_EQ(current(), runner());
     EXPECT_EQ(window().isShown(), c.drawn);
@@ -124,6 +129,14 @@ TEST_F(TextSceneTest, SkippedMessagesAreDrawnWholeOrNotAtAll) {
     window().hide();
     window().newPage();
   }
+}
+
+TEST_F(TextSceneTest, WithoutAWaitEveryMessageIsDrawnWhole) {
+  game_->setMessageSpeed(0);
+  start("一二三");
+  EXPECT_EQ(current(), runner());
+  EXPECT_EQ(cursor().x, typedEnd(3));
+  EXPECT_FALSE(game_->tickTimer().isRunning());
 }
 
 }  // namespace
