@@ -112,7 +112,9 @@ void SdlPlatform::take(const SDL_Event& event) {
       takeWindowEvent(event.window);
       return;
     case SDL_QUIT:
-      messages_.post({MessageType::Close, 0, 0});
+      // Only a signal (SIGINT, SIGTERM) gets here, as the window's close
+      // button arrives as a window event: the process ends without asking.
+      messages_.post({MessageType::Quit, 0, 0});
       return;
     default:
       return;

@@ -127,14 +127,23 @@ bool SdlWindow::enterFullScreen(const DisplayMode& wanted) {
 }
 
 bool SdlWindow::enterDesktopFullScreen() {
-  if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
+  // A borderless window over the whole display, as window managers take for
+  // full screen; it needs no window manager's help, unlike SDL's own desktop
+  // full screen.
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayBounds(displayIndex(), &bounds) != 0) return false;
+  SDL_SetWindowBordered(window_, SDL_FALSE);
+  SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+  SDL_SetWindowSize(window_, bounds.w, bounds.h);
+  SDL_RaiseWindow(window_);
   fullScreen_ = true;
   invalidate();
   return true;
 }
 
 void SdlWindow::leaveFullScreen() {
-  SDL_SetWindowFullscreen(window_, 0);
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) SDL_SetWindowFullscreen(window_, 0);
+  SDL_SetWindowBordered(window_, SDL_TRUE);
   fullScreen_ = false;
   fitWindowedSize();
   invalidate();
