@@ -14,7 +14,9 @@ namespace vex::commands {
 
 namespace {
 
-// Holds a string operand of up to 255 bytes and its terminating zero.
+// Hold a string operand and its terminating zero: up to 1023 bytes for a
+// message, 255 for every other string.
+using MessageBuffer = std::array<char, 1024>;
 using NameBuffer = std::array<char, 256>;
 
 constexpr int kFadeInKind = 2;
@@ -25,7 +27,8 @@ const Cp932Text kScriptNotFoundText{"スクリプトファイル %s を読み込
 // Moves pc past the opcode byte.
 void skipOpcode(ScriptRunner& runner) { runner.advance(1); }
 
-std::string_view readName(ScriptRunner& runner, NameBuffer& buffer) {
+template <typename Buffer>
+std::string_view skipOpcodeAndReadString(ScriptRunner& runner, Buffer& buffer) {
   skipOpcode(runner);
   return runner.readString(buffer);
 }
@@ -44,6 +47,24 @@ void showWithEffect(ScriptRunner& runner, int kind) {
 
 }  // namespace
 
+void message(ScriptRunner& runner) {
+  MessageBuffer buffer;
+  const std::string_view text = skipOpcodeAndReadString(runner, buffer);
+  runner.game()->textScene().start(runner.context(), text);
+  runner.appendMessageText(text);
+}
+
+void clickWait(ScriptRunner& runner) {
+  skipOpcode(runner);
+  runner.setInstantText(0);
+  Game& game = *runner.game();
+  if (game.skipDecision()) {
+    runner.markUnitRead();
+    return;
+  }
+  game.clickWaitScene().enter(runner.context());
+}
+
 void newLine(ScriptRunner& runner) {
   skipOpcode(runner);
   runner.game()->messageWindow().newLine();
@@ -58,7 +79,7 @@ void newPage(ScriptRunner& runner) {
 
 void loadImage(ScriptRunner& runner) {
   NameBuffer name;
-  runner.game()->loadImage(readName(runner, name));
+  runner.game()->loadImage(skipOpcodeAndReadString(runner, name));
 }
 
 void showImage(ScriptRunner& runner) {
@@ -81,7 +102,7 @@ void clearImage(ScriptRunner& runner) {
 void loadScript(ScriptRunner& runner) {
   NameBuffer buffer;
   // The name is kept: loading clears the runner's script and its bytes.
-  const std::string name(readName(runner, buffer));
+  const std::string name(skipOpcodeAndReadString(runner, buffer));
   if (!runner.loadScriptByName(name)) runner.showScriptError(scriptNotFoundText(name));
 }
 
@@ -109,12 +130,12 @@ void wait(ScriptRunner& runner) {
 
 void windowTitle(ScriptRunner& runner) {
   NameBuffer title;
-  runner.setWindowTitle(readName(runner, title));
+  runner.setWindowTitle(skipOpcodeAndReadString(runner, title));
 }
 
 void wavePlay(ScriptRunner& runner) {
   NameBuffer name;
-  const std::string_view fileName = readName(runner, name);
+  const std::string_view fileName = skipOpcodeAndReadString(runner, name);
   Game& game = *runner.game();
   if (game.isKeyDown(vk::Control) || game.skipState() != 0) return;
   game.wavePlayer().play(fileName);
@@ -127,7 +148,7 @@ void waveStop(ScriptRunner& runner) {
 
 void midiPlay(ScriptRunner& runner) {
   NameBuffer name;
-  runner.game()->midiPlayer().play(readName(runner, name));
+  runner.game()->midiPlayer().play(skipOpcodeAndReadString(runner, name));
 }
 
 void midiStop(ScriptRunner& runner) {

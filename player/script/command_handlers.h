@@ -11,6 +11,10 @@ class ScriptRunner;
 
 namespace commands {
 
+// Types the text into the message window and keeps it for the page.
+void message(ScriptRunner& runner);
+// Waits for a click unless the unit is skipped; ends instant text either way.
+void clickWait(ScriptRunner& runner);
 void newLine(ScriptRunner& runner);
 void newPage(ScriptRunner& runner);
 // Loads the picture to show next; nothing changes on the screen yet.

@@ -11,6 +11,8 @@ namespace {
 constexpr std::array<CommandHandler, kOpcodeCount> makeCommandHandlers() {
   std::array<CommandHandler, kOpcodeCount> table{};
   const auto bind = [&table](Opcode opcode, CommandHandler handler) { table[std::size_t(opcode)] = handler; };
+  bind(Opcode::Message, commands::message);
+  bind(Opcode::ClickWait, commands::clickWait);
   bind(Opcode::NewLine, commands::newLine);
   bind(Opcode::NewPage, commands::newPage);
   bind(Opcode::LoadImage, commands::loadImage);
