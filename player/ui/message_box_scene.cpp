@@ -110,8 +110,8 @@ void MessageBoxScene::perform(BoxAction action) {
       game()->toggleFullScreen();
       return;
     default:
-      // None and unknown values only close the box.  Saving, loading,
-      // restarting and the screen mode add their cases with their services.
+      // None and unknown values only close the box.  Saving, loading and
+      // restarting add their cases with their services.
       return;
   }
 }
