@@ -16,10 +16,6 @@ std::span<const std::uint8_t> bytesFrom(std::span<const std::uint8_t> file, std:
     return offset < file.size() ? file.subspan(std::size_t(offset)) : std::span<const std::uint8_t>{};
 }
 
-void readTrueColour(std::span<const std::uint8_t> pixels, PixelBuffer& picture) {
-    std::memcpy(picture.pixels(), pixels.data(), std::min(pixels.size(), picture.byteSize()));
-}
-
 // Entries missing from a short file stay black.
 Palette readPalette(std::span<const std::uint8_t> table) {
     Palette palette{};
@@ -44,7 +40,7 @@ bool readBmp(std::span<const std::uint8_t> file, PixelBuffer& picture) {
     const auto headers = parseBitmapHeaders(file);
     if (!headers || !picture.create(headers->width, headers->height, 24)) return false;
     const auto pixels = bytesFrom(file, headers->pixelDataOffset);
-    if (headers->bitCount == 24) readTrueColour(pixels, picture);
+    if (headers->bitCount == 24) picture.loadPixels(pixels);
     if (headers->bitCount == 8) {
         readIndexed(pixels, readPalette(bytesFrom(file, 14 + std::uint64_t(headers->infoHeaderSize))), picture);
     }

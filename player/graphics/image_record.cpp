@@ -9,7 +9,6 @@
 #include "player/graphics/image_archive.h"
 #include "player/platform/picture_decoder.h"
 
-#include <cstring>
 
 namespace vex {
 
@@ -50,7 +49,7 @@ bool ImageRecord::loadPicture(const GamePath& folder, PictureDecoder& decoder, s
         release();
         return false;
     }
-    if (byteSize() > 0) std::memcpy(pixels(), picture.pixels.data(), byteSize());
+    loadPixels(picture.pixels);
     return true;
 }
 

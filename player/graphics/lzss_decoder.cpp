@@ -23,7 +23,10 @@ void copyReference(std::span<std::uint8_t> output, std::size_t written, std::siz
         for (std::size_t k = 0; k < length; ++k) out[k] = from[k];
         return;
     }
-    for (std::size_t k = 0; k < length; ++k) out[k] = written + k >= distance ? out[k - distance] : 0;
+    for (std::size_t k = 0; k < length; ++k) {
+        const std::size_t target = written + k;
+        out[k] = target >= distance ? output[target - distance] : 0;
+    }
 }
 
 }  // namespace

@@ -81,6 +81,11 @@ bool PixelBuffer::release() {
     return true;
 }
 
+void PixelBuffer::loadPixels(std::span<const std::uint8_t> bytes) {
+    const std::size_t count = std::min(bytes.size(), byteSize());
+    if (count > 0) std::memcpy(pixels(), bytes.data(), count);
+}
+
 void PixelBuffer::copyTo(PixelBuffer& destination) const {
     if (!sameFormat(*this, destination)) return;
     if (width_ != destination.width_ || height_ != destination.height_) {

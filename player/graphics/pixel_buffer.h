@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 namespace vex {
 
@@ -52,6 +53,10 @@ public:
     const std::uint8_t* pixelAddress(std::int32_t x, std::int32_t y) const {
         return pixels_.get() + rowOffset(y) + columnOffset(x);
     }
+
+    // Copies bytes into pixel memory from its start, as many as fit; the
+    // rest keeps its value.
+    void loadPixels(std::span<const std::uint8_t> bytes);
 
     // Copies the whole buffer; between buffers of different sizes only the
     // common top-left area. Buffers of different formats are left alone.
