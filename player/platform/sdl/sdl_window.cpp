@@ -30,6 +30,9 @@ SdlWindow::SdlWindow(MessageQueue& messages) : menuBar_(messages) {
   // The software renderer needs no GPU and starts far faster; SDL's own
   // SDL_RENDER_DRIVER variable still wins over this hint.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  // ...and the software renderer's frame goes to the window as it is, not
+  // through an OpenGL texture, which SDL would otherwise try first.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   const SdlView windowed = SdlView::windowed(menuBar_.height());
   window_ = SDL_CreateWindow(kInitialTitle, 0, 0, windowed.width(), windowed.height(), SDL_WINDOW_HIDDEN);
