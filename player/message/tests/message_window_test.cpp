@@ -158,6 +158,34 @@ TEST_F(MessageWindowTest, TextBelowTheBottomLimitIsNotDrawn) {
   EXPECT_TRUE(inkIn(screen(), wholeScreen).isEmpty());
 }
 
+TEST_F(MessageWindowTest, DrawsWithTheGamesAntiAliasingSettings) {
+  game_->setAntialias(true);
+  game_->context().antialiasMethod = 1;
+  draw("あ");
+  EXPECT_EQ(renderer().antiAlias, 1);
+  EXPECT_EQ(renderer().antiAliasMethod, 1);
+  game_->setAntialias(false);
+  game_->context().antialiasMethod = 0;
+  draw("い");
+  EXPECT_EQ(renderer().antiAlias, 0);
+  EXPECT_EQ(renderer().antiAliasMethod, 0);
+}
+
+TEST_F(MessageWindowTest, TheBacklogTakesTheHiddenPanelAndGivesItBack) {
+  draw("あい");
+  window().useRenderer(MessageWindow::RendererChoice::Backlog);
+  EXPECT_EQ(&renderer(), &window().backlogRenderer());
+  EXPECT_FALSE(window().isShown());
+  EXPECT_EQ(colourAt(screen(), 15, 15), kPicture);
+  EXPECT_EQ(cursor(), (Point{25, 25}));
+
+  window().useRenderer(MessageWindow::RendererChoice::Main);
+  EXPECT_EQ(&renderer(), &window().mainRenderer());
+  EXPECT_TRUE(window().isShown());
+  EXPECT_EQ(cursor(), (Point{25 + 2 * 23, 25})) << "the main renderer keeps its place";
+  EXPECT_EQ(headless_.window().presented().back().area, window().panel());
+}
+
 TEST_F(MessageWindowTest, TypesAPageAPersonCanRead) {
   game_->context().antialiasMethod = 0;
   for (int y = 0; y < 480; ++y) screen().tintRect(0, y, 640, 1, makeColour(40 + y / 3, 90, 200 - y / 4), 255);
