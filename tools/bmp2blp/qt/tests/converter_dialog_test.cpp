@@ -11,20 +11,30 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 namespace vex::bmp2blp {
 namespace {
 
 namespace fs = std::filesystem;
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "test_bmp2blp_qt";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
+// One application for all tests, gone before the process's own teardown.
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application_ = std::make_unique<QApplication>(argc_, argv_);
+    }
+    void TearDown() override { application_.reset(); }
+
+private:
+    int argc_ = 1;
+    char name_[16] = "test_bmp2blp_qt";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> application_;
+};
+
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 class CountingBoxes : public MessageBoxes {
 public:
@@ -36,7 +46,6 @@ public:
 class ConverterDialogTest : public ::testing::Test {
 protected:
     static fs::path makeFolder() {
-        application();
         std::string pattern = (fs::temp_directory_path() / "vex-bmp2blp-qt-XXXXXX").string();
         return mkdtemp(pattern.data());
     }
