@@ -1,0 +1,141 @@
+// The player on a real (virtual) screen: vex091 plays the demo game under
+// Xvfb, driven with xdotool and looked at through screenshots.
+
+#include "player/platform/sdl/tests/xvfb_session.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+namespace vex::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+namespace fs = std::filesystem;
+
+// The picture's place on the screen: the window sits at (0, 0) without a
+// window manager, the menu bar takes its first 20 rows.
+constexpr std::int32_t kPictureTop = 20;
+
+fs::path binaryFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+fs::path sourceRoot() { return fs::weakly_canonical(fs::path(VEX_TEST_DATA_DIR) / "../../../../.."); }
+
+// Pure white pixels in the message window's text area: the message text.
+std::size_t textPixels(const std::vector<std::uint8_t>& rgb) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) count += rgb[i] == 255 && rgb[i + 1] == 255 && rgb[i + 2] == 255;
+  return count;
+}
+
+class Vex091WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!onPath({"Xvfb", "xdotool", "import", "python3"})) GTEST_SKIP() << "needs Xvfb, xdotool, imagemagick, python3";
+    if (!fs::exists(binaryFolder() / "vex091") || !fs::exists(binaryFolder() / "sclm2"))
+      GTEST_SKIP() << "needs vex091 and sclm2 built beside the tests";
+    std::string pattern = (fs::temp_directory_path() / "vex-window-XXXXXX").string();
+    root_ = mkdtemp(pattern.data());
+    game_ = root_ / "demo";
+    fs::create_directories(root_ / "runtime");
+    fs::copy(sourceRoot() / "examples" / "demo", game_, fs::copy_options::recursive);
+    ASSERT_TRUE(runShell("python3 '" + (sourceRoot() / "examples" / "make_assets.py").string() + "' '" +
+                         game_.string() + "'"));
+    ASSERT_TRUE(runShell("cd '" + game_.string() + "' && '" + (binaryFolder() / "sclm2").string() +
+                         "' -o script start.txt scene2.txt"));
+    xvfb_.emplace(1024, 768);
+    ASSERT_TRUE(xvfb_->ready());
+  }
+
+  void TearDown() override {
+    player_.reset();
+    xvfb_.reset();
+    std::error_code ignored;
+    if (!root_.empty()) fs::remove_all(root_, ignored);
+  }
+
+  std::unique_ptr<ChildProcess> startPlayer() {
+    return std::make_unique<ChildProcess>(
+        std::vector<std::string>{(binaryFolder() / "vex091").string()},
+        std::map<std::string, std::string>{{"DISPLAY", xvfb_->display()},
+                                           {"XDG_RUNTIME_DIR", (root_ / "runtime").string()},
+                                           {"SDL_AUDIODRIVER", "disk"},
+                                           {"SDL_DISKAUDIOFILE", (root_ / "audio.raw").string()}},
+        game_);
+  }
+
+  std::vector<std::uint8_t> textArea() const {
+    return xvfb_->screenshot(25, kPictureTop + 25, 590, 150).value_or(std::vector<std::uint8_t>{});
+  }
+
+  // Waits until the text area shows text.
+  bool waitForText() const {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+      if (textPixels(textArea()) > 100) return true;
+      std::this_thread::sleep_for(200ms);
+    }
+    return false;
+  }
+
+  void click(std::int32_t x, std::int32_t y) const {
+    xvfb_->xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+  }
+
+  bool readFlagsWritten() const {
+    for (const auto& entry : fs::directory_iterator(game_)) {
+      std::string name = entry.path().filename().string();
+      std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+      if (name == "savedata" && fs::exists(entry.path() / "Yonda.dat")) return fs::file_size(entry.path() / "Yonda.dat") > 0;
+    }
+    return false;
+  }
+
+  fs::path root_;
+  fs::path game_;
+  std::optional<XvfbSession> xvfb_;
+  std::unique_ptr<ChildProcess> player_;
+};
+
+TEST_F(Vex091WindowTest, PlaysTheDemoThroughSeveralPagesAndEndsOnTheExitConfirmation) {
+  player_ = startPlayer();
+  ASSERT_TRUE(player_->started());
+  ASSERT_TRUE(waitForText()) << "no text in the message window";
+  const auto firstPage = textArea();
+
+  const auto second = startPlayer();
+  EXPECT_EQ(second->waitForExit(3s), 0) << "a second copy quits at once with 0";
+
+  // Waiting at a click costs next to nothing: only the blinking mark is drawn.
+  std::this_thread::sleep_for(1500ms);
+  const auto before = player_->cpuTime();
+  std::this_thread::sleep_for(2s);
+  EXPECT_LT((player_->cpuTime() - before).count(), 200) << "ms of CPU in 2 s of waiting";
+
+  for (int page = 0; page < 5; ++page) {
+    click(320, kPictureTop + 300);
+    std::this_thread::sleep_for(1500ms);
+  }
+  EXPECT_TRUE(waitForText());
+  EXPECT_NE(textArea(), firstPage) << "the clicks moved on to later text";
+
+  click(20, 10);   // ゲーム(G)
+  std::this_thread::sleep_for(300ms);
+  click(40, 30);   // 終了する(X): the exit confirmation
+  std::this_thread::sleep_for(500ms);
+  EXPECT_FALSE(player_->waitForExit(0ms)) << "closing asks first";
+  xvfb_->xdotool("key Down");  // highlights は　い
+  xvfb_->xdotool("key Return");
+  EXPECT_EQ(player_->waitForExit(5s), 0);
+  EXPECT_TRUE(readFlagsWritten());
+
+  // The disk audio driver wrote what was played: music and the chime.
+  std::ifstream audio(root_ / "audio.raw", std::ios::binary);
+  const std::vector<char> samples((std::istreambuf_iterator<char>(audio)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(std::any_of(samples.begin(), samples.end(), [](char byte) { return byte != 0; }));
+}
+
+}  // namespace
+}  // namespace vex::testing

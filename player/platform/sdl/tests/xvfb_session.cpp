@@ -1,0 +1,143 @@
+#include "player/platform/sdl/tests/xvfb_session.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace vex::testing {
+
+namespace {
+
+std::vector<std::string> environmentWith(const std::map<std::string, std::string>& changes) {
+  std::map<std::string, std::string> merged;
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string text = *entry;
+    const auto equals = text.find('=');
+    if (equals != std::string::npos) merged[text.substr(0, equals)] = text.substr(equals + 1);
+  }
+  for (const auto& [name, value] : changes) merged[name] = value;
+  std::vector<std::string> result;
+  for (const auto& [name, value] : merged) result.push_back(name + "=" + value);
+  return result;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& strings) {
+  std::vector<char*> result;
+  for (std::string& text : strings) result.push_back(text.data());
+  result.push_back(nullptr);
+  return result;
+}
+
+}  // namespace
+
+ChildProcess::ChildProcess(const std::vector<std::string>& arguments,
+                           const std::map<std::string, std::string>& environment,
+                           const std::filesystem::path& folder) {
+  std::vector<std::string> argumentCopy = arguments;
+  std::vector<std::string> environmentCopy = environmentWith(environment);
+  std::vector<char*> argv = pointers(argumentCopy);
+  std::vector<char*> envp = pointers(environmentCopy);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) pid_ = pid;
+  posix_spawn_file_actions_destroy(&actions);
+}
+
+ChildProcess::~ChildProcess() {
+  if (pid_ <= 0 || status_) return;
+  kill(pid_, SIGKILL);
+  waitpid(pid_, nullptr, 0);
+}
+
+std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!status_ && pid_ > 0) {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      break;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return status_;
+}
+
+std::chrono::milliseconds ChildProcess::cpuTime() const {
+  std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  // Fields after the command name, which is in parentheses: utime is the
+  // 14th field, stime the 15th.
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::string field;
+  long long ticks = 0;
+  for (int index = 3; index <= 15 && fields >> field; ++index) {
+    if (index >= 14) ticks += std::stoll(field);
+  }
+  return std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
+}
+
+bool onPath(const std::vector<std::string>& programs) {
+  for (const std::string& program : programs) {
+    if (std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) != 0) return false;
+  }
+  return true;
+}
+
+std::optional<std::string> runShell(const std::string& command) {
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return std::nullopt;
+  std::string output;
+  std::array<char, 65536> buffer{};
+  while (const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), count);
+  if (pclose(pipe) != 0) return std::nullopt;
+  return output;
+}
+
+XvfbSession::XvfbSession(std::int32_t width, std::int32_t height) {
+  for (int number = 70; number < 200 && !server_; ++number) {
+    const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
+    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+    if (std::filesystem::exists(lock) || std::filesystem::exists(socket)) continue;
+    display_ = ":" + std::to_string(number);
+    server_.emplace(std::vector<std::string>{"Xvfb", display_, "-screen", "0",
+                                             std::to_string(width) + "x" + std::to_string(height) + "x24",
+                                             "-nolisten", "tcp"},
+                    std::map<std::string, std::string>{}, "/");
+    for (int wait = 0; wait < 100 && !ready_; ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      ready_ = std::filesystem::exists(socket) && xdotool("getdisplaygeometry");
+      if (server_->waitForExit(std::chrono::milliseconds(0))) break;  // the number was taken after all
+    }
+    if (!ready_) server_.reset();
+  }
+}
+
+bool XvfbSession::xdotool(const std::string& arguments) const {
+  return runShell("DISPLAY=" + display_ + " xdotool " + arguments + " 2>/dev/null").has_value();
+}
+
+std::optional<std::vector<std::uint8_t>> XvfbSession::screenshot(std::int32_t x, std::int32_t y, std::int32_t width,
+                                                                 std::int32_t height) const {
+  const std::string geometry =
+      std::to_string(width) + "x" + std::to_string(height) + "+" + std::to_string(x) + "+" + std::to_string(y);
+  const auto bytes = runShell("DISPLAY=" + display_ + " import -window root -crop " + geometry + " -depth 8 rgb:- 2>/dev/null");
+  if (!bytes || bytes->size() != std::size_t(width) * std::size_t(height) * 3) return std::nullopt;
+  return std::vector<std::uint8_t>(bytes->begin(), bytes->end());
+}
+
+}  // namespace vex::testing

@@ -1,0 +1,66 @@
+#pragma once
+
+// What an end-to-end test of the player needs from the machine: child
+// processes, a virtual X display of its own, screenshots and xdotool.
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+namespace vex::testing {
+
+// A started program; killed (SIGKILL) if still running when destroyed.
+class ChildProcess {
+ public:
+  ChildProcess(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment,
+               const std::filesystem::path& folder);
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+  ~ChildProcess();
+
+  bool started() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
+  // The exit status once the program has ended within the time; nullopt if
+  // it still runs (or was ended by a signal: then -1).
+  std::optional<int> waitForExit(std::chrono::milliseconds limit);
+  // CPU time (user + system) the program has used so far.
+  std::chrono::milliseconds cpuTime() const;
+
+ private:
+  pid_t pid_ = -1;
+  std::optional<int> status_;
+};
+
+// True if every program is found on PATH.
+bool onPath(const std::vector<std::string>& programs);
+
+// Runs a shell command; its standard output, nullopt if it failed.
+std::optional<std::string> runShell(const std::string& command);
+
+// An Xvfb server on a display number nobody uses.
+class XvfbSession {
+ public:
+  XvfbSession(std::int32_t width, std::int32_t height);
+  bool ready() const { return ready_; }
+  // ":N"
+  const std::string& display() const { return display_; }
+
+  // xdotool with these arguments on this display; false if it failed.
+  bool xdotool(const std::string& arguments) const;
+  // The screen's pixels in the rectangle, as red, green, blue bytes.
+  std::optional<std::vector<std::uint8_t>> screenshot(std::int32_t x, std::int32_t y, std::int32_t width,
+                                                      std::int32_t height) const;
+
+ private:
+  std::string display_;
+  std::optional<ChildProcess> server_;
+  bool ready_ = false;
+};
+
+}  // namespace vex::testing
