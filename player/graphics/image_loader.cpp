@@ -24,12 +24,10 @@ void ImageLoader::loadImage(std::string_view name, ImageRecord& record) {
         return;
     }
     if (loadFromFiles(name, record)) {
-        record.setName(name);
         addToCache(record);
         return;
     }
     record.create(blackWidth, blackHeight, 24);
-    record.setName(name);
 }
 
 bool ImageLoader::loadFromFiles(std::string_view name, ImageRecord& record) {

@@ -1,6 +1,8 @@
 #include "player/platform/sdl_image/sdl_picture_decoder.h"
 
 #include "common/binary_io.h"
+#include "common/game_path.h"
+#include "player/graphics/image_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +62,18 @@ TEST(SdlPictureDecoder, RefusesDataThatIsNoPicture) {
     EXPECT_FALSE(decoder.decode(garbage, picture));
     EXPECT_FALSE(decoder.decode({}, picture));
     EXPECT_TRUE(picture.pixels.empty());
+}
+
+TEST(SdlPictureDecoder, LoaderShowsDecodedPicturesRightSideUp) {
+    SdlPictureDecoder decoder;
+    ImageLoader loader(GamePath(VEX_TEST_DATA_DIR), decoder);
+    ImageRecord record;
+    loader.loadImage("LEFT_TOP.PNG", record);
+    ASSERT_EQ(record.width(), 4);
+    ASSERT_EQ(record.height(), 3);
+    EXPECT_EQ(record.pixelAddress(0, 0)[0], 0xD0);
+    EXPECT_EQ(record.pixelAddress(0, 0)[2], 0xF0);
+    EXPECT_EQ(record.pixelAddress(0, 2)[0], 0x30);
 }
 
 }  // namespace
