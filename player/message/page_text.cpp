@@ -1,22 +1,15 @@
 #include "player/message/page_text.h"
 
-#include "common/sjis.h"
+#include "player/message/text_cut.h"
 
 #include <cstring>
 
 namespace vex {
 
 void PageText::append(std::string_view text) {
-  text = text.substr(0, text.find('\0'));
-  std::size_t room = kLimit - length_;
-  std::size_t taken = 0;
-  while (taken < text.size()) {
-    std::size_t next = nextCharacter(text, taken);
-    if (next > room) break;
-    taken = next;
-  }
-  std::memcpy(text_ + length_, text.data(), taken);
-  length_ += taken;
+  const std::string_view taken = cutText(text, kLimit - length_);
+  std::memcpy(text_ + length_, taken.data(), taken.size());
+  length_ += taken.size();
 }
 
 void PageText::control(int code) {

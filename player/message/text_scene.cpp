@@ -3,45 +3,36 @@
 #include "common/sjis.h"
 #include "player/core/game.h"
 #include "player/message/message_window.h"
+#include "player/message/text_cut.h"
 #include "player/platform/virtual_key.h"
+#include "player/script/skip_decision.h"
 
 #include <cstring>
 
 namespace vex {
 namespace {
 
-// Skipping that passes messages without drawing them.
-constexpr std::int32_t kSkipStateHidden = 3;
-// Skipping that draws the messages it passes.
-constexpr std::int32_t kSkipStateShown = 2;
-
-// The longest start of `text` that fits `limit` bytes without splitting a
-// character.
-std::size_t fittingLength(std::string_view text, std::size_t limit) {
-  std::size_t length = 0;
-  while (length < text.size()) {
-    const std::size_t next = nextCharacter(text, length);
-    if (next > limit) break;
-    length = next;
-  }
-  return length;
+// Whether a message that is skipped is passed without being drawn.
+bool passesUndrawn(const Game& game) {
+  const SkipState state = SkipState(game.skipState());
+  if (state == SkipState::ReadOnly) return false;
+  return state == SkipState::Hidden || game.hideMessages();
 }
 
 }  // namespace
 
 void TextScene::start(SceneContext* context, std::string_view text) {
   enter(context);
-  text = text.substr(0, text.find('\0'));
-  length_ = fittingLength(text, kMaxTextLength);
+  text = cutText(text, kMaxTextLength);
+  length_ = text.size();
   std::memcpy(text_, text.data(), length_);
-  text_[length_] = '\0';
   cursor_ = 0;
 
   Game& game = *this->game();
   const bool skip = game.skipDecision();
   game.scriptRunner().markUnitRead();
   if (skip) {
-    if (game.skipState() != kSkipStateShown && (game.skipState() == kSkipStateHidden || game.hideMessages())) {
+    if (passesUndrawn(game)) {
       passSkipped();
       return;
     }

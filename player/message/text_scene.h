@@ -39,7 +39,7 @@ class TextScene : public Scene {
   void typeNextCharacter();
   void bringPageBack();
 
-  char text_[kMaxTextLength + 1] = {};
+  char text_[kMaxTextLength] = {};
   std::size_t length_ = 0;
   std::size_t cursor_ = 0;
 };
