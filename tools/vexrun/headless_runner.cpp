@@ -18,6 +18,12 @@ HeadlessRunner::HeadlessRunner(const std::filesystem::path& gameFolder, std::FIL
       });
 }
 
+void HeadlessRunner::setShotsFolder(const std::filesystem::path& folder) {
+  shots_.emplace(folder);
+  // Boxes must be drawn to be seen; shootWait answers them.
+  game_.context().confirmMessages = 1;
+}
+
 int HeadlessRunner::run() {
   game_.start();
   for (;;) {
@@ -37,6 +43,9 @@ int HeadlessRunner::run() {
 }
 
 bool HeadlessRunner::answerWait() {
+  if (shots_) {
+    if (const auto answered = shootWait()) return *answered;
+  }
   if (executed_ != executedAtLastClick_) {
     executedAtLastClick_ = executed_;
     headless_.leftClick();
@@ -46,6 +55,32 @@ bool HeadlessRunner::answerWait() {
   // at the next wait.
   executedAtLastClick_ = ~0ull;
   return headless_.advanceToNextTimer();
+}
+
+std::optional<bool> HeadlessRunner::shootWait() {
+  const Scene* scene = game_.currentScene();
+  if (scene == &game_.messageBox()) {
+    shoot("message_box");
+    game_.messageBox().answer(MessageBoxScene::kFirstButton);
+    return true;
+  }
+  if (scene != &game_.clickWaitScene() || clickWaitShotAt_ == executed_) return std::nullopt;
+  if (!clickWaitMarkShown_) {
+    // The mark appears at the first tick of its timer.
+    clickWaitMarkShown_ = true;
+    if (headless_.advanceToNextTimer()) return true;
+  }
+  shoot("click_wait");
+  clickWaitShotAt_ = executed_;
+  clickWaitMarkShown_ = false;
+  return std::nullopt;
+}
+
+void HeadlessRunner::shoot(std::string_view kind) {
+  if (const auto name = shots_->write(headless_.window(), kind))
+    printLine("shot " + name->string());
+  else
+    printLine("shot failed: " + std::string(kind));
 }
 
 bool HeadlessRunner::runnerIsStalled() {

@@ -5,14 +5,20 @@
 // nothing, the clock jumps to the next timer.  Message boxes answer
 // themselves with their default button.  Every executed instruction and
 // every message box is written to `out`.
+//
+// With a shots folder, the presented display is also written as a PNG at
+// every click wait (once its mark shows) and every message box, which is
+// then drawn and answered with its first button.
 
 #include "player/core/game.h"
 #include "player/core/message_loop.h"
 #include "player/platform/headless/headless_platform.h"
 #include "player/ui/message_box_observer.h"
+#include "tools/vexrun/shot_writer.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace vex {
@@ -27,6 +33,8 @@ class HeadlessRunner : private MessageBoxObserver {
   // Plays until the game ends: 0 at `end`, 1 after a fatal or script-error
   // box, kStalledExitStatus when nothing more can happen.
   int run();
+  // Call before run().
+  void setShotsFolder(const std::filesystem::path& folder);
 
   Game& game() { return game_; }
   HeadlessPlatform& headless() { return headless_; }
@@ -35,6 +43,11 @@ class HeadlessRunner : private MessageBoxObserver {
   void messageBoxShown(std::string_view title, std::string_view text) override;
   void printLine(const std::string& line);
   bool answerWait();
+  // In shots mode: a shot of the wait the game is in, if it is one that
+  // gets shots.  True or false when that answered the wait, nullopt when it
+  // is still to be answered as usual.
+  std::optional<bool> shootWait();
+  void shoot(std::string_view kind);
   bool runnerIsStalled();
 
   HeadlessPlatform headless_;
@@ -43,6 +56,11 @@ class HeadlessRunner : private MessageBoxObserver {
   std::FILE* out_;
   unsigned long long executed_ = 0;
   unsigned long long executedAtLastClick_ = ~0ull;
+  std::optional<ShotWriter> shots_;
+  // The click wait last shot, by the instruction count it started at, and
+  // whether its mark has been given time to appear.
+  unsigned long long clickWaitShotAt_ = ~0ull;
+  bool clickWaitMarkShown_ = false;
 };
 
 }  // namespace vex

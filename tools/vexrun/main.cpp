@@ -1,25 +1,72 @@
-// vexrun [GAMEDIR]: plays the game in GAMEDIR (default: the current folder)
-// without a window, answering every wait at once, and prints each executed
-// instruction and each message box.
+// vexrun [--shots DIR] [GAMEDIR]: plays the game in GAMEDIR (default: the
+// current folder) without a window, answering every wait at once, and prints
+// each executed instruction and each message box.  With --shots, the screen
+// at every click wait and message box is also written into DIR as a PNG.
 
 #include "tools/vexrun/headless_runner.h"
 
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+constexpr int kUsageError = 64;
+
+struct Options {
+  std::filesystem::path gameFolder = ".";
+  std::optional<std::filesystem::path> shotsFolder;
+  bool help = false;
+};
+
+std::optional<Options> parseOptions(int argc, char** argv) {
+  Options options;
+  bool folderGiven = false;
+  for (int k = 1; k < argc; ++k) {
+    const std::string_view argument = argv[k];
+    if (argument == "-h" || argument == "--help") {
+      options.help = true;
+    } else if (argument == "--shots") {
+      if (++k == argc) return std::nullopt;
+      options.shotsFolder = argv[k];
+    } else if (!folderGiven && !argument.starts_with("-")) {
+      options.gameFolder = argument;
+      folderGiven = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+bool isFolder(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::is_directory(path, error);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 2 || (argc == 2 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0))) {
-    std::fprintf(stderr, "usage: vexrun [GAMEDIR]\n");
-    return argc > 2 ? 64 : 0;
+  const std::optional<Options> options = parseOptions(argc, argv);
+  if (!options || options->help) {
+    std::fprintf(stderr, "usage: vexrun [--shots DIR] [GAMEDIR]\n");
+    return options ? 0 : kUsageError;
   }
-  const std::filesystem::path folder = argc == 2 ? argv[1] : ".";
-  std::error_code error;
-  if (!std::filesystem::is_directory(folder, error)) {
-    std::fprintf(stderr, "vexrun: %s is not a folder\n", folder.c_str());
-    return 64;
+  if (!isFolder(options->gameFolder)) {
+    std::fprintf(stderr, "vexrun: %s is not a folder\n", options->gameFolder.c_str());
+    return kUsageError;
   }
-  vex::HeadlessRunner runner(folder, stdout);
+  vex::HeadlessRunner runner(options->gameFolder, stdout);
+  if (options->shotsFolder) {
+    std::error_code error;
+    std::filesystem::create_directories(*options->shotsFolder, error);
+    if (!isFolder(*options->shotsFolder)) {
+      std::fprintf(stderr, "vexrun: cannot make the folder %s\n", options->shotsFolder->c_str());
+      return kUsageError;
+    }
+    runner.setShotsFolder(*options->shotsFolder);
+  }
   const int status = runner.run();
   if (status == vex::HeadlessRunner::kStalledExitStatus)
     std::fprintf(stderr, "vexrun: the game stopped making progress\n");
