@@ -1,6 +1,7 @@
 // Picture kernels on the 640 x 480 display: screen-effect steps against a
 // plain copy of the frame (the memory bound), and CP4 decoding. Each step
-// benchmark reports "vs_copy", its time divided by that of a frame copy.
+// benchmark reports "vs_copy", its time divided by that of a frame copy
+// (aim: 3 at most for a blended step).
 
 #include "player/graphics/cp4_reader.h"
 #include "player/graphics/crossfade_transition.h"
@@ -41,37 +42,28 @@ struct Screens {
     PixelBuffer picture;
 };
 
-double nanosecondsPerFrameCopy() {
-    static const double measured = [] {
-        Screens screens;
-        double best = 1e300;
-        for (int round = 0; round < 5; ++round) {
-            const auto begin = std::chrono::steady_clock::now();
-            for (int i = 0; i < 200; ++i) {
-                screens.picture.copyTo(screens.display);
-                benchmark::ClobberMemory();
-            }
-            const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - begin;
-            best = std::min(best, elapsed.count() / 200);
-        }
-        return best;
-    }();
-    return measured;
-}
-
-// Runs one drawing call per iteration and reports its cost against a copy.
+// Times each drawing call against a frame copy made right before it, so
+// that both see the same machine load; reports only the drawing time.
 template <typename Draw>
 void runAgainstCopy(benchmark::State& state, Draw draw) {
-    const double copy = nanosecondsPerFrameCopy();
-    std::int64_t count = 0;
-    const auto begin = std::chrono::steady_clock::now();
+    Screens copyScreens;
+    using Clock = std::chrono::steady_clock;
+    double copyTotal = 0;
+    double drawTotal = 0;
     for (auto _ : state) {
+        const auto begin = Clock::now();
+        copyScreens.picture.copyTo(copyScreens.display);
+        benchmark::ClobberMemory();
+        const auto copied = Clock::now();
         draw();
         benchmark::ClobberMemory();
-        ++count;
+        const auto drawn = Clock::now();
+        const double drawTime = std::chrono::duration<double>(drawn - copied).count();
+        copyTotal += std::chrono::duration<double>(copied - begin).count();
+        drawTotal += drawTime;
+        state.SetIterationTime(drawTime);
     }
-    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - begin;
-    state.counters["vs_copy"] = elapsed.count() / double(std::max<std::int64_t>(count, 1)) / copy;
+    state.counters["vs_copy"] = copyTotal > 0 ? drawTotal / copyTotal : 0;
 }
 
 void FrameCopy(benchmark::State& state) {
@@ -79,7 +71,7 @@ void FrameCopy(benchmark::State& state) {
     runAgainstCopy(state, [&] { screens.picture.copyTo(screens.display); });
     state.SetBytesProcessed(state.iterations() * std::int64_t(screens.display.byteSize()));
 }
-BENCHMARK(FrameCopy);
+BENCHMARK(FrameCopy)->UseManualTime();
 
 template <typename Effect>
 void EffectStep(benchmark::State& state, bool simple) {
@@ -95,10 +87,10 @@ void CrossfadeStep(benchmark::State& state) { EffectStep<CrossfadeTransition>(st
 void FadeInStep(benchmark::State& state) { EffectStep<FadeInTransition>(state, false); }
 void FadeOutStep(benchmark::State& state) { EffectStep<FadeOutTransition>(state, false); }
 void SimpleStep(benchmark::State& state) { EffectStep<CrossfadeTransition>(state, true); }
-BENCHMARK(CrossfadeStep);
-BENCHMARK(FadeInStep);
-BENCHMARK(FadeOutStep);
-BENCHMARK(SimpleStep);
+BENCHMARK(CrossfadeStep)->UseManualTime();
+BENCHMARK(FadeInStep)->UseManualTime();
+BENCHMARK(FadeOutStep)->UseManualTime();
+BENCHMARK(SimpleStep)->UseManualTime();
 
 // A CP4 file of a smooth picture, compressed greedily with references to the
 // byte, the pixel and the row before, as a real encoder would find them.
