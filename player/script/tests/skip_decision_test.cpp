@@ -105,3 +105,35 @@ TEST_F(SkipDecisionTest, StoppingAtAnUnreadUnitBringsTheHiddenPageBack) {
 
 }  // namespace
 }  // namespace vex::testing
+
+namespace vex::testing {
+namespace {
+
+// Three pages of message and click wait; the middle page was never read.
+class SkipThroughPagesTest : public ScriptFixture, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(SkipThroughPagesTest, WaitsOnlyWhereTheStateStopsOrShows) {
+  ScriptBuilder builder;
+  for (const char* text : {"一頁", "二頁", "三頁"}) {
+    builder.stringOp(Opcode::Message, cp932(text));
+    builder.op(Opcode::ClickWait);
+  }
+  startScript(builder);
+  markRead({1, 2, 5, 6});
+  game_->setSkipState(GetParam().first);
+  int clicks = 0;
+  while (runUntilWait() != MessageLoop::Step::Ended && clicks < 10) {
+    if (game_->currentScene() == &game_->clickWaitScene()) ++clicks;
+    headless_.leftClick();
+    headless_.advance(1000);  // lets unread text type out
+  }
+  EXPECT_EQ(clicks, GetParam().second);
+}
+
+// State 1 and 3 stop for good at the unread page; 2 and 4 wait there only.
+INSTANTIATE_TEST_SUITE_P(States, SkipThroughPagesTest,
+                         ::testing::Values(std::pair{0, 3}, std::pair{1, 2}, std::pair{2, 1}, std::pair{3, 2},
+                                           std::pair{4, 1}));
+
+}  // namespace
+}  // namespace vex::testing
