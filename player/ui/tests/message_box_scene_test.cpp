@@ -86,6 +86,15 @@ TEST_F(MessageBoxTest, SizesTheBoxFromTheMeasuredTextAndCentresIt) {
   }
 }
 
+TEST_F(MessageBoxTest, ATitleTooLongForTheBarIsCutAtTheBar) {
+  show("はい", BoxButtons::OkOnly, BoxAction::None, repeat("題", 40));
+  const Rect box = this->box().layout().box;
+  const std::uint32_t body = tintedColour(0x60, MessageBoxScene::kBodyColour, 200);
+  for (std::int32_t y = box.y + 16; y < box.y + 36; ++y) {
+    for (std::int32_t x = box.x; x < box.right(); ++x) ASSERT_EQ(colourAt(game_->displayScreen(), x, y), body);
+  }
+}
+
 TEST_F(MessageBoxTest, PlacesTheButtonsOnTheRowUnderTheText) {
   show("あいうえお", BoxButtons::YesNo);
   const std::int32_t row = box().layout().box.y + 40 + 16 + 22;
