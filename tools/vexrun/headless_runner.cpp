@@ -6,7 +6,7 @@
 namespace vex {
 
 HeadlessRunner::HeadlessRunner(const std::filesystem::path& gameFolder, std::FILE* out)
-    : game_(headless_.platform(), gameFolder), loop_(game_, headless_.messages(), headless_), out_(out) {
+    : game_(platformWithDecoder(headless_, pictureDecoder_), gameFolder), loop_(game_, headless_.messages(), headless_), out_(out) {
   headless_.window().setKeepPixels(false);
   headless_.setWaitHandler([this] { return answerWait(); });
   game_.context().confirmMessages = 0;
@@ -16,6 +16,11 @@ HeadlessRunner::HeadlessRunner(const std::filesystem::path& gameFolder, std::FIL
         ++executed_;
         printLine(formatInstruction(runner.scriptName(), offset, bytes));
       });
+}
+
+Platform HeadlessRunner::platformWithDecoder(HeadlessPlatform& headless, PictureDecoder& decoder) {
+  headless.setPictureDecoder(&decoder);
+  return headless.platform();
 }
 
 void HeadlessRunner::setShotsFolder(const std::filesystem::path& folder) {

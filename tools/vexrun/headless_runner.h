@@ -1,6 +1,7 @@
 #pragma once
 
-// Plays a game folder on the headless backend without waiting for anything:
+// Plays a game folder on the headless backend, pictures decoded with
+// SDL2_image as in the player, without waiting for anything:
 // when the game would sleep it gets a left click, or, if a click changed
 // nothing, the clock jumps to the next timer.  Message boxes answer
 // themselves with their default button.  Every executed instruction and
@@ -13,6 +14,7 @@
 #include "player/core/game.h"
 #include "player/core/message_loop.h"
 #include "player/platform/headless/headless_platform.h"
+#include "player/platform/sdl_image/sdl_picture_decoder.h"
 #include "player/ui/message_box_observer.h"
 #include "tools/vexrun/shot_writer.h"
 
@@ -50,7 +52,11 @@ class HeadlessRunner : private MessageBoxObserver {
   void shoot(std::string_view kind);
   bool runnerIsStalled();
 
+  // The Game takes the platform with its decoder when it is made.
+  static Platform platformWithDecoder(HeadlessPlatform& headless, PictureDecoder& decoder);
+
   HeadlessPlatform headless_;
+  SdlPictureDecoder pictureDecoder_;
   Game game_;
   MessageLoop loop_;
   std::FILE* out_;

@@ -103,6 +103,25 @@ TEST_F(ShotsTest, WritesTheClickWaitWithItsMarkAndTheMessageBoxOverIt) {
   EXPECT_GT(brightest(*box, 310, 230, 20, 20), 0);
 }
 
+TEST_F(ShotsTest, PicturesTheSystemDecoderReadsAppearInTheShots) {
+  Picture orange(SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 24, SDL_PIXELFORMAT_RGB24));
+  SDL_FillRect(orange.get(), nullptr, SDL_MapRGB(orange->format, 255, 128, 0));
+  ASSERT_EQ(IMG_SavePNG(orange.get(), (root_ / "game" / "bg.png").c_str()), 0);
+  ScriptBuilder builder;
+  builder.stringOp(Opcode::LoadImage, "bg.png");
+  builder.op(Opcode::ShowImage);
+  builder.stringOp(Opcode::Message, Cp932Text("夕焼け").str());
+  builder.op(Opcode::ClickWait);
+  play(builder);
+
+  const Picture shot = readPng(root_ / "shots" / "0001-click_wait.png");
+  ASSERT_TRUE(shot);
+  const auto* corner = static_cast<const std::uint8_t*>(shot->pixels);  // outside the panel
+  EXPECT_EQ(corner[0], 255);
+  EXPECT_EQ(corner[1], 128);
+  EXPECT_EQ(corner[2], 0);
+}
+
 TEST_F(ShotsTest, EveryClickWaitGetsItsOwnShotInOrder) {
   ScriptBuilder builder;
   for (const char* text : {"一", "二", "三"}) {
