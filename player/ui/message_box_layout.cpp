@@ -22,6 +22,7 @@ MessageBoxLayout MessageBoxLayout::compute(const TextRenderer& titleFont, const 
   layout.box.y = (screenHeight - layout.box.height) / 2;
   layout.titleBarHeight = t;
   layout.text = {(screenWidth - textSize.width) / 2, layout.box.y + f + t, textSize.width, textSize.height};
+  layout.wrapWidth = wrapWidth;
   layout.buttonY = layout.box.y + 2 * f + t + textSize.height;
   if (buttonCount == 1) {
     layout.buttonX = {(screenWidth - 3 * f) / 2, 0};

@@ -26,7 +26,9 @@ struct MessageBoxLayout {
 
   Rect box;
   std::int32_t titleBarHeight = 0;
+  // The measured text block, and the width its lines were wrapped at.
   Rect text;
+  std::int32_t wrapWidth = 0;
   // Left ends of the buttons on the button row at buttonY.
   std::array<std::int32_t, kMaxButtons> buttonX{};
   std::int32_t buttonY = 0;

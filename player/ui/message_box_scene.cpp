@@ -83,7 +83,13 @@ void MessageBoxScene::drawTitle(std::string_view title) {
 }
 
 void MessageBoxScene::drawMessage(std::string_view text) {
-  drawTextInto(game()->displayScreen(), textFont_, text, layout_.text);
+  // The block is as wide as its widest line, but a line that fills the
+  // wrap width exactly does not count towards it; drawing at the wrap width
+  // breaks the lines where they were measured, so none is pushed below the
+  // block.
+  Rect area = layout_.text;
+  area.width = layout_.wrapWidth;
+  drawTextInto(game()->displayScreen(), textFont_, text, area);
 }
 
 void MessageBoxScene::makeButtons() {

@@ -95,6 +95,20 @@ TEST_F(MessageBoxTest, ATitleTooLongForTheBarIsCutAtTheBar) {
   }
 }
 
+TEST_F(MessageBoxTest, LinesThatFillTheWrapWidthAreAllDrawn) {
+  show(repeat("字", 48), BoxButtons::OkOnly);  // two lines of exactly 480 pixels
+  const Rect text = box().layout().text;
+  ASSERT_EQ(text.height, 44);
+  const std::uint32_t body = tintedColour(0x60, MessageBoxScene::kBodyColour, 200);
+  bool lastCharacterDrawn = false;
+  for (std::int32_t y = text.y + 22; y < text.y + 42; ++y) {
+    for (std::int32_t x = text.x + 460; x < text.x + 480; ++x) {
+      lastCharacterDrawn |= colourAt(game_->displayScreen(), x, y) != body;
+    }
+  }
+  EXPECT_TRUE(lastCharacterDrawn);
+}
+
 TEST_F(MessageBoxTest, PlacesTheButtonsOnTheRowUnderTheText) {
   show("あいうえお", BoxButtons::YesNo);
   const std::int32_t row = box().layout().box.y + 40 + 16 + 22;
