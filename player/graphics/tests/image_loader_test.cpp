@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -31,6 +32,12 @@ public:
     int height = 2;
     std::vector<Bytes> calls;
 };
+
+std::string pictureName(const char* prefix, int number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%s%d.blp", prefix, number);
+    return name;
+}
 
 class ImageLoaderTest : public ::testing::Test {
 protected:
@@ -155,7 +162,7 @@ TEST_F(ImageLoaderTest, SmallPicturesAndBlackPicturesAreNotCached) {
         bool cached;
     };
     for (const Case& c : {Case{300, 400, false}, Case{400, 239, false}, Case{319, 480, false}, Case{320, 240, true}}) {
-        const std::string name = "p" + std::to_string(c.width) + "x" + std::to_string(c.height) + ".blp";
+        const std::string name = pictureName("p", c.width * 1000 + c.height);
         writeBlp(name, c.width, c.height, 0x31);
         loader.loadImage(name, record);
         std::filesystem::remove(folder.path() / name);
@@ -182,7 +189,7 @@ TEST_F(ImageLoaderTest, DecodedPicturesAreCachedToo) {
 TEST_F(ImageLoaderTest, NinthPictureReplacesTheFirst) {
     loader.setImageCacheSize(8);
     for (int i = 0; i < 9; ++i) {
-        const std::string name = "bg" + std::to_string(i) + ".blp";
+        const std::string name = pictureName("bg", i);
         writeBlp(name, 320, 240, std::uint8_t(i + 1));
         loader.loadImage(name, record);
     }
@@ -201,7 +208,7 @@ TEST_F(ImageLoaderTest, NinthPictureReplacesTheFirst) {
 TEST_F(ImageLoaderTest, LoweringTheCacheSizeEmptiesTheSlotsAbove) {
     loader.setImageCacheSize(32);
     for (int i = 0; i < 20; ++i) {
-        const std::string name = "bg" + std::to_string(i) + ".blp";
+        const std::string name = pictureName("bg", i);
         writeBlp(name, 320, 240, 1);
         loader.loadImage(name, record);
     }
