@@ -59,7 +59,16 @@ TEST(BmpReader, ReadsTrueColourAtThePixelOffset) {
     EXPECT_EQ(pixelsOf(picture), rows);
 }
 
-TEST(BmpReader, ExpandsEightBitIndicesThroughThePalette) {
+// Inserts spare bytes after the 40-byte info header, as the longer header
+// versions have them, and counts them in the header size and pixel offset.
+Bytes withLongerInfoHeader(Bytes file, std::uint8_t extra) {
+    file.insert(file.begin() + 54, extra, 0xCC);
+    file[14] += extra;
+    file[10] += extra;
+    return file;
+}
+
+TEST(BmpReader, ExpandsEightBitIndicesThroughThePaletteAfterTheInfoHeader) {
     Bytes palette(1024, 0);
     for (int i = 0; i < 256; ++i) {
         palette[4 * i] = std::uint8_t(i);
@@ -69,13 +78,16 @@ TEST(BmpReader, ExpandsEightBitIndicesThroughThePalette) {
     }
     // 3 x 2, rows of 4 bytes, bottom row first in the file.
     const Bytes indices{10, 20, 30, 0, 40, 50, 60, 0};
-    PixelBuffer picture;
-    ASSERT_TRUE(readBmp(test::bmpFile(3, 2, 8, indices, palette), picture));
-    const std::uint8_t* bottomRight = picture.pixelAddress(2, 1);
-    EXPECT_EQ(bottomRight[0], 30);
-    EXPECT_EQ(bottomRight[1], 225);
-    EXPECT_EQ(bottomRight[2], 7);
-    EXPECT_EQ(picture.pixelAddress(0, 0)[0], 40);
+    const Bytes file = test::bmpFile(3, 2, 8, indices, palette);
+    for (const Bytes& variant : {file, withLongerInfoHeader(file, 84)}) {
+        PixelBuffer picture;
+        ASSERT_TRUE(readBmp(variant, picture));
+        const std::uint8_t* bottomRight = picture.pixelAddress(2, 1);
+        EXPECT_EQ(bottomRight[0], 30);
+        EXPECT_EQ(bottomRight[1], 225);
+        EXPECT_EQ(bottomRight[2], 7);
+        EXPECT_EQ(picture.pixelAddress(0, 0)[0], 40);
+    }
 }
 
 TEST(BmpReader, OtherBitCountsGiveBlackAndDamagedHeadersFail) {
