@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace vex {
 
@@ -133,6 +134,11 @@ bool SdlMenuBar::onMouseMove(Point view) {
 }
 
 bool SdlMenuBar::onButtonDown(Point view) {
+  pressTaken_ = takeButtonDown(view);
+  return pressTaken_;
+}
+
+bool SdlMenuBar::takeButtonDown(Point view) {
   const Hit hit = hitTest(view);
   if (hit.path.empty()) {
     if (!isOpen()) return covers(view);
@@ -150,8 +156,9 @@ bool SdlMenuBar::onButtonDown(Point view) {
 }
 
 bool SdlMenuBar::onButtonUp(Point view) {
+  const bool pressTaken = std::exchange(pressTaken_, false);
   const Hit hit = hitTest(view);
-  if (hit.path.empty()) return isOpen() || covers(view);
+  if (hit.path.empty()) return pressTaken || isOpen() || covers(view);
   const MenuBarItem* item = itemAt(hit.path);
   if (item && !opensList(*item) && isOpen()) choose(*item);
   return true;

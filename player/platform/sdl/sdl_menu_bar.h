@@ -40,7 +40,8 @@ class SdlMenuBar final : public MenuBar {
   // The point lies on the bar or on an open list.
   bool covers(Point view) const;
 
-  // Pointer events; true when the menu took the event.
+  // Pointer events; true when the menu took the event.  A release belongs
+  // to the menu when its press did.
   bool onMouseMove(Point view);
   bool onButtonDown(Point view);
   bool onButtonUp(Point view);
@@ -65,6 +66,7 @@ class SdlMenuBar final : public MenuBar {
   const std::vector<MenuBarItem>* childrenAt(const std::vector<std::size_t>& path) const;
   const MenuBarItem* itemAt(const std::vector<std::size_t>& path) const;
   Hit hitTest(Point view) const;
+  bool takeButtonDown(Point view);
   void close();
   void choose(const MenuBarItem& item);
 
@@ -82,6 +84,8 @@ class SdlMenuBar final : public MenuBar {
   // The open lists: path_[0] is the bar item whose list is open, every
   // further index the highlighted row of the list before it.
   std::vector<std::size_t> path_;
+  // The last button press was the menu's, so its release is too.
+  bool pressTaken_ = false;
   std::map<const MenuBarItem*, SDL_Texture*> textures_;
 };
 

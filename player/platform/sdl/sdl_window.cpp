@@ -20,6 +20,12 @@ Rect clip(const Rect& area, std::int32_t width, std::int32_t height) {
   return {left, top, right - left, bottom - top};
 }
 
+Rect unite(const Rect& a, const Rect& b) {
+  const std::int32_t left = std::min(a.x, b.x);
+  const std::int32_t top = std::min(a.y, b.y);
+  return {left, top, std::max(a.right(), b.right()) - left, std::max(a.bottom(), b.bottom()) - top};
+}
+
 DisplayMode modeOf(const SDL_DisplayMode& mode) {
   return {mode.w, mode.h, std::int32_t(SDL_BITSPERPIXEL(mode.format)), mode.refresh_rate};
 }
@@ -73,7 +79,7 @@ void SdlWindow::present(const FrameView& frame, const Rect& area) {
     }
   }
   SDL_UnlockTexture(texture_);
-  pictureChanged_ = true;
+  changed_ = changed_.isEmpty() ? rect : unite(changed_, rect);
 }
 
 void SdlWindow::setTitle(std::string_view shiftJisTitle) {
@@ -189,15 +195,32 @@ Point SdlWindow::viewFromClient(Point client) const { return {client.x, client.y
 void SdlWindow::draw() {
   if (!renderer_) return;
   const SdlView current = view();
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0xFF);
-  SDL_RenderClear(renderer_);
-  const Rect picture =
-      current.toWindow(Rect{0, current.pictureTop(), SdlView::kPictureWidth, SdlView::kPictureHeight});
-  const SDL_Rect destination{picture.x, picture.y, picture.width, picture.height};
-  SDL_RenderCopy(renderer_, texture_, nullptr, &destination);
-  menuBar_.draw(renderer_, current);
+  const bool partial = !fullScreen_ && !wholeFrame_ && !menuBar_.needsDraw() && !menuBar_.isOpen();
+  if (partial) {
+    copyPicture(current, changed_);
+  } else {
+    drawWhole(current);
+  }
   SDL_RenderPresent(renderer_);
-  pictureChanged_ = false;
+  changed_ = {};
+  wholeFrame_ = false;
+}
+
+void SdlWindow::drawWhole(const SdlView& current) {
+  if (fullScreen_) {
+    // The margins around a scaled picture.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0xFF);
+    SDL_RenderClear(renderer_);
+  }
+  copyPicture(current, {0, 0, SdlView::kPictureWidth, SdlView::kPictureHeight});
+  menuBar_.draw(renderer_, current);
+}
+
+void SdlWindow::copyPicture(const SdlView& current, const Rect& area) {
+  const SDL_Rect source{area.x, area.y, area.width, area.height};
+  const Rect target = current.toWindow(Rect{area.x, current.pictureTop() + area.y, area.width, area.height});
+  const SDL_Rect destination{target.x, target.y, target.width, target.height};
+  SDL_RenderCopy(renderer_, texture_, &source, &destination);
 }
 
 }  // namespace vex

@@ -57,22 +57,29 @@ class SdlWindow final : public Window, public Display {
   Point viewFromClient(Point client) const;
 
   // Something presented or changed in the menu is not on the screen yet.
-  bool needsDraw() const { return pictureChanged_ || menuBar_.needsDraw(); }
-  void invalidate() { pictureChanged_ = true; }
-  // Draws the frame and hands it to the display.
+  bool needsDraw() const { return !changed_.isEmpty() || wholeFrame_ || menuBar_.needsDraw(); }
+  // The next draw redraws everything.
+  void invalidate() { wholeFrame_ = true; }
+  // Draws the frame and hands it to the display.  In a window with the menu
+  // closed only the part of the picture presented since the last draw is
+  // copied again: the renderer draws into the window's own surface, which
+  // keeps the rest.
   void draw();
 
  private:
   std::int32_t clientTop() const;
   int displayIndex() const;
   void fitWindowedSize();
+  void drawWhole(const SdlView& current);
+  void copyPicture(const SdlView& current, const Rect& area);
 
   SdlMenuBar menuBar_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   bool fullScreen_ = false;
-  bool pictureChanged_ = true;
+  Rect changed_;  // picture pixels presented since the last draw
+  bool wholeFrame_ = true;
 };
 
 }  // namespace vex

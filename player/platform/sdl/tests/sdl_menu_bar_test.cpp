@@ -76,6 +76,7 @@ TEST_F(SdlMenuBarTest, AClickElsewhereOrEscapeClosesWithoutACommand) {
   bar_.onButtonDown({10, 10});
   EXPECT_TRUE(bar_.onButtonDown({300, 300})) << "the closing click is the menu's";
   EXPECT_FALSE(bar_.isOpen());
+  EXPECT_TRUE(bar_.onButtonUp({300, 300})) << "and so is its release";
   EXPECT_FALSE(bar_.onButtonDown({300, 300})) << "a closed menu leaves the picture alone";
 
   bar_.onButtonDown({10, 10});
