@@ -156,8 +156,11 @@ bool TextRenderer::mustBreakBefore(std::uint16_t code, std::int32_t x, std::int3
     const std::int32_t next = x + (isFullWidth(code) ? height : height / 2) + charSpacing;
     if (next > right) return true;
     if (kinsoku != 1) return false;
-    if (next + height + charSpacing <= right) return false;
-    if (Kinsoku::isLineEndForbidden(code)) return true;
+    const std::int32_t fullStep = height + charSpacing;
+    // The last place of a line is kept for closing punctuation, so an opening
+    // bracket that leaves only that place after it would end the line alone.
+    if (Kinsoku::isLineEndForbidden(code)) return next + 2 * fullStep > right;
+    if (next + fullStep <= right) return false;
     return !Kinsoku::isLineStartForbidden(code);
 }
 

@@ -84,10 +84,11 @@ struct BreakCase {
 };
 
 // Right limit 100: at x = 77 a full-width character takes the line's last
-// place (77 + 23 = 100); at 78 nothing full-width fits.
+// place (77 + 23 = 100); at 78 nothing full-width fits. An opening bracket
+// at 50 would leave only the kept last place after it, so it moves on too.
 TEST_F(TextLayoutTest, MustBreakBeforeKeepsTheLastPlaceForClosingPunctuation) {
     const BreakCase cases[] = {
-        {"あ", 50, true, false},  {"「", 50, true, false},  {"あ", 77, true, true},  {"「", 77, true, true},
+        {"あ", 50, true, false},  {"「", 27, true, false},  {"「", 50, true, true},  {"あ", 77, true, true},  {"「", 77, true, true},
         {"（", 77, true, true},   {"(", 77, true, true},    {"。", 77, true, false}, {"」", 77, true, false},
         {"、", 77, true, false},  {")", 77, true, false},   {"｡", 77, true, false},  {"A", 77, true, true},
         {"。", 78, true, true},   {"あ", 77, false, false}, {"「", 77, false, false}, {"あ", 78, false, true},
@@ -115,6 +116,7 @@ TEST_F(TextLayoutTest, KinsokuKeepsClosingPunctuationOnAFullLine) {
         {"あああ", {23, 24}},
         {"ああ「", {23, 24}},
         {"ああ。い", {23, 24}},
+        {"あ「い", {46, 24}},
     };
     for (const WrapCase& c : cases) {
         SCOPED_TRACE(c.text);
