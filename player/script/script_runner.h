@@ -119,7 +119,6 @@ class ScriptRunner : public Scene {
   std::optional<std::uint64_t> compiledFileSize() const;
   void trace(std::optional<std::size_t> length) const;
   ReadFlags freshReadFlags();
-  std::optional<std::filesystem::path> readFlagsPath() const;
 
   std::optional<CompiledScriptHeader> header_;
   std::vector<std::uint8_t> script_;
