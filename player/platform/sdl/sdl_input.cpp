@@ -15,13 +15,13 @@ Point SdlInput::cursorPosition() const {
   int x = 0, y = 0;
   SDL_GetGlobalMouseState(&x, &y);
   int windowX = 0, windowY = 0;
-  SDL_GetWindowPosition(SDL_GetWindowFromID(window_.windowId()), &windowX, &windowY);
+  SDL_GetWindowPosition(window_.handle(), &windowX, &windowY);
   return window_.clientFromView(window_.view().toView({x - windowX, y - windowY}));
 }
 
 void SdlInput::setCursorPosition(Point position) {
   const Point at = window_.view().toWindow(window_.viewFromClient(position));
-  SDL_WarpMouseInWindow(SDL_GetWindowFromID(window_.windowId()), at.x, at.y);
+  SDL_WarpMouseInWindow(window_.handle(), at.x, at.y);
 }
 
 }  // namespace vex

@@ -191,7 +191,7 @@ void SdlPlatform::takeWindowEvent(const SDL_WindowEvent& event) {
       return;
     case SDL_WINDOWEVENT_MAXIMIZED:
       // The window has no maximise box; a maximise request means full screen.
-      SDL_RestoreWindow(SDL_GetWindowFromID(window_->windowId()));
+      SDL_RestoreWindow(window_->handle());
       messages_.post({MessageType::SysCommand, kSysCommandMaximize, 0});
       return;
     case SDL_WINDOWEVENT_SIZE_CHANGED:

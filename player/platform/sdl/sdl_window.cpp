@@ -47,6 +47,8 @@ SdlWindow::SdlWindow(MessageQueue& messages) : menuBar_(messages) {
   if (!renderer_) return;
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                SdlView::kPictureWidth, SdlView::kPictureHeight);
+  // The game reads keys, never text: an input method must not take them.
+  SDL_StopTextInput();
 }
 
 SdlWindow::~SdlWindow() {

@@ -31,7 +31,7 @@ class SdlWindow final : public Window, public Display {
 
   bool isOpen() const { return texture_ != nullptr; }
   void show();
-  std::uint32_t windowId() const { return SDL_GetWindowID(window_); }
+  SDL_Window* handle() const { return window_; }
 
   void present(const FrameView& frame, const Rect& area) override;
   void setTitle(std::string_view shiftJisTitle) override;
