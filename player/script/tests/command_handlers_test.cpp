@@ -163,6 +163,38 @@ INSTANTIATE_TEST_SUITE_P(
                       const Point origin = f.game().messageWindow().textOrigin();
                       EXPECT_EQ(f.game().messageWindow().activeRenderer().cursorX, origin.x);
                     }},
+        HandlerCase{"ClickWaitEndsInstantTextAndWaits", [](ScriptBuilder& b) { b.op(Opcode::ClickWait); }, 1,
+                    [](HandlerEffectTest& f) {
+                      EXPECT_EQ(f.runnerOf().instantText(), 0);
+                      EXPECT_EQ(f.game().currentScene(), &f.game().clickWaitScene());
+                    },
+                    [](HandlerEffectTest& f) { f.runnerOf().setInstantText(1); }},
+        HandlerCase{"ClickWaitPassesReadAndWaitsAtUnreadWhileSkipping",
+                    [](ScriptBuilder& b) {
+                      b.op(Opcode::ClickWait);
+                      b.op(Opcode::ClickWait);
+                    },
+                    2,
+                    [](HandlerEffectTest& f) {
+                      // The read one passed, the unread one waits and is not read yet.
+                      EXPECT_EQ(f.game().currentScene(), &f.game().clickWaitScene());
+                      EXPECT_EQ(f.runnerOf().unitCounter(), 2);
+                      f.runnerOf().setUnitCounter(1);
+                      EXPECT_FALSE(f.runnerOf().nextUnitIsRead());
+                    },
+                    [](HandlerEffectTest& f) {
+                      f.runnerOf().setUnitCounter(1);
+                      f.runnerOf().markUnitRead();
+                      f.runnerOf().setUnitCounter(0);
+                      f.game().setSkipState(2);
+                    }},
+        HandlerCase{"ClickWaitPassedWithControlIsMarkedRead", [](ScriptBuilder& b) { b.op(Opcode::ClickWait); }, 1,
+                    [](HandlerEffectTest& f) {
+                      EXPECT_TRUE(f.runnerCurrent());
+                      f.runnerOf().setUnitCounter(0);
+                      EXPECT_TRUE(f.runnerOf().nextUnitIsRead());
+                    },
+                    [](HandlerEffectTest& f) { f.platform().input().setKeyHeld(vk::Control, true); }},
         HandlerCase{"LabelSetDoesNothingButMoveOn", [](ScriptBuilder& b) { b.labelSet(); }, 1,
                     [](HandlerEffectTest& f) {
                       EXPECT_EQ(f.runnerOf().pc(), 2u);
