@@ -63,7 +63,9 @@ class Vex091WindowTest : public ::testing::Test {
         std::map<std::string, std::string>{{"DISPLAY", xvfb_->display()},
                                            {"XDG_RUNTIME_DIR", (root_ / "runtime").string()},
                                            {"SDL_AUDIODRIVER", "disk"},
-                                           {"SDL_DISKAUDIOFILE", (root_ / "audio.raw").string()}},
+                                           {"SDL_DISKAUDIOFILE", (root_ / "audio.raw").string()},
+                                           // For sanitizer builds: what system libraries keep is no leak of ours.
+                                           {"LSAN_OPTIONS", "suppressions=" VEX_TEST_DATA_DIR "/lsan.supp"}},
         game_);
   }
 
