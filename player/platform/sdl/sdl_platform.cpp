@@ -7,7 +7,8 @@ namespace vex {
 
 namespace {
 
-// The accelerators: Alt+Enter and Alt+Shift+Enter.
+// The accelerators, Alt+Enter and Alt+Shift+Enter: the menu's commands to
+// switch the screen mode and to restart.
 constexpr std::uint32_t kToggleWindowModeCommand = 40020;
 constexpr std::uint32_t kRestartCommand = 40021;
 constexpr std::int32_t kWheelStep = 120;
@@ -70,7 +71,7 @@ bool SdlPlatform::waitEvents() {
     lastDraw_ = SDL_GetTicks64();
   }
   SDL_Event event;
-  if (!SDL_WaitEvent(&event)) return true;
+  if (!SDL_WaitEvent(&event)) return false;  // SDL's event queue is broken: nothing can come
   take(event);
   while (SDL_PollEvent(&event)) take(event);
   return true;

@@ -42,7 +42,8 @@ class SdlPlatform final : public EventPump {
   SdlWindow& window() { return *window_; }
 
   void pollEvents() override;
-  // Draws what changed, then sleeps until an event or a post arrives.
+  // Draws what changed, then sleeps until an event or a post arrives.  False
+  // only when SDL can no longer wait for events.
   bool waitEvents() override;
 
  private:
