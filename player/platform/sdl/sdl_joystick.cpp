@@ -13,35 +13,32 @@ constexpr int kButtons = 4;
 SdlJoystick::SdlJoystick(MessageQueue& messages) : messages_(messages) {
   if (SDL_NumJoysticks() < 1) return;
   joystick_ = SDL_JoystickOpen(0);
-  if (joystick_) id_ = SDL_JoystickInstanceID(joystick_);
+  if (joystick_) SDL_JoystickEventState(SDL_IGNORE);
 }
 
 SdlJoystick::~SdlJoystick() {
   if (joystick_) SDL_JoystickClose(joystick_);
 }
 
-bool SdlJoystick::handle(const SDL_Event& event) {
-  switch (event.type) {
-    case SDL_JOYAXISMOTION: {
-      if (event.jaxis.which != id_ || event.jaxis.axis > 1) return event.jaxis.which == id_;
-      (event.jaxis.axis == 0 ? x_ : y_) = axisPosition(event.jaxis.value);
-      messages_.post({MessageType::Joystick1Move, 0, (y_ << 16) | x_});
-      return true;
-    }
-    case SDL_JOYBUTTONDOWN:
-    case SDL_JOYBUTTONUP: {
-      if (event.jbutton.which != id_) return false;
-      if (event.jbutton.button >= kButtons) return true;
-      const std::uint32_t bit = 1u << event.jbutton.button;
-      const bool down = event.type == SDL_JOYBUTTONDOWN;
-      held_ = down ? held_ | bit : held_ & ~bit;
-      messages_.post({down ? MessageType::Joystick1ButtonDown : MessageType::Joystick1ButtonUp,
-                      (bit << 8) | held_, 0});
-      return true;
-    }
-    default:
-      return false;
+void SdlJoystick::poll() {
+  if (!joystick_) return;
+  SDL_JoystickUpdate();
+  const std::uint32_t x = axisPosition(SDL_JoystickGetAxis(joystick_, 0));
+  const std::uint32_t y = axisPosition(SDL_JoystickGetAxis(joystick_, 1));
+  const std::uint32_t position = (y << 16) | x;
+  if (position != position_) {
+    position_ = position;
+    messages_.post({MessageType::Joystick1Move, 0, position});
   }
+  std::uint32_t held = 0;
+  for (int button = 0; button < kButtons; ++button) {
+    if (SDL_JoystickGetButton(joystick_, button)) held |= 1u << button;
+  }
+  const std::uint32_t pressed = held & ~held_;
+  const std::uint32_t released = held_ & ~held;
+  held_ = held;
+  if (pressed) messages_.post({MessageType::Joystick1ButtonDown, (pressed << 8) | held, 0});
+  if (released) messages_.post({MessageType::Joystick1ButtonUp, (released << 8) | held, 0});
 }
 
 }  // namespace vex

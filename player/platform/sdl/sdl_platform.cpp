@@ -62,6 +62,7 @@ Platform SdlPlatform::platform() {
 void SdlPlatform::pollEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) take(event);
+  joystick_->poll();
   drawIfDue();
 }
 
@@ -71,9 +72,15 @@ bool SdlPlatform::waitEvents() {
     lastDraw_ = SDL_GetTicks64();
   }
   SDL_Event event;
-  if (!SDL_WaitEvent(&event)) return false;  // SDL's event queue is broken: nothing can come
-  take(event);
-  while (SDL_PollEvent(&event)) take(event);
+  if (joystick_->isOpen()) {
+    // Wakes for the joystick too; a timeout is no event.
+    if (SDL_WaitEventTimeout(&event, SdlJoystick::kPollIntervalMs)) take(event);
+  } else if (SDL_WaitEvent(&event)) {
+    take(event);
+  } else {
+    return false;  // SDL's event queue is broken: nothing can come
+  }
+  pollEvents();
   return true;
 }
 
@@ -90,7 +97,6 @@ void SdlPlatform::take(const SDL_Event& event) {
     wakePending_ = false;
     return;
   }
-  if (joystick_->handle(event)) return;
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:

@@ -4,7 +4,8 @@
 // turns SDL's events into the window messages the Game understands and, as
 // the event pump, sleeps in SDL_WaitEvent while the game waits: timers and
 // posts from other threads wake it with an SDL event, so a waiting player
-// uses no CPU.
+// uses no CPU.  Only with a joystick attached does the wait end every 20 ms,
+// to read it.
 
 #include "player/platform/event_pump.h"
 #include "player/platform/message_queue.h"
