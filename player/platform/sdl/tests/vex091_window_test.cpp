@@ -61,6 +61,7 @@ class Vex091WindowTest : public ::testing::Test {
     return std::make_unique<ChildProcess>(
         std::vector<std::string>{(binaryFolder() / "vex091").string()},
         std::map<std::string, std::string>{{"DISPLAY", xvfb_->display()},
+                                           {"SDL_VIDEODRIVER", "x11"},
                                            {"XDG_RUNTIME_DIR", (root_ / "runtime").string()},
                                            {"SDL_AUDIODRIVER", "disk"},
                                            {"SDL_DISKAUDIOFILE", (root_ / "audio.raw").string()},
