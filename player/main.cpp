@@ -14,9 +14,15 @@
 
 namespace {
 
+// The folder given, made the working folder; else the working folder.  A
+// folder that cannot be entered is still the game's, so that the missing
+// script is reported rather than another folder played.
 std::filesystem::path gameFolder(int argc, char** argv) {
   std::error_code error;
-  if (argc > 1) std::filesystem::current_path(argv[1], error);
+  if (argc < 2) return std::filesystem::current_path(error);
+  const std::filesystem::path given = argv[1];
+  std::filesystem::current_path(given, error);
+  if (error) return given;
   return std::filesystem::current_path(error);
 }
 
