@@ -20,15 +20,22 @@ namespace fs = std::filesystem;
 // The picture's place on the screen: the window sits at (0, 0) without a
 // window manager, the menu bar takes its first 20 rows.
 constexpr std::int32_t kPictureTop = 20;
+// The menu bar's face colour.
+const std::optional<std::vector<std::uint8_t>> kBarFace{{0xF0, 0xF0, 0xF0}};
 
 fs::path binaryFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 fs::path sourceRoot() { return fs::weakly_canonical(fs::path(VEX_TEST_DATA_DIR) / "../../../../.."); }
 
-// Pure white pixels in the message window's text area: the message text.
+// The message text: the pure white pixels (the blinking wait mark is grey).
+std::vector<bool> textMask(const std::vector<std::uint8_t>& rgb) {
+  std::vector<bool> mask;
+  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) mask.push_back(rgb[i] == 255 && rgb[i + 1] == 255 && rgb[i + 2] == 255);
+  return mask;
+}
+
 std::size_t textPixels(const std::vector<std::uint8_t>& rgb) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) count += rgb[i] == 255 && rgb[i + 1] == 255 && rgb[i + 2] == 255;
-  return count;
+  const std::vector<bool> mask = textMask(rgb);
+  return std::size_t(std::count(mask.begin(), mask.end(), true));
 }
 
 class Vex091WindowTest : public ::testing::Test {
@@ -73,12 +80,17 @@ class Vex091WindowTest : public ::testing::Test {
   std::vector<std::uint8_t> textArea() const {
     return xvfb_->screenshot(25, kPictureTop + 25, 590, 150).value_or(std::vector<std::uint8_t>{});
   }
+  std::vector<bool> text() const { return textMask(textArea()); }
 
-  // Waits until the text area shows text.
+  // Waits until the text area shows text that has stopped changing: the
+  // message has been typed out.
   bool waitForText() const {
+    std::vector<bool> last;
     for (int attempt = 0; attempt < 50; ++attempt) {
-      if (textPixels(textArea()) > 100) return true;
-      std::this_thread::sleep_for(200ms);
+      std::vector<bool> now = text();
+      if (std::count(now.begin(), now.end(), true) > 100 && now == last) return true;
+      last = std::move(now);
+      std::this_thread::sleep_for(300ms);
     }
     return false;
   }
@@ -106,7 +118,7 @@ TEST_F(Vex091WindowTest, PlaysTheDemoThroughSeveralPagesAndEndsOnTheExitConfirma
   player_ = startPlayer();
   ASSERT_TRUE(player_->started());
   ASSERT_TRUE(waitForText()) << "no text in the message window";
-  const auto firstPage = textArea();
+  const auto firstPage = text();
 
   const auto second = startPlayer();
   EXPECT_EQ(second->waitForExit(3s), 0) << "a second copy quits at once with 0";
@@ -117,12 +129,26 @@ TEST_F(Vex091WindowTest, PlaysTheDemoThroughSeveralPagesAndEndsOnTheExitConfirma
   std::this_thread::sleep_for(2s);
   EXPECT_LT((player_->cpuTime() - before).count(), 200) << "ms of CPU in 2 s of waiting";
 
+  // Full screen on a 1024 × 768 screen that lists no 640 × 480 mode: the
+  // picture scaled by 1.6, the bar only at the top edge; and back.
+  xvfb_->xdotool("key F1");
+  std::this_thread::sleep_for(800ms);
+  EXPECT_GT(textPixels(xvfb_->screenshot(40, 40, 944, 240).value_or(std::vector<std::uint8_t>{})), 100);
+  EXPECT_NE(xvfb_->screenshot(500, 5, 1, 1), kBarFace) << "the bar is hidden";
+  xvfb_->xdotool("mousemove 500 0");
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(xvfb_->screenshot(500, 5, 1, 1), kBarFace) << "the pointer at the top shows the bar";
+  xvfb_->xdotool("mousemove 500 400");
+  xvfb_->xdotool("key F1");
+  std::this_thread::sleep_for(800ms);
+  EXPECT_EQ(text(), firstPage) << "back in the window, the text is where it was";
+
   for (int page = 0; page < 5; ++page) {
     click(320, kPictureTop + 300);
     std::this_thread::sleep_for(1500ms);
   }
   EXPECT_TRUE(waitForText());
-  EXPECT_NE(textArea(), firstPage) << "the clicks moved on to later text";
+  EXPECT_NE(text(), firstPage) << "the clicks moved on to later text";
 
   click(20, 10);   // ゲーム(G)
   std::this_thread::sleep_for(300ms);
