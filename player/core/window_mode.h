@@ -41,11 +41,7 @@ class WindowMode {
   void pointerMoved(std::int16_t y);
 
   bool fullScreen() const { return fullScreen_; }
-  bool menuShown() const { return menuShown_; }
   bool displayChanged() const { return displayChanged_; }
-  const DisplayMode& desktopMode() const { return desktopMode_; }
-  std::int32_t clientWidth() const { return clientWidth_; }
-  std::int32_t clientHeight() const { return clientHeight_; }
 
   // The window position to return to: x in the low 16 bits, y in the high.
   std::uint32_t savedPosition() const;
