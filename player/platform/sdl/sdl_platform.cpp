@@ -198,6 +198,8 @@ void SdlPlatform::takeWindowEvent(const SDL_WindowEvent& event) {
       return;
     case SDL_WINDOWEVENT_MAXIMIZED:
       // The window has no maximise box; a maximise request means full screen.
+      // A window manager may also call the full-screen window maximised.
+      if (window_->isFullScreen()) return;
       SDL_RestoreWindow(window_->handle());
       messages_.post({MessageType::SysCommand, kSysCommandMaximize, 0});
       return;

@@ -46,6 +46,7 @@ class SdlWindow final : public Window, public Display {
   void moveWindow(Point topLeft) override;
 
   SdlMenuBar& menuBar() { return menuBar_; }
+  bool isFullScreen() const { return fullScreen_; }
   // Where the view lies in the window now.
   SdlView view() const;
   // Client coordinates are the picture's: (0, 0) is its top-left pixel, the
