@@ -79,14 +79,22 @@ TEST_F(SdlPlatformTest, PointerEventsCarryPictureCoordinatesAndTheBarKeepsItsOwn
                   .empty());
 }
 
-TEST_F(SdlPlatformTest, TheWindowsCloseAsksTheGameButASignalQuits) {
-  SDL_Event close{};
-  close.window.type = SDL_WINDOWEVENT;
-  close.window.event = SDL_WINDOWEVENT_CLOSE;
+TEST_F(SdlPlatformTest, WindowEventsBecomeTheWindowsMessages) {
+  auto windowEvent = [](Uint8 kind) {
+    SDL_Event event{};
+    event.window.type = SDL_WINDOWEVENT;
+    event.window.event = kind;
+    return event;
+  };
   SDL_Event quit{};
   quit.type = SDL_QUIT;
-  EXPECT_EQ(translate({close, quit}),
-            (std::vector<Message>{{MessageType::Close, 0, 0}, {MessageType::Quit, 0, 0}}));
+  // The close button asks the game; a signal quits.
+  EXPECT_EQ(translate({windowEvent(SDL_WINDOWEVENT_CLOSE), quit, windowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
+                       windowEvent(SDL_WINDOWEVENT_MAXIMIZED)}),
+            (std::vector<Message>{{MessageType::Close, 0, 0},
+                                  {MessageType::Quit, 0, 0},
+                                  {MessageType::ActivateApp, 0, 0},
+                                  {MessageType::SysCommand, kSysCommandMaximize, 0}}));
 }
 
 TEST_F(SdlPlatformTest, PresentedPixelsLandBelowTheBarTheRightWayUp) {
