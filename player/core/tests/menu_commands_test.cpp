@@ -125,6 +125,16 @@ TEST_F(MenuCommandsTest, ScreenModeItemsActOnlyInTheOtherMode) {
   EXPECT_FALSE(game_->windowMode().fullScreen());
 }
 
+TEST_F(MenuCommandsTest, AMaximiseRequestSwitchesToFullScreenInstead) {
+  display_.modes = {{640, 480, 32, 60}};
+  game_->dispatch({MessageType::SysCommand, kSysCommandMaximize, 0});
+  EXPECT_TRUE(game_->windowMode().fullScreen());
+  game_->dispatch({MessageType::SysCommand, kSysCommandMaximize, 0});
+  EXPECT_TRUE(game_->windowMode().fullScreen()) << "a second request does not leave full screen";
+  game_->dispatch({MessageType::SysCommand, 0xF020, 0});  // minimise: not the Game's
+  EXPECT_EQ(scene_.calls, (Strings{"settingsChanged", "settingsChanged"}));
+}
+
 TEST_F(MenuCommandsTest, ExitAsksTheCurrentScene) {
   command(menu_id::Exit);
   EXPECT_EQ(scene_.calls, Strings{"close"});
