@@ -45,6 +45,8 @@ SdlWindow::SdlWindow(MessageQueue& messages) : menuBar_(messages) {
   if (!window_) return;
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) return;
+  SDL_RendererInfo info{};
+  keepsFrame_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                SdlView::kPictureWidth, SdlView::kPictureHeight);
   // The game reads keys, never text: an input method must not take them.
@@ -197,7 +199,8 @@ Point SdlWindow::viewFromClient(Point client) const { return {client.x, client.y
 void SdlWindow::draw() {
   if (!renderer_) return;
   const SdlView current = view();
-  const bool partial = !fullScreen_ && !wholeFrame_ && !menuBar_.needsDraw() && !menuBar_.isOpen();
+  const bool partial =
+      keepsFrame_ && !fullScreen_ && !wholeFrame_ && !menuBar_.needsDraw() && !menuBar_.isOpen();
   if (partial) {
     copyPicture(current, changed_);
   } else {

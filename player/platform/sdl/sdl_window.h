@@ -60,10 +60,10 @@ class SdlWindow final : public Window, public Display {
   bool needsDraw() const { return !changed_.isEmpty() || wholeFrame_ || menuBar_.needsDraw(); }
   // The next draw redraws everything.
   void invalidate() { wholeFrame_ = true; }
-  // Draws the frame and hands it to the display.  In a window with the menu
-  // closed only the part of the picture presented since the last draw is
-  // copied again: the renderer draws into the window's own surface, which
-  // keeps the rest.
+  // Draws the frame and hands it to the display.  With the software renderer,
+  // in a window with the menu closed, only the part of the picture presented
+  // since the last draw is copied again: that renderer draws into the
+  // window's own surface, which keeps the rest.  Other renderers redraw all.
   void draw();
 
  private:
@@ -80,6 +80,7 @@ class SdlWindow final : public Window, public Display {
   bool fullScreen_ = false;
   Rect changed_;  // picture pixels presented since the last draw
   bool wholeFrame_ = true;
+  bool keepsFrame_ = false;  // the renderer's target keeps its pixels between frames
 };
 
 }  // namespace vex
