@@ -25,8 +25,7 @@ class SilentReporter : public vex::sclm::BoxReporter {
  public:
   void show(std::string_view title, std::string_view text, vex::sclm::BoxKind kind) override {
     if (kind == vex::sclm::BoxKind::Failure) {
-      std::fprintf(stderr, "%s\n%s\n", vex::sclm::lossyUtf8(title).c_str(),
-                   vex::sclm::lossyUtf8(text).c_str());
+      std::fprintf(stderr, "%s\n%s\n", vex::sclm::lossyUtf8(title).c_str(), vex::sclm::lossyUtf8(text).c_str());
       std::abort();
     }
   }
@@ -80,8 +79,7 @@ const GameFolder& gameFolder() {
 
 void BM_ConvertAndLinkGame(benchmark::State& state) {
   SilentReporter reporter;
-  vex::sclm::ToolWindowModel model(vex::sclm::ToolVariant::Sclm2,
-                                   vex::GamePath(gameFolder().path()), reporter);
+  vex::sclm::ToolWindowModel model(vex::sclm::ToolVariant::Sclm2, vex::GamePath(gameFolder().path()), reporter);
   for (int source = 0; source < kSources; ++source) {
     model.fileList().append(sourceName(source));
   }

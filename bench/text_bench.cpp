@@ -28,8 +28,8 @@ const char* const pageText =
     "　全角のＡＢＣと半角の ABC 123、ｶﾀｶﾅ（半角）も混ぜて表示する。";
 
 struct Drawer {
-    std::int32_t antiAlias;
-    std::int32_t antiAliasMethod;
+  std::int32_t antiAlias;
+  std::int32_t antiAliasMethod;
 };
 
 constexpr Drawer plainDrawer{0, 1};
@@ -37,77 +37,77 @@ constexpr Drawer glyphBitmapDrawer{1, 1};
 constexpr Drawer oversamplingDrawer{1, 0};
 
 void setUpMessageRenderer(TextRenderer& renderer, const Drawer& drawer, TextDecoration decoration) {
-    renderer.setFaceName(TextStyle::minchoFace());
-    renderer.height = 22;
-    renderer.charSpacing = 1;
-    renderer.kinsoku = 1;
-    renderer.antiAlias = drawer.antiAlias;
-    renderer.antiAliasMethod = drawer.antiAliasMethod;
-    renderer.decoration = decoration;
-    renderer.setLeft(25);
-    renderer.setLimits(625, 455);
+  renderer.setFaceName(TextStyle::minchoFace());
+  renderer.height = 22;
+  renderer.charSpacing = 1;
+  renderer.kinsoku = 1;
+  renderer.antiAlias = drawer.antiAlias;
+  renderer.antiAliasMethod = drawer.antiAliasMethod;
+  renderer.decoration = decoration;
+  renderer.setLeft(25);
+  renderer.setLimits(625, 455);
 }
 
 void drawPage(benchmark::State& state, Drawer drawer, TextDecoration decoration) {
-    Surface surface;
-    surface.create(640, 480, 24);
-    TextRenderer renderer;
-    setUpMessageRenderer(renderer, drawer, decoration);
-    const Cp932Text page{pageText};
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(renderer.drawText(surface, page.view(), 25, 25));
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * std::int64_t(page.size() / 2));
+  Surface surface;
+  surface.create(640, 480, 24);
+  TextRenderer renderer;
+  setUpMessageRenderer(renderer, drawer, decoration);
+  const Cp932Text page{pageText};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(renderer.drawText(surface, page.view(), 25, 25));
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * std::int64_t(page.size() / 2));
 }
 
 // One tick of the message window: the next character alone, continuing
 // from the cursor, on a page that starts over when it is full.
 void typeCharacter(benchmark::State& state, Drawer drawer) {
-    Surface surface;
-    surface.create(640, 480, 24);
-    TextRenderer renderer;
-    setUpMessageRenderer(renderer, drawer, TextDecoration::Shadow);
-    const Cp932Text page{pageText};
-    const std::string_view text = page.view();
-    std::size_t position = 0;
-    renderer.drawText(surface, "", 25, 25);
-    for (auto _ : state) {
-        if (position >= text.size()) {
-            position = 0;
-            renderer.drawText(surface, "", 25, 25);
-        }
-        const std::size_t length = vex::characterLength(text, position);
-        benchmark::DoNotOptimize(renderer.continueText(surface, text.substr(position, length)));
-        position += length;
+  Surface surface;
+  surface.create(640, 480, 24);
+  TextRenderer renderer;
+  setUpMessageRenderer(renderer, drawer, TextDecoration::Shadow);
+  const Cp932Text page{pageText};
+  const std::string_view text = page.view();
+  std::size_t position = 0;
+  renderer.drawText(surface, "", 25, 25);
+  for (auto _ : state) {
+    if (position >= text.size()) {
+      position = 0;
+      renderer.drawText(surface, "", 25, 25);
     }
+    const std::size_t length = vex::characterLength(text, position);
+    benchmark::DoNotOptimize(renderer.continueText(surface, text.substr(position, length)));
+    position += length;
+  }
 }
 
 // Kanji in Shift-JIS order, more of them than the glyph cache holds, so
 // that nearly every draw rasterises its glyph.
 std::uint16_t nextKanji(std::uint16_t code) {
-    std::uint8_t lead = code >> 8;
-    std::uint8_t trail = code & 0xFF;
-    trail = trail == 0x7E ? 0x80 : trail + 1;
-    if (trail > 0xFC) {
-        trail = 0x40;
-        lead = lead == 0x9F ? 0xE0 : lead + 1;
-        if (lead > 0xEA) lead = 0x89;
-    }
-    return std::uint16_t(lead << 8 | trail);
+  std::uint8_t lead = code >> 8;
+  std::uint8_t trail = code & 0xFF;
+  trail = trail == 0x7E ? 0x80 : trail + 1;
+  if (trail > 0xFC) {
+    trail = 0x40;
+    lead = lead == 0x9F ? 0xE0 : lead + 1;
+    if (lead > 0xEA) lead = 0x89;
+  }
+  return std::uint16_t(lead << 8 | trail);
 }
 
 void drawUncachedCharacter(benchmark::State& state, Drawer drawer) {
-    Surface surface;
-    surface.create(640, 480, 24);
-    TextRenderer renderer;
-    setUpMessageRenderer(renderer, drawer, TextDecoration::Shadow);
-    std::uint16_t code = 0x889F;
-    for (auto _ : state) {
-        const char character[] = {char(code >> 8), char(code & 0xFF)};
-        benchmark::DoNotOptimize(renderer.drawText(surface, std::string_view(character, 2), 25, 25));
-        code = nextKanji(code);
-    }
+  Surface surface;
+  surface.create(640, 480, 24);
+  TextRenderer renderer;
+  setUpMessageRenderer(renderer, drawer, TextDecoration::Shadow);
+  std::uint16_t code = 0x889F;
+  for (auto _ : state) {
+    const char character[] = {char(code >> 8), char(code & 0xFF)};
+    benchmark::DoNotOptimize(renderer.drawText(surface, std::string_view(character, 2), 25, 25));
+    code = nextKanji(code);
+  }
 }
 
 BENCHMARK_CAPTURE(drawPage, plain, plainDrawer, TextDecoration::None);

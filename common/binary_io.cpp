@@ -1,12 +1,12 @@
 #include "common/binary_io.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace vex {
 namespace {
@@ -81,8 +81,8 @@ std::optional<std::uint16_t> getU16(std::span<const std::uint8_t> bytes, std::si
 
 std::optional<std::uint32_t> getU32(std::span<const std::uint8_t> bytes, std::size_t offset) {
   if (!fits(bytes.size(), offset, 4)) return std::nullopt;
-  return std::uint32_t{bytes[offset]} | std::uint32_t{bytes[offset + 1]} << 8 |
-         std::uint32_t{bytes[offset + 2]} << 16 | std::uint32_t{bytes[offset + 3]} << 24;
+  return std::uint32_t{bytes[offset]} | std::uint32_t{bytes[offset + 1]} << 8 | std::uint32_t{bytes[offset + 2]} << 16 |
+         std::uint32_t{bytes[offset + 3]} << 24;
 }
 
 bool putU16(std::span<std::uint8_t> bytes, std::size_t offset, std::uint16_t value) {
@@ -107,8 +107,7 @@ void appendU32(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
   for (std::size_t i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
-std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path,
-                                                       std::size_t maxSize) {
+std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path, std::size_t maxSize) {
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) return std::nullopt;
   // One byte more than allowed tells an oversized file from one of exactly
@@ -129,8 +128,7 @@ std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::pa
   return bytes;
 }
 
-std::optional<std::vector<std::uint8_t>> readFileRange(const std::filesystem::path& path,
-                                                       std::uint64_t offset,
+std::optional<std::vector<std::uint8_t>> readFileRange(const std::filesystem::path& path, std::uint64_t offset,
                                                        std::size_t length) {
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) return std::nullopt;
@@ -147,16 +145,15 @@ std::optional<std::vector<std::uint8_t>> readFileRange(const std::filesystem::pa
 }
 
 bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-  const std::filesystem::path folder =
-      path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   std::string temporary = folder.string();
   temporary += "/.";
   temporary += path.filename().string();
   temporary += ".XXXXXX";
   FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
   if (fd.get() < 0) return false;
-  const bool written = writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 &&
-                       ::fchmod(fd.get(), replacementMode(path)) == 0;
+  const bool written =
+      writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 && ::fchmod(fd.get(), replacementMode(path)) == 0;
   if (!fd.close() || !written || ::rename(temporary.c_str(), path.c_str()) != 0) {
     ::unlink(temporary.c_str());
     return false;

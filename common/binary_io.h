@@ -23,17 +23,14 @@ void appendU16(std::vector<std::uint8_t>& bytes, std::uint16_t value);
 void appendU32(std::vector<std::uint8_t>& bytes, std::uint32_t value);
 
 // The whole file; nullopt if it cannot be read or is larger than maxSize.
-std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path,
-                                                       std::size_t maxSize);
+std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path, std::size_t maxSize);
 // Up to `length` bytes from `offset`; fewer when the file ends first (none at
 // all when it ends before `offset`).  nullopt only if the file cannot be read.
-std::optional<std::vector<std::uint8_t>> readFileRange(const std::filesystem::path& path,
-                                                       std::uint64_t offset,
+std::optional<std::vector<std::uint8_t>> readFileRange(const std::filesystem::path& path, std::uint64_t offset,
                                                        std::size_t length);
 // Writes a temporary file beside `path`, flushes it to disk and renames it
 // over `path`.  Any failure returns false and leaves an existing file as it
 // was.
-bool writeFileAtomically(const std::filesystem::path& path,
-                         std::span<const std::uint8_t> bytes);
+bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace vex

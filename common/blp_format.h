@@ -16,9 +16,9 @@
 namespace vex {
 
 struct BlpHeader {
-    std::uint16_t width = 0;
-    std::uint16_t height = 0;
-    std::uint8_t bitsPerPixel = 24;
+  std::uint16_t width = 0;
+  std::uint16_t height = 0;
+  std::uint8_t bitsPerPixel = 24;
 };
 
 constexpr std::size_t blpHeaderSize = 7;
@@ -33,11 +33,11 @@ std::array<std::uint8_t, blpHeaderSize> encodeBlpHeader(const BlpHeader& header)
 
 // The 14-byte file header and 40-byte info header at the start of a BMP.
 struct BitmapHeaders {
-    std::uint32_t pixelDataOffset = 0;
-    std::uint32_t infoHeaderSize = 0;
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    std::uint16_t bitCount = 0;
+  std::uint32_t pixelDataOffset = 0;
+  std::uint32_t infoHeaderSize = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::uint16_t bitCount = 0;
 };
 
 constexpr std::size_t bitmapHeadersSize = 54;

@@ -47,13 +47,16 @@ static_assert(std::ranges::all_of(kOpcodes, [](const OpcodeInfo& row) {
 }));
 
 // Bytes of one operand at `at`, or nullopt if it runs past the end.
-std::optional<std::size_t> operandLength(OperandKind kind, std::span<const std::uint8_t> script,
-                                         std::size_t at) {
+std::optional<std::size_t> operandLength(OperandKind kind, std::span<const std::uint8_t> script, std::size_t at) {
   switch (kind) {
-    case K::None: return 0;
-    case K::Reserved: return 1;
-    case K::Number: return 2;
-    case K::Target: return 4;
+    case K::None:
+      return 0;
+    case K::Reserved:
+      return 1;
+    case K::Number:
+      return 2;
+    case K::Target:
+      return 4;
     case K::String: {
       const auto length = getU16(script, at);
       if (!length) return std::nullopt;
@@ -82,8 +85,7 @@ const OpcodeInfo& opcodeInfo(Opcode opcode) { return kOpcodes[static_cast<std::s
 
 std::string_view opcodeName(Opcode opcode) { return opcodeInfo(opcode).name; }
 
-std::optional<std::size_t> instructionLength(std::span<const std::uint8_t> script,
-                                             std::size_t position) {
+std::optional<std::size_t> instructionLength(std::span<const std::uint8_t> script, std::size_t position) {
   if (position >= script.size()) return std::nullopt;
   const OpcodeInfo* info = findOpcode(script[position]);
   if (!info) return std::nullopt;
@@ -97,8 +99,7 @@ std::optional<std::size_t> instructionLength(std::span<const std::uint8_t> scrip
   return length;
 }
 
-std::optional<std::uint32_t> CompiledScriptHeader::peekHeaderSize(
-    std::span<const std::uint8_t> prefix) {
+std::optional<std::uint32_t> CompiledScriptHeader::peekHeaderSize(std::span<const std::uint8_t> prefix) {
   if (prefix.size() < kCompiledScriptMagic.size() ||
       std::memcmp(prefix.data(), kCompiledScriptMagic.data(), kCompiledScriptMagic.size()) != 0) {
     return std::nullopt;
@@ -115,8 +116,8 @@ std::optional<CompiledScriptHeader> CompiledScriptHeader::parse(std::vector<std:
   return CompiledScriptHeader(std::move(bytes), *headerSize, *scriptCount);
 }
 
-CompiledScriptHeader::CompiledScriptHeader(std::vector<std::uint8_t> bytes,
-                                           std::uint32_t headerSize, std::uint16_t scriptCount)
+CompiledScriptHeader::CompiledScriptHeader(std::vector<std::uint8_t> bytes, std::uint32_t headerSize,
+                                           std::uint16_t scriptCount)
     : bytes_(std::move(bytes)), headerSize_(headerSize), scriptCount_(scriptCount) {}
 
 std::optional<DirectoryEntry> CompiledScriptHeader::entryStartingAt(std::size_t at) const {
@@ -161,8 +162,7 @@ std::optional<DirectoryEntry> CompiledScriptHeader::findByName(std::string_view 
   if (name.empty()) return std::nullopt;
   return findEntry([&](const DirectoryEntry& entry) {
     const std::size_t common = std::min(name.size(), entry.name.size());
-    return entry.nameLength != 0 &&
-           equalsIgnoringAsciiCase(name.substr(0, common), entry.name.substr(0, common));
+    return entry.nameLength != 0 && equalsIgnoringAsciiCase(name.substr(0, common), entry.name.substr(0, common));
   });
 }
 

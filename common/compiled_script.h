@@ -64,10 +64,10 @@ enum class OperandKind : std::uint8_t {
 
 struct OpcodeInfo {
   Opcode opcode;
-  std::string_view name;                 // e.g. "label_jump"
-  std::array<OperandKind, 2> operands;   // in file order, None-padded
-  std::uint16_t maxStringLength;         // longest text the string operand may hold, 0 without one
-  bool readUnit;                         // advances the read-unit counter when executed
+  std::string_view name;                // e.g. "label_jump"
+  std::array<OperandKind, 2> operands;  // in file order, None-padded
+  std::uint16_t maxStringLength;        // longest text the string operand may hold, 0 without one
+  bool readUnit;                        // advances the read-unit counter when executed
 };
 
 // The row for an opcode byte, or nullptr for the invalid opcodes 22-255.
@@ -78,8 +78,7 @@ std::string_view opcodeName(Opcode opcode);
 // Length in bytes of the instruction starting at `position`, operands
 // included.  nullopt when the opcode is invalid, when `position` is at or past
 // the end, or when the instruction would run past the end of `script`.
-std::optional<std::size_t> instructionLength(std::span<const std::uint8_t> script,
-                                             std::size_t position);
+std::optional<std::size_t> instructionLength(std::span<const std::uint8_t> script, std::size_t position);
 
 // One directory entry.  `name` views the header's own bytes.
 struct DirectoryEntry {
@@ -124,8 +123,7 @@ class CompiledScriptHeader {
   std::optional<DirectoryEntry> findByPosition(std::size_t position) const;
 
  private:
-  CompiledScriptHeader(std::vector<std::uint8_t> bytes, std::uint32_t headerSize,
-                       std::uint16_t scriptCount);
+  CompiledScriptHeader(std::vector<std::uint8_t> bytes, std::uint32_t headerSize, std::uint16_t scriptCount);
   // The entry starting at byte `at`, if it lies wholly inside the header.
   std::optional<DirectoryEntry> entryStartingAt(std::size_t at) const;
   // The first entry of the directory walk for which isWanted is true.

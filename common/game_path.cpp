@@ -73,8 +73,7 @@ bool charactersMatch(std::string_view name, std::size_t n, std::string_view patt
 GamePath::GamePath(std::filesystem::path root) : root_(std::move(root)) {}
 
 std::optional<std::filesystem::path> GamePath::resolve(std::string_view sjisName) const {
-  if (sjisName.empty() || sjisName.find('\0') != std::string_view::npos ||
-      isAbsoluteOrDrive(sjisName)) {
+  if (sjisName.empty() || sjisName.find('\0') != std::string_view::npos || isAbsoluteOrDrive(sjisName)) {
     return std::nullopt;
   }
   const auto parts = components(sjisName);
@@ -92,8 +91,7 @@ std::optional<std::filesystem::path> GamePath::resolve(std::string_view sjisName
   return path;
 }
 
-std::vector<GamePath::Listing> GamePath::listFiles(std::string_view sjisFolder,
-                                                   std::string_view pattern) const {
+std::vector<GamePath::Listing> GamePath::listFiles(std::string_view sjisFolder, std::string_view pattern) const {
   const std::optional<fs::path> folder = sjisFolder.empty() ? root_ : resolve(sjisFolder);
   if (!folder) return {};
   std::vector<Listing> files;

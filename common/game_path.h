@@ -30,8 +30,8 @@ class GamePath {
   std::optional<std::filesystem::path> resolve(std::string_view sjisName) const;
 
   struct Listing {
-    std::string sjisName;          // the entry's name in Shift-JIS
-    std::filesystem::path path;    // the file itself
+    std::string sjisName;        // the entry's name in Shift-JIS
+    std::filesystem::path path;  // the file itself
   };
   // The files of a folder inside the root (given as for resolve; "" is the
   // root itself) whose Shift-JIS names match `pattern`, ASCII case ignored,

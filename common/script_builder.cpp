@@ -53,9 +53,7 @@ ScriptBuilder::Label ScriptBuilder::newLabel() {
 
 void ScriptBuilder::setLabel(Label label) { labelValues_.at(label.id) = labelSet(); }
 
-void ScriptBuilder::labelJump(Label label) {
-  references_.push_back({labelJump(std::uint32_t{0}), label.id});
-}
+void ScriptBuilder::labelJump(Label label) { references_.push_back({labelJump(std::uint32_t{0}), label.id}); }
 
 bool ScriptBuilder::menuItem(Label label, std::string_view caption) {
   const auto targetOffset = menuItem(std::uint32_t{0}, caption);

@@ -1,8 +1,8 @@
 #include "common/sjis.h"
 
+#include <iconv.h>
 #include <cstdio>
 #include <cstdlib>
-#include <iconv.h>
 
 namespace vex {
 namespace {
@@ -86,8 +86,7 @@ std::optional<std::string> utf8ToCp932(std::string_view utf8) {
 Cp932Text::Cp932Text(std::string_view utf8) {
   auto converted = utf8ToCp932(utf8);
   if (!converted) {
-    std::fprintf(stderr, "text has no CP932 form: %.*s\n", static_cast<int>(utf8.size()),
-                 utf8.data());
+    std::fprintf(stderr, "text has no CP932 form: %.*s\n", static_cast<int>(utf8.size()), utf8.data());
     std::abort();
   }
   bytes_ = std::move(*converted);

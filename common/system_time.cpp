@@ -2,9 +2,9 @@
 
 #include "common/binary_io.h"
 
+#include <sys/stat.h>
 #include <array>
 #include <ctime>
-#include <sys/stat.h>
 
 namespace vex {
 namespace {
@@ -30,9 +30,9 @@ constexpr std::int64_t kDaysFrom1601To1970 = -daysFromCivil(1601, 1, 1);
 constexpr std::int64_t kMillisecondsPerDay = 86'400'000;
 
 bool fieldsInRange(const SystemTime& time) {
-  return time.year >= 1601 && time.year <= 30827 && time.month >= 1 && time.month <= 12 &&
-         time.day >= 1 && time.day <= daysInMonth(time.year, time.month) && time.hour < 24 &&
-         time.minute < 60 && time.second < 60 && time.millisecond < 1000;
+  return time.year >= 1601 && time.year <= 30827 && time.month >= 1 && time.month <= 12 && time.day >= 1 &&
+         time.day <= daysInMonth(time.year, time.month) && time.hour < 24 && time.minute < 60 && time.second < 60 &&
+         time.millisecond < 1000;
 }
 
 }  // namespace
@@ -54,13 +54,11 @@ std::optional<SystemTime> SystemTime::ofFileLastWrite(const std::filesystem::pat
   };
 }
 
-std::optional<SystemTime> SystemTime::decode(std::span<const std::uint8_t> bytes,
-                                             std::size_t offset) {
+std::optional<SystemTime> SystemTime::decode(std::span<const std::uint8_t> bytes, std::size_t offset) {
   if (offset > bytes.size() || bytes.size() - offset < kEncodedSize) return std::nullopt;
   std::array<std::uint16_t, 8> fields{};
   for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = *getU16(bytes, offset + 2 * i);
-  return SystemTime{fields[0], fields[1], fields[2], fields[3],
-                    fields[4], fields[5], fields[6], fields[7]};
+  return SystemTime{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6], fields[7]};
 }
 
 void SystemTime::appendTo(std::vector<std::uint8_t>& bytes) const {
@@ -72,8 +70,7 @@ void SystemTime::appendTo(std::vector<std::uint8_t>& bytes) const {
 std::optional<std::int64_t> SystemTime::toFileTime() const {
   if (!fieldsInRange(*this)) return std::nullopt;
   const std::int64_t days = daysFromCivil(year, month, day) + kDaysFrom1601To1970;
-  const std::int64_t milliseconds =
-      ((std::int64_t{hour} * 60 + minute) * 60 + second) * 1000 + millisecond;
+  const std::int64_t milliseconds = ((std::int64_t{hour} * 60 + minute) * 60 + second) * 1000 + millisecond;
   return days * kMillisecondsPerDay + milliseconds;
 }
 

@@ -30,8 +30,7 @@ struct SystemTime {
   static std::optional<SystemTime> ofFileLastWrite(const std::filesystem::path& path);
   // The eight fields little-endian, in field order; nullopt if `bytes`
   // holds fewer than 16 bytes from `offset`.
-  static std::optional<SystemTime> decode(std::span<const std::uint8_t> bytes,
-                                          std::size_t offset = 0);
+  static std::optional<SystemTime> decode(std::span<const std::uint8_t> bytes, std::size_t offset = 0);
   void appendTo(std::vector<std::uint8_t>& bytes) const;
 
   // Milliseconds since 1601-01-01, or nullopt when a field is out of range

@@ -4,7 +4,6 @@
 #include "player/graphics/bmp_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    return vex::fuzz::fuzzPictureReader(data, size, {18, 22, 4}, [](auto bytes, vex::PixelBuffer& picture) {
-        return vex::readBmp(bytes, picture);
-    });
+  return vex::fuzz::fuzzPictureReader(
+      data, size, {18, 22, 4}, [](auto bytes, vex::PixelBuffer& picture) { return vex::readBmp(bytes, picture); });
 }

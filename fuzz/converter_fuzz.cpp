@@ -2,8 +2,8 @@
 // it accepts must be a well-formed script: every instruction steps cleanly,
 // every jump lands inside the script, and the last byte is the closing end.
 
-#include "common/compiled_script.h"
 #include "common/binary_io.h"
+#include "common/compiled_script.h"
 #include "tools/sclm/script_translator.h"
 
 #include <cstdint>

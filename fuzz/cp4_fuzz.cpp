@@ -4,7 +4,6 @@
 #include "player/graphics/cp4_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    return vex::fuzz::fuzzPictureReader(data, size, {3, 5, 2}, [](auto bytes, vex::PixelBuffer& picture) {
-        return vex::readCp4(bytes, picture);
-    });
+  return vex::fuzz::fuzzPictureReader(
+      data, size, {3, 5, 2}, [](auto bytes, vex::PixelBuffer& picture) { return vex::readCp4(bytes, picture); });
 }

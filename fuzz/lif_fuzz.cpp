@@ -10,15 +10,15 @@
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
-    const std::span<const std::uint8_t> input(data + 1, size - 1);
-    const std::size_t nameLength = data[0] % 16 <= input.size() ? data[0] % 16 : input.size();
-    const std::string_view name(reinterpret_cast<const char*>(input.data()), nameLength);
-    const auto archive = input.subspan(nameLength);
-    if (const auto member = vex::findArchiveMember(archive, name)) {
-        // A member's range is not checked by the lookup; readers clamp it.
-        volatile std::uint32_t end = member->offset + member->size;
-        (void)end;
-    }
-    return 0;
+  if (size == 0) return 0;
+  const std::span<const std::uint8_t> input(data + 1, size - 1);
+  const std::size_t nameLength = data[0] % 16 <= input.size() ? data[0] % 16 : input.size();
+  const std::string_view name(reinterpret_cast<const char*>(input.data()), nameLength);
+  const auto archive = input.subspan(nameLength);
+  if (const auto member = vex::findArchiveMember(archive, name)) {
+    // A member's range is not checked by the lookup; readers clamp it.
+    volatile std::uint32_t end = member->offset + member->size;
+    (void)end;
+  }
+  return 0;
 }

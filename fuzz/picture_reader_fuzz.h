@@ -13,36 +13,36 @@ namespace vex::fuzz {
 
 // Where a format keeps its width and height, little-endian.
 struct SizeFields {
-    std::size_t widthOffset;
-    std::size_t heightOffset;
-    int bytes;
+  std::size_t widthOffset;
+  std::size_t heightOffset;
+  int bytes;
 };
 
 inline std::uint32_t littleEndian(const std::uint8_t* bytes, int count) {
-    std::uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes[i];
-    return value;
+  std::uint32_t value = 0;
+  for (int i = count - 1; i >= 0; --i) value = value << 8 | bytes[i];
+  return value;
 }
 
 // Pictures of up to 16384 x 16384 are real, but zero-filling such a buffer
 // on every run would leave little time for anything else.
 inline bool isTooLargeToFuzz(const std::uint8_t* data, std::size_t size, SizeFields fields) {
-    if (size < fields.heightOffset + fields.bytes) return false;
-    const std::uint64_t width = littleEndian(data + fields.widthOffset, fields.bytes) & 0xFFFFFF;
-    const std::uint64_t height = littleEndian(data + fields.heightOffset, fields.bytes) & 0xFFFFFF;
-    return width * height > 1024 * 1024;
+  if (size < fields.heightOffset + fields.bytes) return false;
+  const std::uint64_t width = littleEndian(data + fields.widthOffset, fields.bytes) & 0xFFFFFF;
+  const std::uint64_t height = littleEndian(data + fields.heightOffset, fields.bytes) & 0xFFFFFF;
+  return width * height > 1024 * 1024;
 }
 
 template <typename Reader>
 int fuzzPictureReader(const std::uint8_t* data, std::size_t size, SizeFields fields, Reader read) {
-    if (isTooLargeToFuzz(data, size, fields)) return 0;
-    PixelBuffer picture;
-    if (read(std::span<const std::uint8_t>(data, size), picture) && picture.byteSize() > 0) {
-        // Touch the last pixel so that a wrongly sized buffer shows.
-        volatile std::uint8_t last = picture.pixels()[picture.byteSize() - 1];
-        (void)last;
-    }
-    return 0;
+  if (isTooLargeToFuzz(data, size, fields)) return 0;
+  PixelBuffer picture;
+  if (read(std::span<const std::uint8_t>(data, size), picture) && picture.byteSize() > 0) {
+    // Touch the last pixel so that a wrongly sized buffer shows.
+    volatile std::uint8_t last = picture.pixels()[picture.byteSize() - 1];
+    (void)last;
+  }
+  return 0;
 }
 
 }  // namespace vex::fuzz

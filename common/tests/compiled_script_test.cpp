@@ -131,10 +131,10 @@ TEST(CompiledScriptHeader, DirectoryWalkStopsAtEntriesThatOverrunTheHeader) {
 }
 
 TEST(CompiledScriptHeader, FindsByNameOverTheShorterLengthIgnoringAsciiCase) {
-  const Cp932Text a{"ア"};  // 0x83 0x41
+  const Cp932Text a{"ア"};   // 0x83 0x41
   const Cp932Text di{"ヂ"};  // 0x83 0x61: the same bytes with the second folded to lower case
-  const auto header = CompiledScriptHeader::parse(
-      link({"scene1.txt", "Scene2.txt", "scene2.txt.bak", "", "ab", a.str() + ".txt"}));
+  const auto header =
+      CompiledScriptHeader::parse(link({"scene1.txt", "Scene2.txt", "scene2.txt.bak", "", "ab", a.str() + ".txt"}));
   ASSERT_TRUE(header);
   struct Case {
     std::string name;

@@ -35,8 +35,7 @@ TEST(CompiledScriptWriter, LinksScriptsBehindTheDirectoryInListOrder) {
     const Bytes& expected = i == 0 ? first : second;
     EXPECT_EQ(entries[i].offset, i == 0 ? 46u : 56u);
     EXPECT_EQ(entries[i].size, expected.size());
-    EXPECT_EQ(Bytes(image.begin() + entries[i].offset, image.begin() + entries[i].offset + entries[i].size),
-              expected);
+    EXPECT_EQ(Bytes(image.begin() + entries[i].offset, image.begin() + entries[i].offset + entries[i].size), expected);
   }
 }
 

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <fstream>
 #include <set>
-#include <unistd.h>
 
 namespace vex {
 namespace {
@@ -63,15 +63,8 @@ TEST_F(GameFolder, ResolvesComponentsToExistingEntriesIgnoringAsciiCase) {
 TEST_F(GameFolder, RefusesNamesThatLeaveTheFolder) {
   const GamePath game(root);
   const std::vector<std::string> refused{
-      "",
-      "\\savedata\\system.dat",
-      "/etc/passwd",
-      "\\\\server\\share",
-      "C:\\game\\a.bmp",
-      "c:a.bmp",
-      "..\\a.bmp",
-      "savedata\\..\\..\\a.bmp",
-      std::string("a\0b", 3),
+      "",          "\\savedata\\system.dat",  "/etc/passwd",          "\\\\server\\share", "C:\\game\\a.bmp", "c:a.bmp",
+      "..\\a.bmp", "savedata\\..\\..\\a.bmp", std::string("a\0b", 3),
       "\x82",  // no UTF-8 form
   };
   for (const std::string& name : refused) EXPECT_EQ(game.resolve(name), std::nullopt) << name;

@@ -62,13 +62,13 @@ TEST(ScriptBuilder, LabelsResolveToTheInstructionAfterLabelSet) {
   ScriptBuilder builder;
   const auto later = builder.newLabel();
   const auto earlier = builder.newLabel();
-  builder.numberOp(Opcode::Wait, 5);          // 0..2
-  builder.setLabel(earlier);                  // 3..4, value 5
-  builder.labelJump(later);                   // 5..9
+  builder.numberOp(Opcode::Wait, 5);             // 0..2
+  builder.setLabel(earlier);                     // 3..4, value 5
+  builder.labelJump(later);                      // 5..9
   ASSERT_TRUE(builder.menuItem(earlier, "go"));  // 10..18
-  builder.op(Opcode::MenuOpen);               // 19
-  builder.setLabel(later);                    // 20..21, value 22
-  builder.labelJump(earlier);                 // 22..26
+  builder.op(Opcode::MenuOpen);                  // 19
+  builder.setLabel(later);                       // 20..21, value 22
+  builder.labelJump(earlier);                    // 22..26
   const auto script = builder.build(TrailingEnd::Omit);
   ASSERT_TRUE(script);
 
@@ -76,8 +76,8 @@ TEST(ScriptBuilder, LabelsResolveToTheInstructionAfterLabelSet) {
   EXPECT_EQ(getU32(*script, 11), 5u) << "menu item";
   EXPECT_EQ(getU32(*script, 23), 5u) << "backward jump";
   EXPECT_EQ(opcodesOf(*script),
-            (std::vector<Opcode>{Opcode::Wait, Opcode::LabelSet, Opcode::LabelJump, Opcode::MenuItem,
-                                 Opcode::MenuOpen, Opcode::LabelSet, Opcode::LabelJump}));
+            (std::vector<Opcode>{Opcode::Wait, Opcode::LabelSet, Opcode::LabelJump, Opcode::MenuItem, Opcode::MenuOpen,
+                                 Opcode::LabelSet, Opcode::LabelJump}));
 }
 
 TEST(ScriptBuilder, ExplicitTargetsCanBePatched) {

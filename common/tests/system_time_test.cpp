@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <cstdlib>
 #include <ctime>
-#include <fcntl.h>
 #include <fstream>
-#include <sys/stat.h>
 
 namespace vex {
 namespace {
@@ -29,10 +29,23 @@ TEST(SystemTime, ComparesAsFileTimesIgnoringTheDayOfWeek) {
       {"same", kMarch5th, std::strong_ordering::equal},
       {"other day of week", with([](SystemTime& t) { t.dayOfWeek = 0; }), std::strong_ordering::equal},
       {"one millisecond later", with([](SystemTime& t) { t.millisecond = 251; }), std::strong_ordering::less},
-      {"a year before", with([](SystemTime& t) { t.year = 2003; t.month = 12; }), std::strong_ordering::greater},
-      {"leap day", with([](SystemTime& t) { t.month = 2; t.day = 29; }), std::strong_ordering::greater},
+      {"a year before", with([](SystemTime& t) {
+         t.year = 2003;
+         t.month = 12;
+       }),
+       std::strong_ordering::greater},
+      {"leap day", with([](SystemTime& t) {
+         t.month = 2;
+         t.day = 29;
+       }),
+       std::strong_ordering::greater},
       {"month 13", with([](SystemTime& t) { t.month = 13; }), std::nullopt},
-      {"29 February 2003", with([](SystemTime& t) { t.year = 2003; t.month = 2; t.day = 29; }), std::nullopt},
+      {"29 February 2003", with([](SystemTime& t) {
+         t.year = 2003;
+         t.month = 2;
+         t.day = 29;
+       }),
+       std::nullopt},
       {"minute 60", with([](SystemTime& t) { t.minute = 60; }), std::nullopt},
       {"day 0", with([](SystemTime& t) { t.day = 0; }), std::nullopt},
       {"all zero", SystemTime{}, std::nullopt},

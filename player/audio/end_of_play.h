@@ -12,7 +12,6 @@ namespace vex {
 // the device id): music that reached its end starts again.  Notices of
 // stopped or superseded plays, and the end of a wave, change nothing, so
 // stopping never restarts anything.
-void handleEndOfPlay(std::uint32_t notice, MediaDeviceId device, MidiPlayer& midiPlayer,
-                     CdPlayer& cdPlayer);
+void handleEndOfPlay(std::uint32_t notice, MediaDeviceId device, MidiPlayer& midiPlayer, CdPlayer& cdPlayer);
 
 }  // namespace vex

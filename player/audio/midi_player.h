@@ -11,37 +11,37 @@ namespace vex {
 // Background music from a MIDI file, looped: the end-of-play notice calls
 // replay, which starts the same file again from its beginning.
 class MidiPlayer {
-public:
-    // Longest file name kept, in bytes; longer names are cut.
-    static constexpr std::size_t maxFileName = 255;
+ public:
+  // Longest file name kept, in bytes; longer names are cut.
+  static constexpr std::size_t maxFileName = 255;
 
-    explicit MidiPlayer(MediaBackend& media) : media_(media) {}
-    MidiPlayer(const MidiPlayer&) = delete;
-    MidiPlayer& operator=(const MidiPlayer&) = delete;
-    ~MidiPlayer() { stop(); }
+  explicit MidiPlayer(MediaBackend& media) : media_(media) {}
+  MidiPlayer(const MidiPlayer&) = delete;
+  MidiPlayer& operator=(const MidiPlayer&) = delete;
+  ~MidiPlayer() { stop(); }
 
-    // Plays the Shift-JIS named file.  An empty name changes nothing.  The
-    // name is remembered before the file is opened, so a saved state still
-    // names music that failed to start.  Only music that reaches the
-    // General MIDI synthesiser is played.
-    bool play(std::string_view fileName);
-    // Stops and closes the music and forgets its name; false when none is
-    // open or the device refuses (the device then stays set).
-    bool stop();
-    // Starts the ended music again from its beginning.
-    bool replay();
+  // Plays the Shift-JIS named file.  An empty name changes nothing.  The
+  // name is remembered before the file is opened, so a saved state still
+  // names music that failed to start.  Only music that reaches the
+  // General MIDI synthesiser is played.
+  bool play(std::string_view fileName);
+  // Stops and closes the music and forgets its name; false when none is
+  // open or the device refuses (the device then stays set).
+  bool stop();
+  // Starts the ended music again from its beginning.
+  bool replay();
 
-    bool isDevice(MediaDeviceId device) const { return deviceId_ != 0 && device == deviceId_; }
-    MediaDeviceId deviceId() const { return deviceId_; }
-    std::string_view fileName() const { return {fileName_.data(), fileNameLength_}; }
+  bool isDevice(MediaDeviceId device) const { return deviceId_ != 0 && device == deviceId_; }
+  MediaDeviceId deviceId() const { return deviceId_; }
+  std::string_view fileName() const { return {fileName_.data(), fileNameLength_}; }
 
-private:
-    void closeDevice();
+ private:
+  void closeDevice();
 
-    MediaBackend& media_;
-    MediaDeviceId deviceId_ = 0;
-    std::array<char, maxFileName> fileName_{};
-    std::size_t fileNameLength_ = 0;
+  MediaBackend& media_;
+  MediaDeviceId deviceId_ = 0;
+  std::array<char, maxFileName> fileName_{};
+  std::size_t fileNameLength_ = 0;
 };
 
 }  // namespace vex

@@ -3,8 +3,8 @@
 namespace vex {
 
 MediaBackend& mediaOrSilence(MediaBackend* media) {
-    static SilentMediaBackend silence;
-    return media ? *media : silence;
+  static SilentMediaBackend silence;
+  return media ? *media : silence;
 }
 
 }  // namespace vex

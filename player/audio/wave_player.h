@@ -9,23 +9,23 @@ namespace vex {
 // Sound effects and voices: one wave file at a time, played once.  The
 // device stays open after the wave ends, until the next play or a stop.
 class WavePlayer {
-public:
-    explicit WavePlayer(MediaBackend& media) : media_(media) {}
-    WavePlayer(const WavePlayer&) = delete;
-    WavePlayer& operator=(const WavePlayer&) = delete;
-    ~WavePlayer() { stop(); }
+ public:
+  explicit WavePlayer(MediaBackend& media) : media_(media) {}
+  WavePlayer(const WavePlayer&) = delete;
+  WavePlayer& operator=(const WavePlayer&) = delete;
+  ~WavePlayer() { stop(); }
 
-    // Stops the previous wave and plays the Shift-JIS named file.
-    bool play(std::string_view fileName);
-    // Stops and closes the open device; false when none is open or the
-    // device refuses.
-    bool stop();
+  // Stops the previous wave and plays the Shift-JIS named file.
+  bool play(std::string_view fileName);
+  // Stops and closes the open device; false when none is open or the
+  // device refuses.
+  bool stop();
 
-    MediaDeviceId deviceId() const { return deviceId_; }
+  MediaDeviceId deviceId() const { return deviceId_; }
 
-private:
-    MediaBackend& media_;
-    MediaDeviceId deviceId_ = 0;
+ private:
+  MediaBackend& media_;
+  MediaDeviceId deviceId_ = 0;
 };
 
 }  // namespace vex

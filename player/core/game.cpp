@@ -197,13 +197,11 @@ void Game::showFatalBox(std::string_view text, std::string_view title) {
   // Set before showing: with confirmations off the box ends the game inside show.
   const bool earlier = fatalBoxShown_;
   fatalBoxShown_ = true;
-  if (!messageBox_.show(&context_, text, title, BoxAction::ExitGame, BoxButtons::OkOnly, 0))
-    fatalBoxShown_ = earlier;
+  if (!messageBox_.show(&context_, text, title, BoxAction::ExitGame, BoxButtons::OkOnly, 0)) fatalBoxShown_ = earlier;
 }
 
 void Game::confirmExit() {
-  messageBox_.show(&context_, kConfirmExitText, kConfirmExitTitle, BoxAction::ExitGame,
-                   BoxButtons::YesNo, 0);
+  messageBox_.show(&context_, kConfirmExitText, kConfirmExitTitle, BoxAction::ExitGame, BoxButtons::YesNo, 0);
 }
 
 void Game::present(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
@@ -287,8 +285,7 @@ void Game::toggleFullScreen() {
 
 void Game::adviseFullScreen() {
   if (windowMode_.fullScreen() || !platform_.display) return;
-  const std::string_view text =
-      FullScreenAdvice::textFor(platform_.display->desktopMode(), kWidth, kHeight);
+  const std::string_view text = FullScreenAdvice::textFor(platform_.display->desktopMode(), kWidth, kHeight);
   if (text.empty()) return;
   messageBox_.show(&context_, text, FullScreenAdvice::title(), BoxAction::SwitchToFullScreen, BoxButtons::YesNo, 1);
 }

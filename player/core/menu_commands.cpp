@@ -40,8 +40,7 @@ void toggleSkipUnread(Game& game) {
 
 void askRestart(Game& game) {
   if (game.currentScene() == game.systemSettingsScene()) return;
-  game.messageBox().show(&game.context(), kRestartText, kRestartTitle, BoxAction::RestartGame, BoxButtons::YesNo,
-                         0);
+  game.messageBox().show(&game.context(), kRestartText, kRestartTitle, BoxAction::RestartGame, BoxButtons::YesNo, 0);
 }
 
 // The commands that only change a setting; true if `id` was one.

@@ -45,7 +45,8 @@ MenuLabel MenuLabelPainter::paint(std::string_view text) {
   label.coverage.resize(std::size_t(width) * kTextHeight);
   for (std::int32_t y = 0; y < kTextHeight; ++y) {
     const std::uint8_t* row = surface.pixelAddress(0, y);
-    for (std::int32_t x = 0; x < width; ++x) label.coverage[std::size_t(y) * std::size_t(width) + std::size_t(x)] = row[x * 3];
+    for (std::int32_t x = 0; x < width; ++x)
+      label.coverage[std::size_t(y) * std::size_t(width) + std::size_t(x)] = row[x * 3];
   }
   return label;
 }

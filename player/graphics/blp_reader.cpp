@@ -5,10 +5,10 @@
 namespace vex {
 
 bool readBlp(std::span<const std::uint8_t> file, PixelBuffer& picture) {
-    const auto header = parseBlpHeader(file);
-    if (!header || !picture.create(header->width, header->height, 24)) return false;
-    picture.loadPixels(file.subspan(blpHeaderSize));
-    return true;
+  const auto header = parseBlpHeader(file);
+  if (!header || !picture.create(header->width, header->height, 24)) return false;
+  picture.loadPixels(file.subspan(blpHeaderSize));
+  return true;
 }
 
 }  // namespace vex

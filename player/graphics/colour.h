@@ -13,7 +13,7 @@ constexpr std::uint8_t greenOf(Colour colour) { return (colour >> 8) & 0xFF; }
 constexpr std::uint8_t blueOf(Colour colour) { return (colour >> 16) & 0xFF; }
 
 constexpr Colour makeColour(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
-    return Colour(red) | Colour(green) << 8 | Colour(blue) << 16;
+  return Colour(red) | Colour(green) << 8 | Colour(blue) << 16;
 }
 
 }  // namespace vex

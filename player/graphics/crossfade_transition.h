@@ -8,9 +8,9 @@ namespace vex {
 // as the picture's alpha. Every step starts again from the snapshot, so
 // frames do not accumulate error.
 class CrossfadeTransition : public Transition {
-public:
-    bool step() override;
-    bool stepSimple() override;
+ public:
+  bool step() override;
+  bool stepSimple() override;
 };
 
 }  // namespace vex

@@ -12,44 +12,44 @@ namespace {
 
 // The first code point of a UTF-8 string; 0 when there is none.
 char32_t firstCodePoint(std::string_view utf8) {
-    if (utf8.empty()) return 0;
-    const auto lead = std::uint8_t(utf8[0]);
-    std::size_t length = 1;
-    char32_t value = lead;
-    if (lead >= 0xF0) {
-        length = 4;
-        value = lead & 0x07;
-    } else if (lead >= 0xE0) {
-        length = 3;
-        value = lead & 0x0F;
-    } else if (lead >= 0xC0) {
-        length = 2;
-        value = lead & 0x1F;
-    }
-    if (utf8.size() < length) return 0;
-    for (std::size_t i = 1; i < length; ++i) value = value << 6 | (std::uint8_t(utf8[i]) & 0x3F);
-    return value;
+  if (utf8.empty()) return 0;
+  const auto lead = std::uint8_t(utf8[0]);
+  std::size_t length = 1;
+  char32_t value = lead;
+  if (lead >= 0xF0) {
+    length = 4;
+    value = lead & 0x07;
+  } else if (lead >= 0xE0) {
+    length = 3;
+    value = lead & 0x0F;
+  } else if (lead >= 0xC0) {
+    length = 2;
+    value = lead & 0x1F;
+  }
+  if (utf8.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i) value = value << 6 | (std::uint8_t(utf8[i]) & 0x3F);
+  return value;
 }
 
 char32_t unicodeOf(std::uint16_t code) {
-    char bytes[2];
-    std::size_t length = 0;
-    if (code > 0xFF) bytes[length++] = char(code >> 8);
-    bytes[length++] = char(code & 0xFF);
-    const std::optional<std::string> utf8 = cp932ToUtf8(std::string_view(bytes, length));
-    return utf8 ? firstCodePoint(*utf8) : 0;
+  char bytes[2];
+  std::size_t length = 0;
+  if (code > 0xFF) bytes[length++] = char(code >> 8);
+  bytes[length++] = char(code & 0xFF);
+  const std::optional<std::string> utf8 = cp932ToUtf8(std::string_view(bytes, length));
+  return utf8 ? firstCodePoint(*utf8) : 0;
 }
 
 // Font units of the cell: the Windows ascent and descent where the font
 // has them, else the horizontal header's.
 FT_Long cellUnitsOf(FT_Face face, FT_Long& ascentUnits) {
-    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
-    if (os2 && os2->usWinAscent + os2->usWinDescent > 0) {
-        ascentUnits = os2->usWinAscent;
-        return FT_Long(os2->usWinAscent) + os2->usWinDescent;
-    }
-    ascentUnits = face->ascender;
-    return face->ascender - face->descender;
+  const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+  if (os2 && os2->usWinAscent + os2->usWinDescent > 0) {
+    ascentUnits = os2->usWinAscent;
+    return FT_Long(os2->usWinAscent) + os2->usWinDescent;
+  }
+  ascentUnits = face->ascender;
+  return face->ascender - face->descender;
 }
 
 }  // namespace
@@ -61,34 +61,34 @@ FontFace::~FontFace() { FT_Done_Face(face_); }
 
 std::unique_ptr<FontFace> FontFace::open(FT_Library library, const FontFile& file, std::int32_t cellHeight,
                                          bool embolden) {
-    if (cellHeight <= 0) return nullptr;
-    FT_Face face = nullptr;
-    if (FT_New_Face(library, file.path.c_str(), file.index, &face) != 0) return nullptr;
-    FT_Long ascentUnits = 0;
-    const FT_Long cellUnits = cellUnitsOf(face, ascentUnits);
-    const bool usable = FT_IS_SCALABLE(face) && cellUnits > 0 && FT_Select_Charmap(face, FT_ENCODING_UNICODE) == 0;
-    const FT_F26Dot6 emSize = usable ? FT_F26Dot6(cellHeight) * 64 * face->units_per_EM / cellUnits : 0;
-    if (!usable || FT_Set_Char_Size(face, 0, emSize, 72, 72) != 0) {
-        FT_Done_Face(face);
-        return nullptr;
-    }
-    const auto ascent = std::int32_t((ascentUnits * cellHeight + cellUnits / 2) / cellUnits);
-    const bool synthesiseBold = embolden && !(face->style_flags & FT_STYLE_FLAG_BOLD);
-    return std::unique_ptr<FontFace>(new FontFace(face, cellHeight, ascent, synthesiseBold));
+  if (cellHeight <= 0) return nullptr;
+  FT_Face face = nullptr;
+  if (FT_New_Face(library, file.path.c_str(), file.index, &face) != 0) return nullptr;
+  FT_Long ascentUnits = 0;
+  const FT_Long cellUnits = cellUnitsOf(face, ascentUnits);
+  const bool usable = FT_IS_SCALABLE(face) && cellUnits > 0 && FT_Select_Charmap(face, FT_ENCODING_UNICODE) == 0;
+  const FT_F26Dot6 emSize = usable ? FT_F26Dot6(cellHeight) * 64 * face->units_per_EM / cellUnits : 0;
+  if (!usable || FT_Set_Char_Size(face, 0, emSize, 72, 72) != 0) {
+    FT_Done_Face(face);
+    return nullptr;
+  }
+  const auto ascent = std::int32_t((ascentUnits * cellHeight + cellUnits / 2) / cellUnits);
+  const bool synthesiseBold = embolden && !(face->style_flags & FT_STYLE_FLAG_BOLD);
+  return std::unique_ptr<FontFace>(new FontFace(face, cellHeight, ascent, synthesiseBold));
 }
 
 const GlyphBitmap* FontFace::glyph(std::uint16_t code, GlyphMode mode) {
-    const std::optional<GlyphBitmap>* entry = cache_.find(code, mode);
-    if (!entry) {
-        const FT_UInt index = glyphIndexOf(code);
-        entry = &cache_.insert(code, mode, index ? rasterizer_.render(index, mode, code > 0xFF) : GlyphBitmap{});
-    }
-    return entry->has_value() ? &**entry : nullptr;
+  const std::optional<GlyphBitmap>* entry = cache_.find(code, mode);
+  if (!entry) {
+    const FT_UInt index = glyphIndexOf(code);
+    entry = &cache_.insert(code, mode, index ? rasterizer_.render(index, mode, code > 0xFF) : GlyphBitmap{});
+  }
+  return entry->has_value() ? &**entry : nullptr;
 }
 
 FT_UInt FontFace::glyphIndexOf(std::uint16_t code) const {
-    const char32_t unicode = unicodeOf(code);
-    return unicode ? FT_Get_Char_Index(face_, FT_ULong(unicode)) : 0;
+  const char32_t unicode = unicodeOf(code);
+  return unicode ? FT_Get_Char_Index(face_, FT_ULong(unicode)) : 0;
 }
 
 }  // namespace vex

@@ -3,37 +3,37 @@
 namespace vex {
 
 FontLibrary& FontLibrary::instance() {
-    static FontLibrary library;
-    return library;
+  static FontLibrary library;
+  return library;
 }
 
 FontLibrary::FontLibrary() {
-    if (FT_Init_FreeType(&library_) != 0) library_ = nullptr;
+  if (FT_Init_FreeType(&library_) != 0) library_ = nullptr;
 }
 
 FontLibrary::~FontLibrary() {
-    faces_.clear();
-    if (library_) FT_Done_FreeType(library_);
+  faces_.clear();
+  if (library_) FT_Done_FreeType(library_);
 }
 
 FontFace* FontLibrary::face(std::string_view sjisFaceName, std::int32_t cellHeight, bool embolden) {
-    if (!library_ || cellHeight <= 0 || cellHeight > maxCellHeight) return nullptr;
-    const std::optional<FontFile>& file = fileFor(sjisFaceName);
-    if (!file) return nullptr;
-    FaceKey key{file->path, file->index, cellHeight, embolden};
-    auto found = faces_.find(key);
-    if (found == faces_.end()) {
-        found = faces_.emplace(std::move(key), FontFace::open(library_, *file, cellHeight, embolden)).first;
-    }
-    return found->second.get();
+  if (!library_ || cellHeight <= 0 || cellHeight > maxCellHeight) return nullptr;
+  const std::optional<FontFile>& file = fileFor(sjisFaceName);
+  if (!file) return nullptr;
+  FaceKey key{file->path, file->index, cellHeight, embolden};
+  auto found = faces_.find(key);
+  if (found == faces_.end()) {
+    found = faces_.emplace(std::move(key), FontFace::open(library_, *file, cellHeight, embolden)).first;
+  }
+  return found->second.get();
 }
 
 const std::optional<FontFile>& FontLibrary::fileFor(std::string_view sjisFaceName) {
-    auto found = files_.find(sjisFaceName);
-    if (found == files_.end()) {
-        found = files_.emplace(std::string(sjisFaceName), resolver_.resolve(sjisFaceName)).first;
-    }
-    return found->second;
+  auto found = files_.find(sjisFaceName);
+  if (found == files_.end()) {
+    found = files_.emplace(std::string(sjisFaceName), resolver_.resolve(sjisFaceName)).first;
+  }
+  return found->second;
 }
 
 }  // namespace vex

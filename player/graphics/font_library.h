@@ -18,30 +18,30 @@ namespace vex {
 // once asked for, so that drawing text never reopens a font file. Used
 // from the player's one thread only.
 class FontLibrary {
-public:
-    static constexpr std::int32_t maxCellHeight = 4096;
+ public:
+  static constexpr std::int32_t maxCellHeight = 4096;
 
-    static FontLibrary& instance();
+  static FontLibrary& instance();
 
-    FontLibrary(const FontLibrary&) = delete;
-    FontLibrary& operator=(const FontLibrary&) = delete;
-    ~FontLibrary();
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
+  ~FontLibrary();
 
-    // The face for a Shift-JIS face name at a cell height; null when no
-    // font can be found or opened, or the height is not in 1..maxCellHeight.
-    FontFace* face(std::string_view sjisFaceName, std::int32_t cellHeight, bool embolden);
+  // The face for a Shift-JIS face name at a cell height; null when no
+  // font can be found or opened, or the height is not in 1..maxCellHeight.
+  FontFace* face(std::string_view sjisFaceName, std::int32_t cellHeight, bool embolden);
 
-private:
-    FontLibrary();
+ private:
+  FontLibrary();
 
-    const std::optional<FontFile>& fileFor(std::string_view sjisFaceName);
+  const std::optional<FontFile>& fileFor(std::string_view sjisFaceName);
 
-    using FaceKey = std::tuple<std::string, std::int32_t, std::int32_t, bool>;
+  using FaceKey = std::tuple<std::string, std::int32_t, std::int32_t, bool>;
 
-    FT_Library library_ = nullptr;
-    FontResolver resolver_;
-    std::map<std::string, std::optional<FontFile>, std::less<>> files_;
-    std::map<FaceKey, std::unique_ptr<FontFace>> faces_;
+  FT_Library library_ = nullptr;
+  FontResolver resolver_;
+  std::map<std::string, std::optional<FontFile>, std::less<>> files_;
+  std::map<FaceKey, std::unique_ptr<FontFace>> faces_;
 };
 
 }  // namespace vex

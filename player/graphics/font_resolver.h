@@ -15,23 +15,23 @@ namespace vex {
 // faces the player asks for have no fontconfig alias, so they are mapped to
 // comparable Mincho and Gothic families first (IPA, then Noto CJK).
 class FontResolver {
-public:
-    // Loads the system's font configuration.
-    FontResolver();
-    FontResolver(const FontResolver&) = delete;
-    FontResolver& operator=(const FontResolver&) = delete;
-    ~FontResolver();
+ public:
+  // Loads the system's font configuration.
+  FontResolver();
+  FontResolver(const FontResolver&) = delete;
+  FontResolver& operator=(const FontResolver&) = delete;
+  ~FontResolver();
 
-    // The families tried for a Shift-JIS face name, best first.
-    static std::vector<std::string> candidateFamilies(std::string_view sjisFaceName);
+  // The families tried for a Shift-JIS face name, best first.
+  static std::vector<std::string> candidateFamilies(std::string_view sjisFaceName);
 
-    // The first candidate family that is installed; else fontconfig's best
-    // match for the name among fonts that cover Japanese. Nullopt when
-    // there is no font at all.
-    std::optional<FontFile> resolve(std::string_view sjisFaceName) const;
+  // The first candidate family that is installed; else fontconfig's best
+  // match for the name among fonts that cover Japanese. Nullopt when
+  // there is no font at all.
+  std::optional<FontFile> resolve(std::string_view sjisFaceName) const;
 
-private:
-    _FcConfig* config_;
+ private:
+  _FcConfig* config_;
 };
 
 }  // namespace vex

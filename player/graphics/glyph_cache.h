@@ -14,26 +14,26 @@ namespace vex {
 // `capacity` entries and starts afresh when full, so its memory stays
 // bounded however many distinct characters a game shows.
 class GlyphCache {
-public:
-    static constexpr std::size_t defaultCapacity = 4096;
+ public:
+  static constexpr std::size_t defaultCapacity = 4096;
 
-    explicit GlyphCache(std::size_t capacity = defaultCapacity) : capacity_(capacity) {}
+  explicit GlyphCache(std::size_t capacity = defaultCapacity) : capacity_(capacity) {}
 
-    // The entry for the key, or null when there is none yet. An entry that
-    // holds no value stands for a rendering that failed.
-    const std::optional<GlyphBitmap>* find(std::uint16_t code, GlyphMode mode) const;
+  // The entry for the key, or null when there is none yet. An entry that
+  // holds no value stands for a rendering that failed.
+  const std::optional<GlyphBitmap>* find(std::uint16_t code, GlyphMode mode) const;
 
-    // Stores an entry and returns it; the reference stays valid until the
-    // next insert.
-    const std::optional<GlyphBitmap>& insert(std::uint16_t code, GlyphMode mode, std::optional<GlyphBitmap> glyph);
+  // Stores an entry and returns it; the reference stays valid until the
+  // next insert.
+  const std::optional<GlyphBitmap>& insert(std::uint16_t code, GlyphMode mode, std::optional<GlyphBitmap> glyph);
 
-    std::size_t size() const { return entries_.size(); }
+  std::size_t size() const { return entries_.size(); }
 
-private:
-    static std::uint32_t keyOf(std::uint16_t code, GlyphMode mode) { return std::uint32_t(mode) << 16 | code; }
+ private:
+  static std::uint32_t keyOf(std::uint16_t code, GlyphMode mode) { return std::uint32_t(mode) << 16 | code; }
 
-    std::size_t capacity_;
-    std::unordered_map<std::uint32_t, std::optional<GlyphBitmap>> entries_;
+  std::size_t capacity_;
+  std::unordered_map<std::uint32_t, std::optional<GlyphBitmap>> entries_;
 };
 
 }  // namespace vex

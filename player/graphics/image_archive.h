@@ -13,8 +13,8 @@ namespace vex {
 // length (entries with 0 are skipped), the member's uint32 offset and size,
 // and the name without terminator. Members are image files stored unchanged.
 struct ArchiveMember {
-    std::uint32_t offset = 0;
-    std::uint32_t size = 0;
+  std::uint32_t offset = 0;
+  std::uint32_t size = 0;
 };
 
 // Looks a name up, ASCII case ignored, in an archive's opening bytes (at

@@ -9,7 +9,6 @@
 #include "player/graphics/image_archive.h"
 #include "player/platform/picture_decoder.h"
 
-
 namespace vex {
 
 namespace {
@@ -20,11 +19,11 @@ constexpr std::size_t maxPictureFileSize = std::size_t(1) << 30;
 using Reader = bool (*)(std::span<const std::uint8_t>, PixelBuffer&);
 
 Reader readerFor(std::string_view name) {
-    const std::string_view ending = name.substr(name.size() - 3);
-    if (equalsIgnoringAsciiCase(ending, "BMP")) return readBmp;
-    if (equalsIgnoringAsciiCase(ending, "BLP")) return readBlp;
-    if (equalsIgnoringAsciiCase(ending, "CP4")) return readCp4;
-    return nullptr;
+  const std::string_view ending = name.substr(name.size() - 3);
+  if (equalsIgnoringAsciiCase(ending, "BMP")) return readBmp;
+  if (equalsIgnoringAsciiCase(ending, "BLP")) return readBlp;
+  if (equalsIgnoringAsciiCase(ending, "CP4")) return readCp4;
+  return nullptr;
 }
 
 }  // namespace
@@ -32,48 +31,48 @@ Reader readerFor(std::string_view name) {
 void ImageRecord::setName(std::string_view name) { name_ = name.substr(0, maxNameLength); }
 
 bool ImageRecord::load(const GamePath& folder, std::string_view name) {
-    if (name.size() < 3) return false;
-    setName(name);
-    const Reader reader = readerFor(name);
-    if (!reader) return false;
-    const auto file = readPictureFile(folder, name);
-    return file && reader(*file, *this);
+  if (name.size() < 3) return false;
+  setName(name);
+  const Reader reader = readerFor(name);
+  if (!reader) return false;
+  const auto file = readPictureFile(folder, name);
+  return file && reader(*file, *this);
 }
 
 bool ImageRecord::loadPicture(const GamePath& folder, PictureDecoder& decoder, std::string_view name) {
-    const auto file = readPictureFile(folder, name);
-    if (!file) return false;
-    DecodedPicture picture;
-    if (!decoder.decode(*file, picture) || !create(picture.width, picture.height, 24)) return false;
-    if (picture.stride != stride() || picture.pixels.size() != byteSize()) {
-        release();
-        return false;
-    }
-    loadPixels(picture.pixels);
-    return true;
+  const auto file = readPictureFile(folder, name);
+  if (!file) return false;
+  DecodedPicture picture;
+  if (!decoder.decode(*file, picture) || !create(picture.width, picture.height, 24)) return false;
+  if (picture.stride != stride() || picture.pixels.size() != byteSize()) {
+    release();
+    return false;
+  }
+  loadPixels(picture.pixels);
+  return true;
 }
 
 bool ImageRecord::findInArchives(const GamePath& folder, std::string_view name) {
-    for (const GamePath::Listing& archive : folder.listFiles("", "*.lif")) {
-        if (const auto member = findArchiveMember(archive.path, name)) {
-            archivePath_ = archive.path;
-            memberOffset_ = member->offset;
-            memberSize_ = member->size;
-            return true;
-        }
+  for (const GamePath::Listing& archive : folder.listFiles("", "*.lif")) {
+    if (const auto member = findArchiveMember(archive.path, name)) {
+      archivePath_ = archive.path;
+      memberOffset_ = member->offset;
+      memberSize_ = member->size;
+      return true;
     }
-    return false;
+  }
+  return false;
 }
 
 std::optional<std::vector<std::uint8_t>> ImageRecord::readPictureFile(const GamePath& folder, std::string_view name) {
-    memberOffset_ = 0;
-    if (findInArchives(folder, name)) return readFileRange(archivePath_, memberOffset_, memberSize_);
-    archivePath_.clear();
-    const auto path = folder.resolve(name);
-    if (!path) return std::nullopt;
-    auto file = readWholeFile(*path, maxPictureFileSize);
-    if (file) memberSize_ = std::uint32_t(file->size());
-    return file;
+  memberOffset_ = 0;
+  if (findInArchives(folder, name)) return readFileRange(archivePath_, memberOffset_, memberSize_);
+  archivePath_.clear();
+  const auto path = folder.resolve(name);
+  if (!path) return std::nullopt;
+  auto file = readWholeFile(*path, maxPictureFileSize);
+  if (file) memberSize_ = std::uint32_t(file->size());
+  return file;
 }
 
 }  // namespace vex

@@ -19,15 +19,17 @@ void blendBytes(std::uint8_t* out, const std::uint8_t* under, const std::uint8_t
 // A per-channel linear mix: out = (multiplier x v + offset[channel]) >> 8 for
 // blue, green and red. Callers keep multiplier x 255 + offset within 16 bits.
 struct ChannelMix {
-    std::uint16_t multiplier = 256;
-    std::array<std::uint16_t, 3> offset{};  // blue, green, red
+  std::uint16_t multiplier = 256;
+  std::array<std::uint16_t, 3> offset{};  // blue, green, red
 
-    // offset[channel] = factor x the colour's component.
-    static ChannelMix towardColour(std::uint16_t multiplier, Colour colour, std::uint16_t factor);
-    static ChannelMix uniform(std::uint16_t multiplier, std::uint16_t offset) { return {multiplier, {offset, offset, offset}}; }
+  // offset[channel] = factor x the colour's component.
+  static ChannelMix towardColour(std::uint16_t multiplier, Colour colour, std::uint16_t factor);
+  static ChannelMix uniform(std::uint16_t multiplier, std::uint16_t offset) {
+    return {multiplier, {offset, offset, offset}};
+  }
 
-    // Mixes `pixels` 24-bit pixels; out may be in itself.
-    void apply(std::uint8_t* out, const std::uint8_t* in, std::size_t pixels) const;
+  // Mixes `pixels` 24-bit pixels; out may be in itself.
+  void apply(std::uint8_t* out, const std::uint8_t* in, std::size_t pixels) const;
 };
 
 }  // namespace vex

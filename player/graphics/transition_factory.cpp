@@ -7,12 +7,16 @@
 namespace vex {
 
 std::unique_ptr<Transition> makeTransition(int kind) {
-    switch (kind) {
-        case 1: return std::make_unique<CrossfadeTransition>();
-        case 2: return std::make_unique<FadeInTransition>();
-        case 3: return std::make_unique<FadeOutTransition>();
-        default: return std::make_unique<Transition>();
-    }
+  switch (kind) {
+    case 1:
+      return std::make_unique<CrossfadeTransition>();
+    case 2:
+      return std::make_unique<FadeInTransition>();
+    case 3:
+      return std::make_unique<FadeOutTransition>();
+    default:
+      return std::make_unique<Transition>();
+  }
 }
 
 }  // namespace vex

@@ -14,8 +14,8 @@ constexpr std::int32_t markStrength(int frame) { return 256 - 36 * frame; }
 
 }  // namespace
 
-Rect WaitMark::cellFor(const TextStyle& style, std::int32_t cursorX, std::int32_t cursorY,
-                       std::int32_t lineStartX, std::int32_t rightLimit, std::int32_t bottomLimit) {
+Rect WaitMark::cellFor(const TextStyle& style, std::int32_t cursorX, std::int32_t cursorY, std::int32_t lineStartX,
+                       std::int32_t rightLimit, std::int32_t bottomLimit) {
   const std::int32_t size = style.height;
   if (rightLimit < cursorX + style.lineSpacing + size) {
     cursorX = lineStartX;

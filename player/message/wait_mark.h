@@ -22,8 +22,8 @@ class WaitMark {
 
   // Where the mark goes for a text cursor: at the cursor, or at the start of
   // the next line when the line has no room left, cut at the limits.
-  static Rect cellFor(const TextStyle& style, std::int32_t cursorX, std::int32_t cursorY,
-                      std::int32_t lineStartX, std::int32_t rightLimit, std::int32_t bottomLimit);
+  static Rect cellFor(const TextStyle& style, std::int32_t cursorX, std::int32_t cursorY, std::int32_t lineStartX,
+                      std::int32_t rightLimit, std::int32_t bottomLimit);
 
   // Makes the frames from the picture under `cell` on the screen, the mark
   // drawn in `style`. An empty cell leaves no mark.

@@ -29,12 +29,12 @@ enum class MessageType : std::uint32_t {
   RightButtonUp = 0x0205,
   MiddleButtonDown = 0x0207,
   MiddleButtonUp = 0x0208,
-  MouseWheel = 0x020A,        // first parameter: signed wheel delta in the high 16 bits
-  Joystick1Move = 0x03A0,     // second parameter: x low 16 bits, y high 16 bits, 0-65535
+  MouseWheel = 0x020A,     // first parameter: signed wheel delta in the high 16 bits
+  Joystick1Move = 0x03A0,  // second parameter: x low 16 bits, y high 16 bits, 0-65535
   Joystick1ButtonDown = 0x03B5,
-  Joystick1ButtonUp = 0x03B7, // first parameter: the buttons that changed
-  MediaNotify = 0x03B9,       // first parameter: notify flags, second: device id
-  Tick = 0x0401,              // the tick timer's message (WM_USER + 1)
+  Joystick1ButtonUp = 0x03B7,  // first parameter: the buttons that changed
+  MediaNotify = 0x03B9,        // first parameter: notify flags, second: device id
+  Tick = 0x0401,               // the tick timer's message (WM_USER + 1)
 };
 
 inline constexpr MessageType kFirstKeyboardMessage = MessageType(0x0100);

@@ -46,8 +46,7 @@ std::size_t MessageQueue::removeRange(MessageType first, MessageType last) {
 
 bool MessageQueue::contains(MessageType type) const {
   std::lock_guard lock(mutex_);
-  return std::any_of(messages_.begin(), messages_.end(),
-                     [&](const Message& m) { return m.type == type; });
+  return std::any_of(messages_.begin(), messages_.end(), [&](const Message& m) { return m.type == type; });
 }
 
 bool MessageQueue::empty() const {

@@ -61,9 +61,7 @@ bool ImageShowScene::fixedSteps() const { return context()->transitionStepping =
 
 std::uint32_t ImageShowScene::now() const { return game()->platform().clock->milliseconds(); }
 
-bool ImageShowScene::drawStep() {
-  return context()->transitionRenderer == 1 ? effect_->stepSimple() : effect_->step();
-}
+bool ImageShowScene::drawStep() { return context()->transitionRenderer == 1 ? effect_->stepSimple() : effect_->step(); }
 
 void ImageShowScene::presentEffect() {
   game()->present(effect_->originX(), effect_->originY(), effect_->width(), effect_->height());

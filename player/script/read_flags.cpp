@@ -67,8 +67,7 @@ bool ReadFlags::adoptFlagsFrom(std::span<const std::uint8_t> file, const SystemT
   const auto stored = SystemTime::decode(file, kTimeOffset);
   if (!stored || compareAsFileTimes(*stored, fileTime) != std::strong_ordering::equal) return false;
   if (getU16(file, kScriptCountOffset) != scriptCount_) return false;
-  if (getU32(file, kReadFlagsSizeOffset) != readFlagsSize() ||
-      getU32(file, kUnitTableSizeOffset) != unitTableSize_ ||
+  if (getU32(file, kReadFlagsSizeOffset) != readFlagsSize() || getU32(file, kUnitTableSizeOffset) != unitTableSize_ ||
       getU32(file, kLabelTableSizeOffset) != labelTableSize_)
     return false;
 
@@ -79,8 +78,7 @@ bool ReadFlags::adoptFlagsFrom(std::span<const std::uint8_t> file, const SystemT
                       table_.begin() + std::ptrdiff_t(from));
   };
   if (!sameBytes(0, countsSize) || !sameBytes(unitTableSize_, table_.size())) return false;
-  std::copy(storedTable.begin() + std::ptrdiff_t(countsSize),
-            storedTable.begin() + std::ptrdiff_t(unitTableSize_),
+  std::copy(storedTable.begin() + std::ptrdiff_t(countsSize), storedTable.begin() + std::ptrdiff_t(unitTableSize_),
             table_.begin() + std::ptrdiff_t(countsSize));
   return true;
 }

@@ -27,9 +27,7 @@ const Cp932Text kLoadFailedText{"スクリプトファイルを読み込めま�
 constexpr std::string_view kReadFlagsLoadName = "Savedata\\Yonda.dat";
 constexpr std::string_view kReadFlagsSaveName = "savedata\\Yonda.dat";
 
-std::string cutName(std::string_view name) {
-  return std::string(name.substr(0, ScriptRunner::kMaxNameLength));
-}
+std::string cutName(std::string_view name) { return std::string(name.substr(0, ScriptRunner::kMaxNameLength)); }
 
 }  // namespace
 

@@ -7,8 +7,8 @@ namespace vex {
 namespace {
 
 // The label drawn over the picture under the button, copied into `image`.
-void drawLabel(const Surface& screen, TextRenderer& font, std::string_view label, const Rect& area,
-               Surface& canvas, PixelBuffer& image) {
+void drawLabel(const Surface& screen, TextRenderer& font, std::string_view label, const Rect& area, Surface& canvas,
+               PixelBuffer& image) {
   screen.copyRect(canvas, area.x, area.y, area.width, area.height, 0, 0);
   font.drawText(canvas, label, 0, 0);
   if (image.create(area.width, area.height, 24)) canvas.copyTo(image);
@@ -16,8 +16,7 @@ void drawLabel(const Surface& screen, TextRenderer& font, std::string_view label
 
 }  // namespace
 
-void BoxButton::make(Surface& screen, TextRenderer& font, std::string_view label, std::int32_t x,
-                     std::int32_t y) {
+void BoxButton::make(Surface& screen, TextRenderer& font, std::string_view label, std::int32_t x, std::int32_t y) {
   area_ = {x, y, font.measureText(label), font.height};
   highlighted_ = false;
   Surface canvas;

@@ -20,9 +20,9 @@ struct MessageBoxLayout {
 
   // Lays out `text` in textFont (wrapped at screen width - 8 text heights)
   // and `title` in titleFont for a box of buttonCount buttons (1 or 2).
-  static MessageBoxLayout compute(const TextRenderer& titleFont, const TextRenderer& textFont,
-                                  std::string_view text, std::string_view title, int buttonCount,
-                                  std::int32_t screenWidth, std::int32_t screenHeight);
+  static MessageBoxLayout compute(const TextRenderer& titleFont, const TextRenderer& textFont, std::string_view text,
+                                  std::string_view title, int buttonCount, std::int32_t screenWidth,
+                                  std::int32_t screenHeight);
 
   Rect box;
   std::int32_t titleBarHeight = 0;

@@ -33,8 +33,8 @@ MessageBoxScene::MessageBoxScene() {
   textFont_.height = kTextHeight;
 }
 
-bool MessageBoxScene::show(SceneContext* context, std::string_view text, std::string_view title,
-                           BoxAction action, BoxButtons buttons, int defaultButton) {
+bool MessageBoxScene::show(SceneContext* context, std::string_view text, std::string_view title, BoxAction action,
+                           BoxButtons buttons, int defaultButton) {
   if (context->game->currentScene() == this) return false;
   if (observer_) observer_->messageBoxShown(title, text);
   enter(context);
@@ -54,8 +54,8 @@ void MessageBoxScene::draw(std::string_view text, std::string_view title) {
     font->antiAliasMethod = context()->antialiasMethod;
   }
   const auto [screenWidth, screenHeight] = game()->screenSize();
-  layout_ = MessageBoxLayout::compute(titleFont_, textFont_, text, title, shownButtonCount(), screenWidth,
-                                      screenHeight);
+  layout_ =
+      MessageBoxLayout::compute(titleFont_, textFont_, text, title, shownButtonCount(), screenWidth, screenHeight);
   drawPanel();
   drawTitle(title);
   drawMessage(text);

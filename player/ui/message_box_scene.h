@@ -58,8 +58,8 @@ class MessageBoxScene : public Scene {
   // Shows the box over the current scene, which becomes current again when
   // the box closes.  Ignored, returning false, while the box is current.
   // Texts are Shift-JIS; a line feed in the text breaks the line.
-  bool show(SceneContext* context, std::string_view text, std::string_view title, BoxAction action,
-            BoxButtons buttons, int defaultButton);
+  bool show(SceneContext* context, std::string_view text, std::string_view title, BoxAction action, BoxButtons buttons,
+            int defaultButton);
   // Chooses button 0 or 1, or cancels (2): performs that answer's action.
   // ExitGame leaves the box current while the game ends; every other action
   // closes the box first.

@@ -9,9 +9,9 @@
 namespace vex::bmp2blp {
 
 enum class ConversionResult {
-    Converted,
-    NotTrueColour,  // a readable, uncompressed bitmap of another bit count
-    Failed,         // unreadable, damaged or compressed input, or not written
+  Converted,
+  NotTrueColour,  // a readable, uncompressed bitmap of another bit count
+  Failed,         // unreadable, damaged or compressed input, or not written
 };
 
 // The input's file name cut at its first dot, with ".blp" appended, in the

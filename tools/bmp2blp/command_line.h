@@ -16,10 +16,10 @@
 namespace vex::bmp2blp {
 
 struct CommandLine {
-    enum class Mode { Dialog, All, Files, Help, Wrong };
-    Mode mode = Mode::Dialog;
-    std::vector<std::string> files;
-    std::string problem;  // for Wrong
+  enum class Mode { Dialog, All, Files, Help, Wrong };
+  Mode mode = Mode::Dialog;
+  std::vector<std::string> files;
+  std::string problem;  // for Wrong
 };
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);

@@ -11,14 +11,14 @@
 namespace vex::bmp2blp {
 
 class ConsoleMessageBoxes : public MessageBoxes {
-public:
-    ConsoleMessageBoxes(std::ostream& success, std::ostream& failure) : success_(success), failure_(failure) {}
+ public:
+  ConsoleMessageBoxes(std::ostream& success, std::ostream& failure) : success_(success), failure_(failure) {}
 
-    void show(std::string_view title, std::string_view text, BoxKind kind) override;
+  void show(std::string_view title, std::string_view text, BoxKind kind) override;
 
-private:
-    std::ostream& success_;
-    std::ostream& failure_;
+ private:
+  std::ostream& success_;
+  std::ostream& failure_;
 };
 
 }  // namespace vex::bmp2blp

@@ -8,15 +8,15 @@
 namespace vex::bmp2blp {
 
 enum class BoxKind {
-    Failure,  // a problem; the command stopped
-    Success,  // the conversion of every listed file finished
+  Failure,  // a problem; the command stopped
+  Success,  // the conversion of every listed file finished
 };
 
 class MessageBoxes {
-public:
-    virtual ~MessageBoxes() = default;
-    // Shows one box with an OK button and returns when it is dismissed.
-    virtual void show(std::string_view title, std::string_view text, BoxKind kind) = 0;
+ public:
+  virtual ~MessageBoxes() = default;
+  // Shows one box with an OK button and returns when it is dismissed.
+  virtual void show(std::string_view title, std::string_view text, BoxKind kind) = 0;
 };
 
 }  // namespace vex::bmp2blp

@@ -51,8 +51,7 @@ CommandLine CommandLine::parse(std::span<const std::string_view> arguments) {
     if (!optionsEnded && !isOutputOption && argument.size() > 1 && argument.front() == '-') {
       return invalid("unknown option " + std::string(argument));
     }
-    const std::string_view name =
-        isOutputOption ? arguments[++i] : withoutCurrentFolderPrefix(argument);
+    const std::string_view name = isOutputOption ? arguments[++i] : withoutCurrentFolderPrefix(argument);
     auto sjisName = utf8ToCp932(name);
     if (!sjisName) {
       return invalid(std::string(name) + " has no Shift-JIS form");
@@ -72,14 +71,18 @@ CommandLine CommandLine::parse(std::span<const std::string_view> arguments) {
 
 std::string usageText(ToolVariant variant) {
   const std::string name = variant == ToolVariant::Sclm2 ? "sclm2" : "razodize";
-  std::string usage =
-      "usage: " + name + " [-o NAME] SOURCE...\n"
-      "       " + name + " --saved\n"
-      "       " + name + " --help\n"
-      "\n"
-      "Converts the Shift-JIS scenario sources in the current folder to .obj files\n"
-      "and links them, in the order given, into NAME.asm (NAME defaults to script).\n"
-      "--saved converts and links the list and output name kept in razoDize.dat.\n";
+  std::string usage = "usage: " + name +
+                      " [-o NAME] SOURCE...\n"
+                      "       " +
+                      name +
+                      " --saved\n"
+                      "       " +
+                      name +
+                      " --help\n"
+                      "\n"
+                      "Converts the Shift-JIS scenario sources in the current folder to .obj files\n"
+                      "and links them, in the order given, into NAME.asm (NAME defaults to script).\n"
+                      "--saved converts and links the list and output name kept in razoDize.dat.\n";
   if (variant == ToolVariant::Sclm2) {
     usage += "The command words are read from sclm2cmd.dat when it exists.\n";
   } else {
@@ -89,8 +92,7 @@ std::string usageText(ToolVariant variant) {
   return usage;
 }
 
-int runCommandLine(ToolVariant variant, const CommandLine& commandLine, const GamePath& folder,
-                   BoxReporter& reporter) {
+int runCommandLine(ToolVariant variant, const CommandLine& commandLine, const GamePath& folder, BoxReporter& reporter) {
   ToolWindowModel model(variant, folder, reporter);
   if (commandLine.mode == CommandLine::Mode::Saved) {
     model.open();

@@ -21,9 +21,9 @@ struct CommandLine {
   enum class Mode { Window, Help, Build, Saved, Invalid };
 
   Mode mode = Mode::Window;
-  std::string outputName = "script";      // Shift-JIS
-  std::vector<std::string> sourceNames;   // Shift-JIS, in link order
-  std::string problem;                    // for Invalid: what was wrong, UTF-8
+  std::string outputName = "script";     // Shift-JIS
+  std::vector<std::string> sourceNames;  // Shift-JIS, in link order
+  std::string problem;                   // for Invalid: what was wrong, UTF-8
 
   // `arguments` without the program name, as UTF-8.
   static CommandLine parse(std::span<const std::string_view> arguments);
@@ -35,7 +35,6 @@ std::string usageText(ToolVariant variant);
 // Runs a Build or Saved command line in `folder`: reads the keywords as the
 // window does on opening, converts and links, writes no settings file.
 // The exit status: 0 after the success box, 1 after a failure box.
-int runCommandLine(ToolVariant variant, const CommandLine& commandLine, const GamePath& folder,
-                   BoxReporter& reporter);
+int runCommandLine(ToolVariant variant, const CommandLine& commandLine, const GamePath& folder, BoxReporter& reporter);
 
 }  // namespace vex::sclm

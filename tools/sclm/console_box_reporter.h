@@ -12,8 +12,7 @@ namespace vex::sclm {
 
 class ConsoleBoxReporter : public BoxReporter {
  public:
-  ConsoleBoxReporter(std::ostream& success, std::ostream& failure)
-      : success_(success), failure_(failure) {}
+  ConsoleBoxReporter(std::ostream& success, std::ostream& failure) : success_(success), failure_(failure) {}
 
   void show(std::string_view title, std::string_view text, BoxKind kind) override;
 

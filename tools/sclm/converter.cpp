@@ -15,8 +15,7 @@ std::string intermediateFileName(std::string_view sourceName) {
   return std::string(sourceName.substr(0, sourceName.find('.'))).append(".obj");
 }
 
-Converter::Converter(ToolVariant variant, const CommandKeywords& keywords,
-                     BoxReporter& reporter)
+Converter::Converter(ToolVariant variant, const CommandKeywords& keywords, BoxReporter& reporter)
     : translator_(variant, keywords), reporter_(reporter) {}
 
 bool Converter::convert(const GamePath& folder, std::string_view sourceName) {

@@ -5,9 +5,7 @@
 
 namespace vex::sclm {
 
-bool FileList::anySelected() const {
-  return std::find(selected_.begin(), selected_.end(), true) != selected_.end();
-}
+bool FileList::anySelected() const { return std::find(selected_.begin(), selected_.end(), true) != selected_.end(); }
 
 void FileList::clear() {
   names_.clear();

@@ -14,8 +14,7 @@ constexpr std::size_t kMaxIntermediateSize = 0xFFFFFFFFu;
 
 }  // namespace
 
-bool Linker::link(const GamePath& folder, std::span<const std::string> sourceNames,
-                  std::string_view outputName) {
+bool Linker::link(const GamePath& folder, std::span<const std::string> sourceNames, std::string_view outputName) {
   if (sourceNames.empty()) {
     return report(sclmText(SclmText::NothingToLink));
   }

@@ -22,8 +22,7 @@ class Linker {
 
   // False after a box titled "おおっと".  The compiled file is replaced only
   // when it was written whole; otherwise an old one stays as it was.
-  bool link(const GamePath& folder, std::span<const std::string> sourceNames,
-            std::string_view outputName);
+  bool link(const GamePath& folder, std::span<const std::string> sourceNames, std::string_view outputName);
 
  private:
   bool report(std::string_view text);

@@ -5,13 +5,10 @@
 
 namespace vex::sclm {
 
-std::string TranslationError::message() const {
-  return linePrefix(lineNumber).append(sclmText(text));
-}
+std::string TranslationError::message() const { return linePrefix(lineNumber).append(sclmText(text)); }
 
 ScriptTranslator::ScriptTranslator(ToolVariant variant, const CommandKeywords& keywords)
-    : variant_(variant),
-      keywords_(variant == ToolVariant::Sclm2 ? keywords : CommandKeywords{}) {}
+    : variant_(variant), keywords_(variant == ToolVariant::Sclm2 ? keywords : CommandKeywords{}) {}
 
 Translation ScriptTranslator::translate(std::span<const std::uint8_t> source) {
   builder_ = ScriptBuilder{};
@@ -98,30 +95,53 @@ bool ScriptTranslator::readReducedForm(SourceCursor& cursor, char lead) {
 bool ScriptTranslator::writeCommand(Command command, SourceCursor& cursor) {
   using enum Command;
   switch (command) {
-    case End: return writeSimple(Opcode::End, cursor);
+    case End:
+      return writeSimple(Opcode::End, cursor);
     case ClickWaitNewPage:
     case ClickWait:
     case ClickWaitNewLine:
-    case NewLine: return writeClickWait(command, cursor);
-    case ShowImage: return writeSimple(Opcode::ShowImage, cursor);
-    case ClearImage: return writeSimple(Opcode::ClearImage, cursor);
-    case Title: return writeSimple(Opcode::Title, cursor);
-    case MenuOpen: return writeSimple(Opcode::MenuOpen, cursor);
-    case WaveStop: return writeSimple(Opcode::WaveStop, cursor);
-    case MidiStop: return writeSimple(Opcode::MidiStop, cursor);
-    case CdStop: return writeSimple(Opcode::CdStop, cursor);
-    case LoadImage: return writeFileCommand(Opcode::LoadImage, cursor);
-    case WavePlay: return writeFileCommand(Opcode::WavePlay, cursor);
-    case MidiPlay: return writeFileCommand(Opcode::MidiPlay, cursor);
-    case Wait: return writeNumberCommand(Opcode::Wait, cursor);
-    case CdPlay: return writeNumberCommand(Opcode::CdPlay, cursor);
-    case WndTitle: return writeWindowTitle(cursor);
-    case MenuItem: return writeMenuItem(cursor);
+    case NewLine:
+      return writeClickWait(command, cursor);
+    case ShowImage:
+      return writeSimple(Opcode::ShowImage, cursor);
+    case ClearImage:
+      return writeSimple(Opcode::ClearImage, cursor);
+    case Title:
+      return writeSimple(Opcode::Title, cursor);
+    case MenuOpen:
+      return writeSimple(Opcode::MenuOpen, cursor);
+    case WaveStop:
+      return writeSimple(Opcode::WaveStop, cursor);
+    case MidiStop:
+      return writeSimple(Opcode::MidiStop, cursor);
+    case CdStop:
+      return writeSimple(Opcode::CdStop, cursor);
+    case LoadImage:
+      return writeFileCommand(Opcode::LoadImage, cursor);
+    case WavePlay:
+      return writeFileCommand(Opcode::WavePlay, cursor);
+    case MidiPlay:
+      return writeFileCommand(Opcode::MidiPlay, cursor);
+    case Wait:
+      return writeNumberCommand(Opcode::Wait, cursor);
+    case CdPlay:
+      return writeNumberCommand(Opcode::CdPlay, cursor);
+    case WndTitle:
+      return writeWindowTitle(cursor);
+    case MenuItem:
+      return writeMenuItem(cursor);
     // These three take any one separator byte after their word.
-    case LoadScript: cursor.advance(); return writeFileOperand(Opcode::LoadScript, cursor);
-    case LabelSet: cursor.advance(); return writeLabelSet(cursor);
-    case LabelJump: cursor.advance(); return writeLabelJump(cursor);
-    case Quote: break;
+    case LoadScript:
+      cursor.advance();
+      return writeFileOperand(Opcode::LoadScript, cursor);
+    case LabelSet:
+      cursor.advance();
+      return writeLabelSet(cursor);
+    case LabelJump:
+      cursor.advance();
+      return writeLabelJump(cursor);
+    case Quote:
+      break;
   }
   return fail(SclmText::UnknownCommand);
 }
@@ -221,8 +241,7 @@ bool ScriptTranslator::writeMenuItem(SourceCursor& cursor) {
     return fail(*choice.error);
   }
   // A caption of at most 255 bytes always fits its 2-byte length.
-  labels_.addReference(choice.value.label, *builder_.menuItem(0, choice.value.caption),
-                       lineNumber_);
+  labels_.addReference(choice.value.label, *builder_.menuItem(0, choice.value.caption), lineNumber_);
   return true;
 }
 

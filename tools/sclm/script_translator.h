@@ -28,7 +28,7 @@ struct TranslationError {
 };
 
 struct Translation {
-  std::vector<std::uint8_t> script;      // complete only without an error
+  std::vector<std::uint8_t> script;  // complete only without an error
   std::optional<TranslationError> error;
 };
 

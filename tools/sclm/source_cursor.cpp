@@ -35,9 +35,7 @@ Scan<std::string_view> SourceCursor::readWord() {
   return Scan<std::string_view>::found(line_.substr(start, position_ - start));
 }
 
-Scan<std::string_view> SourceCursor::readMessage(char quote) {
-  return readUpTo(quote, SclmText::StringNotClosed);
-}
+Scan<std::string_view> SourceCursor::readMessage(char quote) { return readUpTo(quote, SclmText::StringNotClosed); }
 
 Scan<std::string_view> SourceCursor::readUpTo(char terminator, SclmText endMessage) {
   const std::size_t start = position_;

@@ -11,8 +11,6 @@ enum class ToolVariant {
 };
 
 constexpr bool hasCommandSettings(ToolVariant variant) { return variant == ToolVariant::Sclm2; }
-constexpr bool allowsMultipleSelection(ToolVariant variant) {
-  return variant == ToolVariant::Sclm2;
-}
+constexpr bool allowsMultipleSelection(ToolVariant variant) { return variant == ToolVariant::Sclm2; }
 
 }  // namespace vex::sclm

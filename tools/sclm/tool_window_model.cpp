@@ -11,10 +11,7 @@
 namespace vex::sclm {
 
 ToolWindowModel::ToolWindowModel(ToolVariant variant, GamePath folder, BoxReporter& reporter)
-    : variant_(variant),
-      folder_(std::move(folder)),
-      reporter_(reporter),
-      fileList_(allowsMultipleSelection(variant)) {}
+    : variant_(variant), folder_(std::move(folder)), reporter_(reporter), fileList_(allowsMultipleSelection(variant)) {}
 
 void ToolWindowModel::open() {
   const ToolSettings defaults;

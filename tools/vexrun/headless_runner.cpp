@@ -6,7 +6,9 @@
 namespace vex {
 
 HeadlessRunner::HeadlessRunner(const std::filesystem::path& gameFolder, std::FILE* out)
-    : game_(platformWithDecoder(headless_, pictureDecoder_), gameFolder), loop_(game_, headless_.messages(), headless_), out_(out) {
+    : game_(platformWithDecoder(headless_, pictureDecoder_), gameFolder),
+      loop_(game_, headless_.messages(), headless_),
+      out_(out) {
   headless_.window().setKeepPixels(false);
   headless_.setWaitHandler([this] { return answerWait(); });
   game_.context().confirmMessages = 0;

@@ -39,8 +39,7 @@ void appendField(std::string& line, std::string_view field) {
 }
 
 // Appends one operand read at `at` and returns where the next one starts.
-std::size_t appendOperand(std::string& line, OperandKind kind, std::span<const std::uint8_t> bytes,
-                          std::size_t at) {
+std::size_t appendOperand(std::string& line, OperandKind kind, std::span<const std::uint8_t> bytes, std::size_t at) {
   switch (kind) {
     case OperandKind::Number:
       appendField(line, std::to_string(getU16(bytes, at).value_or(0)));
@@ -80,8 +79,7 @@ std::string quoteShiftJis(std::string_view shiftJis) {
   return quoted;
 }
 
-std::string formatInstruction(std::string_view scriptName, std::uint32_t offset,
-                              std::span<const std::uint8_t> bytes) {
+std::string formatInstruction(std::string_view scriptName, std::uint32_t offset, std::span<const std::uint8_t> bytes) {
   std::string line = shiftJisToDisplay(scriptName);
   appendField(line, std::to_string(offset));
   const OpcodeInfo* info = bytes.empty() ? nullptr : findOpcode(bytes.front());

@@ -18,8 +18,7 @@ std::string quoteShiftJis(std::string_view shiftJis);
 
 // "<script> <offset> <name> <operands>", e.g. `a.txt 12 wait 30`.
 // Strings are quoted, numbers and targets decimal, reserved bytes left out.
-std::string formatInstruction(std::string_view scriptName, std::uint32_t offset,
-                              std::span<const std::uint8_t> bytes);
+std::string formatInstruction(std::string_view scriptName, std::uint32_t offset, std::span<const std::uint8_t> bytes);
 
 // `box "<title>" "<text>"`.
 std::string formatMessageBox(std::string_view title, std::string_view text);

@@ -37,9 +37,7 @@ class BoxRecorder : public MessageBoxObserver {
 };
 
 // A script of one instruction stream; `build` appends the closing end.
-inline std::vector<std::uint8_t> scriptOf(const ScriptBuilder& builder) {
-  return *builder.build(TrailingEnd::Append);
-}
+inline std::vector<std::uint8_t> scriptOf(const ScriptBuilder& builder) { return *builder.build(TrailingEnd::Append); }
 
 inline std::string cp932(std::string_view utf8) { return Cp932Text(utf8).str(); }
 

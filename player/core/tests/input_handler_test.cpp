@@ -124,8 +124,8 @@ TEST_F(InputHandlerTest, InFullScreenTheTopRowShowsTheMenuBarBeforeTheSceneSeesT
   scene_.calls.clear();
 
   for (std::int32_t y : {0, 1, -3, 200}) game_->dispatch({MessageType::MouseMove, 0, packPosition(5, y)});
-  EXPECT_EQ(scene_.calls, (Strings{"mouseMove 5,0 bar shown", "mouseMove 5,1 bar hidden",
-                                   "mouseMove 5,-3 bar shown", "mouseMove 5,200 bar hidden"}));
+  EXPECT_EQ(scene_.calls, (Strings{"mouseMove 5,0 bar shown", "mouseMove 5,1 bar hidden", "mouseMove 5,-3 bar shown",
+                                   "mouseMove 5,200 bar hidden"}));
 }
 
 TEST_F(InputHandlerTest, JoystickDirectionsGiveOneKeyWhenEntered) {
@@ -133,9 +133,9 @@ TEST_F(InputHandlerTest, JoystickDirectionsGiveOneKeyWhenEntered) {
     std::uint32_t x, y;
     Strings keys;
   } moves[] = {
-      {32768, 0, {"keyUp 38 10,20"}},      // up
-      {32768, 256, {}},                    // still up
-      {32767, 12345, {}},                  // a reading between the marks changes nothing
+      {32768, 0, {"keyUp 38 10,20"}},  // up
+      {32768, 256, {}},                // still up
+      {32767, 12345, {}},              // a reading between the marks changes nothing
       {32768, 0, {}},
       {32768, 32767, {}},                  // centre
       {32768, 0, {"keyUp 38 10,20"}},      // up again

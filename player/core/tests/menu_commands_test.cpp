@@ -21,9 +21,9 @@ TEST_F(MenuCommandsTest, StartUpChecksTheDefaults) {
   EXPECT_FALSE(checked(menu_id::FullScreen));
   EXPECT_TRUE(checked(menu_id::SpeedNormal));
   EXPECT_TRUE(checked(menu_id::ScreenEffects));
-  for (std::uint16_t id : {menu_id::SpeedFast, menu_id::SpeedSlow, menu_id::SpeedNoWait, menu_id::Antialias,
-                           menu_id::HideMessages, menu_id::ContinueAfterChoice, menu_id::AutoSkipRead,
-                           menu_id::SkipUnread}) {
+  for (std::uint16_t id :
+       {menu_id::SpeedFast, menu_id::SpeedSlow, menu_id::SpeedNoWait, menu_id::Antialias, menu_id::HideMessages,
+        menu_id::ContinueAfterChoice, menu_id::AutoSkipRead, menu_id::SkipUnread}) {
     EXPECT_FALSE(checked(id)) << id;
   }
 }
@@ -32,8 +32,8 @@ TEST_F(MenuCommandsTest, SpeedItemsCheckOnlyTheChosenSpeed) {
   const struct {
     std::uint16_t id;
     std::uint8_t speed;
-  } cases[] = {{menu_id::SpeedFast, 12}, {menu_id::SpeedSlow, 96}, {menu_id::SpeedNoWait, 0},
-               {menu_id::SpeedNormal, 36}};
+  } cases[] = {
+      {menu_id::SpeedFast, 12}, {menu_id::SpeedSlow, 96}, {menu_id::SpeedNoWait, 0}, {menu_id::SpeedNormal, 36}};
   const std::uint16_t speedItems[] = {menu_id::SpeedFast, menu_id::SpeedNormal, menu_id::SpeedSlow,
                                       menu_id::SpeedNoWait};
   for (const auto& c : cases) {

@@ -121,8 +121,10 @@ TEST_F(WindowModeTest, DestructionRestoresAChangedDisplay) {
 }
 
 TEST(FullScreenAdviceTest, AsksWhenTheWindowDoesNotFitOrColoursAreFew) {
-  const std::string tooSmall = cp932("この設定ではウィンドウの一部が表示されません。\nフルスクリーンモードでプレイしますか？");
-  const std::string fewColours = cp932("この設定では色が正しく表示されません。\nフルスクリーンモードでプレイしますか？");
+  const std::string tooSmall =
+      cp932("この設定ではウィンドウの一部が表示されません。\nフルスクリーンモードでプレイしますか？");
+  const std::string fewColours =
+      cp932("この設定では色が正しく表示されません。\nフルスクリーンモードでプレイしますか？");
   const std::string both = cp932(
       "この設定ではウィンドウの一部が表示されません。\nまた、色も正しく表示されません。\n"
       "フルスクリーンモードでプレイしますか？");
@@ -130,12 +132,9 @@ TEST(FullScreenAdviceTest, AsksWhenTheWindowDoesNotFitOrColoursAreFew) {
     DisplayMode desktop;
     std::string text;
   } cases[] = {
-      {{640, 480, 24, 60}, tooSmall},   // cannot fit, even at 24 bits
-      {{800, 480, 32, 60}, tooSmall},
-      {{1024, 768, 16, 60}, fewColours},
-      {{640, 480, 16, 60}, both},
-      {{1024, 768, 24, 60}, ""},
-      {{641, 481, 32, 60}, ""},
+      {{640, 480, 24, 60}, tooSmall},  // cannot fit, even at 24 bits
+      {{800, 480, 32, 60}, tooSmall}, {{1024, 768, 16, 60}, fewColours}, {{640, 480, 16, 60}, both},
+      {{1024, 768, 24, 60}, ""},      {{641, 481, 32, 60}, ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FullScreenAdvice::textFor(c.desktop, 640, 480), c.text)

@@ -32,17 +32,17 @@ Bytes archiveFile(const std::vector<std::pair<std::string, Bytes>>& members);
 
 // A fresh empty folder, removed with everything in it at the end.
 class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
 
-    const std::filesystem::path& path() const { return path_; }
-    void write(const std::string& name, const Bytes& bytes) const;
+  const std::filesystem::path& path() const { return path_; }
+  void write(const std::string& name, const Bytes& bytes) const;
 
-private:
-    std::filesystem::path path_;
+ private:
+  std::filesystem::path path_;
 };
 
 }  // namespace vex::test

@@ -32,72 +32,70 @@ const char* const pageText =
     "　全角のＡＢＣと半角の ABC 123、ｶﾀｶﾅ（半角）も混ぜて表示する。";
 
 void savePng(const Surface& surface, const std::string& path) {
-    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, surface.width(), surface.height(), 24,
-                                                        SDL_PIXELFORMAT_BGR24);
-    ASSERT_NE(image, nullptr);
-    for (int y = 0; y < surface.height(); ++y) {
-        std::memcpy(static_cast<std::uint8_t*>(image->pixels) + y * image->pitch, surface.pixelAddress(0, y),
-                    std::size_t(surface.width()) * 3);
-    }
-    EXPECT_EQ(IMG_SavePNG(image, path.c_str()), 0) << IMG_GetError();
-    SDL_FreeSurface(image);
+  SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, surface.width(), surface.height(), 24, SDL_PIXELFORMAT_BGR24);
+  ASSERT_NE(image, nullptr);
+  for (int y = 0; y < surface.height(); ++y) {
+    std::memcpy(static_cast<std::uint8_t*>(image->pixels) + y * image->pitch, surface.pixelAddress(0, y),
+                std::size_t(surface.width()) * 3);
+  }
+  EXPECT_EQ(IMG_SavePNG(image, path.c_str()), 0) << IMG_GetError();
+  SDL_FreeSurface(image);
 }
 
 struct PageCase {
-    const char* name;
-    std::int32_t antiAlias;
-    std::int32_t antiAliasMethod;
-    bool mincho;
-    TextDecoration decoration;
+  const char* name;
+  std::int32_t antiAlias;
+  std::int32_t antiAliasMethod;
+  bool mincho;
+  TextDecoration decoration;
 };
 
 class TextSamplePageTest : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(TextSamplePageTest, PageStaysInsideTheMessageWindow) {
-    const PageCase& page = GetParam();
-    Surface surface;
-    makeFilled(surface, 640, 480, background);
+  const PageCase& page = GetParam();
+  Surface surface;
+  makeFilled(surface, 640, 480, background);
 
-    TextRenderer renderer;
-    renderer.setFaceName(page.mincho ? TextStyle::minchoFace() : TextStyle::gothicFace());
-    renderer.height = 22;
-    renderer.charSpacing = 1;
-    renderer.kinsoku = 1;
-    renderer.antiAlias = page.antiAlias;
-    renderer.antiAliasMethod = page.antiAliasMethod;
-    renderer.decoration = page.decoration;
-    renderer.decorationColour = 0;
-    renderer.setLeft(25);
-    renderer.setLimits(625, 455);
-    const TextPosition end = renderer.drawText(surface, Cp932Text{pageText}.view(), 25, 25);
-    EXPECT_GT(end.y, 25 + 24 * 4);
+  TextRenderer renderer;
+  renderer.setFaceName(page.mincho ? TextStyle::minchoFace() : TextStyle::gothicFace());
+  renderer.height = 22;
+  renderer.charSpacing = 1;
+  renderer.kinsoku = 1;
+  renderer.antiAlias = page.antiAlias;
+  renderer.antiAliasMethod = page.antiAliasMethod;
+  renderer.decoration = page.decoration;
+  renderer.decorationColour = 0;
+  renderer.setLeft(25);
+  renderer.setLimits(625, 455);
+  const TextPosition end = renderer.drawText(surface, Cp932Text{pageText}.view(), 25, 25);
+  EXPECT_GT(end.y, 25 + 24 * 4);
 
-    const auto ink = boxWhere(surface, [](Colour c) { return c != background; });
-    ASSERT_FALSE(ink.empty());
-    EXPECT_GE(ink.left, 25 - 2);
-    EXPECT_LE(ink.right, 625);
-    EXPECT_GE(ink.top, 25 - 2);
-    EXPECT_LT(ink.bottom, end.y + 22 + 2);
-    const auto white = boxWhere(surface, [](Colour c) { return c == 0xFFFFFF; });
-    EXPECT_FALSE(white.empty());
-    if (page.decoration != TextDecoration::None) {
-        const auto dark = boxWhere(surface, [](Colour c) { return c == 0; });
-        EXPECT_FALSE(dark.empty());
-    }
+  const auto ink = boxWhere(surface, [](Colour c) { return c != background; });
+  ASSERT_FALSE(ink.empty());
+  EXPECT_GE(ink.left, 25 - 2);
+  EXPECT_LE(ink.right, 625);
+  EXPECT_GE(ink.top, 25 - 2);
+  EXPECT_LT(ink.bottom, end.y + 22 + 2);
+  const auto white = boxWhere(surface, [](Colour c) { return c == 0xFFFFFF; });
+  EXPECT_FALSE(white.empty());
+  if (page.decoration != TextDecoration::None) {
+    const auto dark = boxWhere(surface, [](Colour c) { return c == 0; });
+    EXPECT_FALSE(dark.empty());
+  }
 
-    if (const char* folder = std::getenv("VEX_TEXT_SAMPLE_DIR")) {
-        savePng(surface, std::string(folder) + "/text_sample_" + page.name + ".png");
-    }
+  if (const char* folder = std::getenv("VEX_TEXT_SAMPLE_DIR")) {
+    savePng(surface, std::string(folder) + "/text_sample_" + page.name + ".png");
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drawers, TextSamplePageTest,
-    ::testing::Values(PageCase{"glyph_bitmap", 1, 1, true, TextDecoration::Shadow},
-                      PageCase{"oversampling", 1, 0, true, TextDecoration::Shadow},
-                      PageCase{"plain", 0, 1, true, TextDecoration::Shadow},
-                      PageCase{"gothic_outline", 1, 1, false, TextDecoration::Outline},
-                      PageCase{"oversampling_outline", 1, 0, false, TextDecoration::Outline}),
-    [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Drawers, TextSamplePageTest,
+                         ::testing::Values(PageCase{"glyph_bitmap", 1, 1, true, TextDecoration::Shadow},
+                                           PageCase{"oversampling", 1, 0, true, TextDecoration::Shadow},
+                                           PageCase{"plain", 0, 1, true, TextDecoration::Shadow},
+                                           PageCase{"gothic_outline", 1, 1, false, TextDecoration::Outline},
+                                           PageCase{"oversampling_outline", 1, 0, false, TextDecoration::Outline}),
+                         [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vex

@@ -65,7 +65,8 @@ TEST_F(MessageScriptTest, APageAPersonCanRead) {
   ScriptBuilder script;
   script.stringOp(Opcode::Message, cp932("　「いらっしゃいませ。」"));
   script.op(Opcode::NewLine);
-  script.stringOp(Opcode::Message, cp932("　店の奥から、落ち着いた声が聞こえてきた。古い本の匂いが、静かな店内に満ちている。"));
+  script.stringOp(Opcode::Message,
+                  cp932("　店の奥から、落ち着いた声が聞こえてきた。古い本の匂いが、静かな店内に満ちている。"));
   script.op(Opcode::ClickWait);
   writeCompiled({{"main.txt", testing::scriptOf(script)}});
   Game& game = startGame();

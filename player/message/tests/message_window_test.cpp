@@ -190,8 +190,9 @@ TEST_F(MessageWindowTest, TypesAPageAPersonCanRead) {
   game_->context().antialiasMethod = 0;
   for (int y = 0; y < 480; ++y) screen().tintRect(0, y, 640, 1, makeColour(40 + y / 3, 90, 200 - y / 4), 255);
   window().invalidate();
-  draw("　春の夜の夢のように、その物語は静かに始まった。「ここはどこ？」と少女は尋ねた。"
-       "窓の外では、桜の花びらが風に舞っている。");
+  draw(
+      "　春の夜の夢のように、その物語は静かに始まった。「ここはどこ？」と少女は尋ねた。"
+      "窓の外では、桜の花びらが風に舞っている。");
   window().newLine();
   draw("　彼は答えなかった。ただ黙って、古い手紙を差し出した。");
   testing::saveScreenPng(screen(), "message_window_page");

@@ -18,8 +18,7 @@ namespace vex::testing {
 inline void saveScreenPng(const PixelBuffer& screen, const std::string& name) {
   const char* folder = std::getenv("VEX_SCENE_SHOTS_DIR");
   if (!folder) return;
-  SDL_Surface* image =
-      SDL_CreateRGBSurfaceWithFormat(0, screen.width(), screen.height(), 24, SDL_PIXELFORMAT_BGR24);
+  SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, screen.width(), screen.height(), 24, SDL_PIXELFORMAT_BGR24);
   ASSERT_NE(image, nullptr);
   for (int y = 0; y < screen.height(); ++y) {
     std::memcpy(static_cast<std::uint8_t*>(image->pixels) + y * image->pitch, screen.pixelAddress(0, y),

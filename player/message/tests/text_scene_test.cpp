@@ -76,8 +76,18 @@ TEST_F(TextSceneTest, RightClickAndControlCompleteButOtherKeysDoNothing) {
   const Case cases[] = {
       {"right click", [](HeadlessPlatform& h) { h.rightClick(); }, true},
       {"Control", [](HeadlessPlatform& h) { h.pressKey(vk::Control); }, true},
-      {"Space", [](HeadlessPlatform& h) { h.pressKey(vk::Space); h.releaseKey(vk::Space); }, false},
-      {"Escape", [](HeadlessPlatform& h) { h.pressKey(vk::Escape); h.releaseKey(vk::Escape); }, false},
+      {"Space",
+       [](HeadlessPlatform& h) {
+         h.pressKey(vk::Space);
+         h.releaseKey(vk::Space);
+       },
+       false},
+      {"Escape",
+       [](HeadlessPlatform& h) {
+         h.pressKey(vk::Escape);
+         h.releaseKey(vk::Escape);
+       },
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -28,12 +28,8 @@ TEST(WaitMark, GoesAtTheCursorOrAtTheNextLineCutAtTheLimits) {
     Rect expected;
   };
   const std::vector<Case> cases{
-      {48, 25, {48, 25, 22, 22}},
-      {601, 25, {601, 25, 22, 22}},  // 601 + 2 + 22 reaches the limit exactly
-      {602, 25, {25, 49, 22, 22}},
-      {48, 445, {48, 445, 22, 10}},
-      {48, 455, {}},
-      {602, 433, {}},
+      {48, 25, {48, 25, 22, 22}},  {601, 25, {601, 25, 22, 22}},  // 601 + 2 + 22 reaches the limit exactly
+      {602, 25, {25, 49, 22, 22}}, {48, 445, {48, 445, 22, 10}}, {48, 455, {}}, {602, 433, {}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(WaitMark::cellFor(markStyle(), c.cursorX, c.cursorY, 25, 625, 455), c.expected)

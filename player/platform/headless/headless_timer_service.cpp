@@ -28,8 +28,7 @@ std::optional<std::uint64_t> HeadlessTimerService::nextDue() const {
 }
 
 void HeadlessTimerService::fireUntil(std::uint64_t until) {
-  for (std::size_t index = earliest(); index < timers_.size() && timers_[index].due <= until;
-       index = earliest()) {
+  for (std::size_t index = earliest(); index < timers_.size() && timers_[index].due <= until; index = earliest()) {
     Timer& timer = timers_[index];
     clock_.setNow(std::max(clock_.now(), timer.due));
     timer.due += timer.period;

@@ -28,8 +28,7 @@ void HeadlessWindow::present(const FrameView& frame, const Rect& area) {
   for (std::int32_t y = clipped.y; y < clipped.bottom(); ++y) {
     const std::uint8_t* source =
         frame.pixels + std::ptrdiff_t(frame.height - 1 - y) * frame.stride + std::ptrdiff_t(clipped.x) * 3;
-    std::memcpy(&screen_[(std::size_t(y) * std::size_t(width_) + std::size_t(clipped.x)) * 3], source,
-                rowBytes);
+    std::memcpy(&screen_[(std::size_t(y) * std::size_t(width_) + std::size_t(clipped.x)) * 3], source, rowBytes);
     if (keepPixels_) record.pixels.insert(record.pixels.end(), source, source + rowBytes);
   }
   presented_.push_back(std::move(record));

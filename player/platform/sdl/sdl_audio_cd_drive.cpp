@@ -16,171 +16,165 @@ constexpr const char* kTrackEndings[] = {".ogg", ".flac", ".wav", ".mp3"};
 constexpr std::uint32_t kLastTrack = 99;
 constexpr std::uint32_t kMaxMinutes = 99;
 
-std::optional<std::filesystem::path> findTrackFile(const GamePath& gameFolder,
-                                                   std::uint32_t track) {
-    if (track == 0 || track > kLastTrack) {
-        return std::nullopt;
-    }
-    char stem[16];
-    std::snprintf(stem, sizeof stem, "track%02u", unsigned(track));
-    for (const char* folder : kTrackFolders) {
-        for (const char* ending : kTrackEndings) {
-            const auto path = gameFolder.resolve(std::string(folder) + stem + ending);
-            std::error_code error;
-            if (path && std::filesystem::is_regular_file(*path, error)) {
-                return path;
-            }
-        }
-    }
+std::optional<std::filesystem::path> findTrackFile(const GamePath& gameFolder, std::uint32_t track) {
+  if (track == 0 || track > kLastTrack) {
     return std::nullopt;
+  }
+  char stem[16];
+  std::snprintf(stem, sizeof stem, "track%02u", unsigned(track));
+  for (const char* folder : kTrackFolders) {
+    for (const char* ending : kTrackEndings) {
+      const auto path = gameFolder.resolve(std::string(folder) + stem + ending);
+      std::error_code error;
+      if (path && std::filesystem::is_regular_file(*path, error)) {
+        return path;
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 // The file's length in whole CD frames, rounded up so that a play to it
 // reaches the last sample; read from the file without decoding it.
 std::optional<CdTime> measure(const std::filesystem::path& file) {
-    Mix_Music* music = Mix_LoadMUS(file.c_str());
-    if (!music) {
-        return std::nullopt;
-    }
-    const double seconds = Mix_MusicDuration(music);
-    Mix_FreeMusic(music);
-    if (!(seconds > 0) || seconds >= (kMaxMinutes + 1) * 60.0) {
-        return std::nullopt;
-    }
-    const auto frames = std::uint32_t(std::ceil(seconds * kCdFramesPerSecond - 1e-6));
-    const std::uint32_t wholeSeconds = frames / kCdFramesPerSecond;
-    return CdTime{std::uint8_t(wholeSeconds / 60), std::uint8_t(wholeSeconds % 60),
-                  std::uint8_t(frames % kCdFramesPerSecond)};
+  Mix_Music* music = Mix_LoadMUS(file.c_str());
+  if (!music) {
+    return std::nullopt;
+  }
+  const double seconds = Mix_MusicDuration(music);
+  Mix_FreeMusic(music);
+  if (!(seconds > 0) || seconds >= (kMaxMinutes + 1) * 60.0) {
+    return std::nullopt;
+  }
+  const auto frames = std::uint32_t(std::ceil(seconds * kCdFramesPerSecond - 1e-6));
+  const std::uint32_t wholeSeconds = frames / kCdFramesPerSecond;
+  return CdTime{std::uint8_t(wholeSeconds / 60), std::uint8_t(wholeSeconds % 60),
+                std::uint8_t(frames % kCdFramesPerSecond)};
 }
 
 std::uint64_t framesOf(CdTime time) {
-    return (std::uint64_t(time.minutes) * 60 + time.seconds) * kCdFramesPerSecond + time.frames;
+  return (std::uint64_t(time.minutes) * 60 + time.seconds) * kCdFramesPerSecond + time.frames;
 }
 
 }  // namespace
 
 void SdlAudioCdDrive::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 
-SdlAudioCdDrive::SdlAudioCdDrive(SdlAudioPlays& plays, const GamePath& gameFolder,
-                                 const SdlAudioOutput& output)
+SdlAudioCdDrive::SdlAudioCdDrive(SdlAudioPlays& plays, const GamePath& gameFolder, const SdlAudioOutput& output)
     : plays_(plays),
       gameFolder_(gameFolder),
       output_(output),
-      decoder_([this](std::uint32_t track, SdlAudioTrackDecoder::Sound sound) {
-          onDecoded(track, std::move(sound));
-      }) {}
+      decoder_([this](std::uint32_t track, SdlAudioTrackDecoder::Sound sound) { onDecoded(track, std::move(sound)); }) {
+}
 
 std::optional<CdTime> SdlAudioCdDrive::trackLength(std::uint32_t track) {
-    std::lock_guard lock(mutex_);
-    if (!select(track)) {
-        return std::nullopt;
-    }
-    return track_.length;
+  std::lock_guard lock(mutex_);
+  if (!select(track)) {
+    return std::nullopt;
+  }
+  return track_.length;
 }
 
 bool SdlAudioCdDrive::play(MediaDeviceId device, CdPosition from, CdPosition to) {
-    std::lock_guard lock(mutex_);
-    if (!select(from.track) || track_.failed) {
-        return false;
-    }
-    const bool endsInTrack = to.track == from.track;
-    if (framesOf(from.time) >= framesOf(track_.length) ||
-        (endsInTrack && framesOf(to.time) <= framesOf(from.time))) {
-        return false;
-    }
-    dropPending(device);
-    plays_.cutOff(SdlAudioPlays::CdOutput, device);
-    pending_ = {device, from, to};
-    if (track_.sound) {
-        startPending();
-    }
-    return true;
+  std::lock_guard lock(mutex_);
+  if (!select(from.track) || track_.failed) {
+    return false;
+  }
+  const bool endsInTrack = to.track == from.track;
+  if (framesOf(from.time) >= framesOf(track_.length) || (endsInTrack && framesOf(to.time) <= framesOf(from.time))) {
+    return false;
+  }
+  dropPending(device);
+  plays_.cutOff(SdlAudioPlays::CdOutput, device);
+  pending_ = {device, from, to};
+  if (track_.sound) {
+    startPending();
+  }
+  return true;
 }
 
 void SdlAudioCdDrive::stop(MediaDeviceId device) {
-    std::lock_guard lock(mutex_);
-    if (device != 0 && pending_.device == device) {
-        pending_ = {};
-        plays_.notify(MediaNotify::Aborted, device);
-    }
-    plays_.cancel(SdlAudioPlays::CdOutput, device, MediaNotify::Aborted);
+  std::lock_guard lock(mutex_);
+  if (device != 0 && pending_.device == device) {
+    pending_ = {};
+    plays_.notify(MediaNotify::Aborted, device);
+  }
+  plays_.cancel(SdlAudioPlays::CdOutput, device, MediaNotify::Aborted);
 }
 
 // Makes the track the one at hand and has it decoded.  Called locked.
 bool SdlAudioCdDrive::select(std::uint32_t track) {
-    if (track_.number == track && track != 0) {
-        return true;
-    }
-    const auto file = findTrackFile(gameFolder_, track);
-    if (!file) {
-        return false;
-    }
-    const auto length = measure(*file);
-    if (!length) {
-        return false;
-    }
-    track_ = {track, *length, nullptr, false};
-    decoder_.request(track, *file);
+  if (track_.number == track && track != 0) {
     return true;
+  }
+  const auto file = findTrackFile(gameFolder_, track);
+  if (!file) {
+    return false;
+  }
+  const auto length = measure(*file);
+  if (!length) {
+    return false;
+  }
+  track_ = {track, *length, nullptr, false};
+  decoder_.request(track, *file);
+  return true;
 }
 
 // Decoder thread.  A track that is no longer at hand is dropped.
 void SdlAudioCdDrive::onDecoded(std::uint32_t track, SdlAudioTrackDecoder::Sound sound) {
-    std::lock_guard lock(mutex_);
-    if (track != track_.number || track_.sound || track_.failed) {
-        return;
-    }
-    if (!sound || sound->alen < output_.frameBytes()) {
-        track_.failed = true;
-        dropPending(0);
-        return;
-    }
-    track_.sound = std::move(sound);
-    if (pending_.device != 0 && pending_.from.track == track) {
-        startPending();
-    }
+  std::lock_guard lock(mutex_);
+  if (track != track_.number || track_.sound || track_.failed) {
+    return;
+  }
+  if (!sound || sound->alen < output_.frameBytes()) {
+    track_.failed = true;
+    dropPending(0);
+    return;
+  }
+  track_.sound = std::move(sound);
+  if (pending_.device != 0 && pending_.from.track == track) {
+    startPending();
+  }
 }
 
 // Starts the waiting play over the decoded track.  Called locked.
 void SdlAudioCdDrive::startPending() {
-    const PendingPlay play = pending_;
-    pending_ = {};
-    const Mix_Chunk& sound = *track_.sound;
-    const bool toTheEnd =
-        play.to.track != play.from.track || framesOf(play.to.time) >= framesOf(track_.length);
-    const std::size_t begin = offsetOf(play.from.time, sound.alen);
-    const std::size_t end = toTheEnd ? sound.alen : offsetOf(play.to.time, sound.alen);
-    std::unique_ptr<Mix_Chunk, ChunkDeleter> view;
-    if (begin < end) {
-        view.reset(Mix_QuickLoad_RAW(sound.abuf + begin, Uint32(end - begin)));
-    }
-    if (!view || !plays_.startChunk(SdlAudioPlays::CdOutput, play.device, view.get())) {
-        plays_.notify(MediaNotify::Failure, play.device);
-        return;
-    }
-    playing_ = {std::move(view), track_.sound};
+  const PendingPlay play = pending_;
+  pending_ = {};
+  const Mix_Chunk& sound = *track_.sound;
+  const bool toTheEnd = play.to.track != play.from.track || framesOf(play.to.time) >= framesOf(track_.length);
+  const std::size_t begin = offsetOf(play.from.time, sound.alen);
+  const std::size_t end = toTheEnd ? sound.alen : offsetOf(play.to.time, sound.alen);
+  std::unique_ptr<Mix_Chunk, ChunkDeleter> view;
+  if (begin < end) {
+    view.reset(Mix_QuickLoad_RAW(sound.abuf + begin, Uint32(end - begin)));
+  }
+  if (!view || !plays_.startChunk(SdlAudioPlays::CdOutput, play.device, view.get())) {
+    plays_.notify(MediaNotify::Failure, play.device);
+    return;
+  }
+  playing_ = {std::move(view), track_.sound};
 }
 
 // Forgets a play still waiting for its track, reporting it as replaced by
 // the newcomer's play, or as failed when there is none.  Called locked.
 void SdlAudioCdDrive::dropPending(MediaDeviceId newcomer) {
-    const MediaDeviceId device = pending_.device;
-    if (device == 0) {
-        return;
-    }
-    pending_ = {};
-    const MediaNotify notice = newcomer == 0          ? MediaNotify::Failure
-                               : newcomer == device ? MediaNotify::Superseded
-                                                    : MediaNotify::Aborted;
-    plays_.notify(notice, device);
+  const MediaDeviceId device = pending_.device;
+  if (device == 0) {
+    return;
+  }
+  pending_ = {};
+  const MediaNotify notice = newcomer == 0        ? MediaNotify::Failure
+                             : newcomer == device ? MediaNotify::Superseded
+                                                  : MediaNotify::Aborted;
+  plays_.notify(notice, device);
 }
 
 // The byte offset of a time from the track's start: whole sample frames,
 // at most the track's length.
 std::size_t SdlAudioCdDrive::offsetOf(CdTime time, std::size_t length) const {
-    const std::uint64_t samples =
-        framesOf(time) * std::uint64_t(output_.sampleRate()) / kCdFramesPerSecond;
-    return std::size_t(std::min<std::uint64_t>(samples * output_.frameBytes(), length));
+  const std::uint64_t samples = framesOf(time) * std::uint64_t(output_.sampleRate()) / kCdFramesPerSecond;
+  return std::size_t(std::min<std::uint64_t>(samples * output_.frameBytes(), length));
 }
 
 }  // namespace vex

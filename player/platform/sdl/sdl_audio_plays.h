@@ -20,40 +20,40 @@ class SdlAudioOutput;
 // Only one may exist at a time, as SDL_mixer's callbacks are process-wide;
 // over a closed output it reports nothing.
 class SdlAudioPlays {
-public:
-    enum Output { WaveOutput, MusicOutput, CdOutput, OutputCount };
+ public:
+  enum Output { WaveOutput, MusicOutput, CdOutput, OutputCount };
 
-    SdlAudioPlays(MessageQueue& messages, const SdlAudioOutput& output);
-    SdlAudioPlays(const SdlAudioPlays&) = delete;
-    SdlAudioPlays& operator=(const SdlAudioPlays&) = delete;
-    ~SdlAudioPlays() { silenceAll(); }
+  SdlAudioPlays(MessageQueue& messages, const SdlAudioOutput& output);
+  SdlAudioPlays(const SdlAudioPlays&) = delete;
+  SdlAudioPlays& operator=(const SdlAudioPlays&) = delete;
+  ~SdlAudioPlays() { silenceAll(); }
 
-    // Plays a chunk on the wave or CD channel, or the music, once, after
-    // cutting off what sounded there: the device's own earlier play is
-    // reported superseded, another device's aborted.
-    bool startChunk(Output output, MediaDeviceId device, Mix_Chunk* chunk);
-    bool startMusic(MediaDeviceId device, _Mix_Music* music);
-    // Cuts off the device's play if it still sounds and reports it with the
-    // notice; false when it was not sounding.
-    bool cancel(Output output, MediaDeviceId device, MediaNotify notice);
-    // Cuts off whatever sounds at the output, reporting it as startChunk does.
-    void cutOff(Output output, MediaDeviceId newcomer);
-    // Stops reporting and silences every output.  Called before the sounds
-    // themselves are freed.
-    void silenceAll();
+  // Plays a chunk on the wave or CD channel, or the music, once, after
+  // cutting off what sounded there: the device's own earlier play is
+  // reported superseded, another device's aborted.
+  bool startChunk(Output output, MediaDeviceId device, Mix_Chunk* chunk);
+  bool startMusic(MediaDeviceId device, _Mix_Music* music);
+  // Cuts off the device's play if it still sounds and reports it with the
+  // notice; false when it was not sounding.
+  bool cancel(Output output, MediaDeviceId device, MediaNotify notice);
+  // Cuts off whatever sounds at the output, reporting it as startChunk does.
+  void cutOff(Output output, MediaDeviceId newcomer);
+  // Stops reporting and silences every output.  Called before the sounds
+  // themselves are freed.
+  void silenceAll();
 
-    void notify(MediaNotify notice, MediaDeviceId device);
+  void notify(MediaNotify notice, MediaDeviceId device);
 
-private:
-    static void onChannelFinished(int channel);
-    static void onMusicFinished();
-    void reportEnd(Output output);
-    bool begin(Output output, MediaDeviceId device, Mix_Chunk* chunk, _Mix_Music* music);
+ private:
+  static void onChannelFinished(int channel);
+  static void onMusicFinished();
+  void reportEnd(Output output);
+  bool begin(Output output, MediaDeviceId device, Mix_Chunk* chunk, _Mix_Music* music);
 
-    MessageQueue& messages_;
-    std::atomic<MediaDeviceId> playing_[OutputCount] = {};
+  MessageQueue& messages_;
+  std::atomic<MediaDeviceId> playing_[OutputCount] = {};
 
-    static std::atomic<SdlAudioPlays*> active_;
+  static std::atomic<SdlAudioPlays*> active_;
 };
 
 }  // namespace vex

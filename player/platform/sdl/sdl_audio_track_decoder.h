@@ -19,34 +19,34 @@ namespace vex {
 // decoded.  The thread starts with the first request and sleeps between
 // requests.
 class SdlAudioTrackDecoder {
-public:
-    using Sound = std::shared_ptr<Mix_Chunk>;
-    // Called on the decoder thread with the request's ticket and the sound,
-    // null when the file could not be decoded.
-    using Done = std::function<void(std::uint32_t ticket, Sound sound)>;
+ public:
+  using Sound = std::shared_ptr<Mix_Chunk>;
+  // Called on the decoder thread with the request's ticket and the sound,
+  // null when the file could not be decoded.
+  using Done = std::function<void(std::uint32_t ticket, Sound sound)>;
 
-    explicit SdlAudioTrackDecoder(Done done) : done_(std::move(done)) {}
-    SdlAudioTrackDecoder(const SdlAudioTrackDecoder&) = delete;
-    SdlAudioTrackDecoder& operator=(const SdlAudioTrackDecoder&) = delete;
-    // Waits for a decoding in progress; a waiting request is dropped.
-    ~SdlAudioTrackDecoder();
+  explicit SdlAudioTrackDecoder(Done done) : done_(std::move(done)) {}
+  SdlAudioTrackDecoder(const SdlAudioTrackDecoder&) = delete;
+  SdlAudioTrackDecoder& operator=(const SdlAudioTrackDecoder&) = delete;
+  // Waits for a decoding in progress; a waiting request is dropped.
+  ~SdlAudioTrackDecoder();
 
-    void request(std::uint32_t ticket, std::filesystem::path file);
+  void request(std::uint32_t ticket, std::filesystem::path file);
 
-private:
-    struct Request {
-        std::uint32_t ticket = 0;
-        std::filesystem::path file;
-    };
+ private:
+  struct Request {
+    std::uint32_t ticket = 0;
+    std::filesystem::path file;
+  };
 
-    void run();
+  void run();
 
-    Done done_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::optional<Request> waiting_;
-    bool quit_ = false;
-    std::thread thread_;
+  Done done_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::optional<Request> waiting_;
+  bool quit_ = false;
+  std::thread thread_;
 };
 
 }  // namespace vex

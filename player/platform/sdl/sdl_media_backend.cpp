@@ -17,44 +17,42 @@ constexpr const char* kSoundFonts[] = {
 };
 
 bool isFile(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
 }
 
 // Tells SDL_mixer which soundfont FluidSynth loads; a user's SDL_SOUNDFONTS
 // wins.  False when no General MIDI soundfont is at hand.
 bool chooseSoundFont() {
-    const char* fromUser = SDL_getenv("SDL_SOUNDFONTS");
-    if (fromUser && *fromUser) {
-        return true;
+  const char* fromUser = SDL_getenv("SDL_SOUNDFONTS");
+  if (fromUser && *fromUser) {
+    return true;
+  }
+  for (const char* path : kSoundFonts) {
+    if (isFile(path)) {
+      return Mix_SetSoundFonts(path) != 0;
     }
-    for (const char* path : kSoundFonts) {
-        if (isFile(path)) {
-            return Mix_SetSoundFonts(path) != 0;
-        }
-    }
-    return false;
+  }
+  return false;
 }
 
-std::uint32_t toCdVolume(int mixVolume) {
-    return std::uint32_t(mixVolume) * kMaxCdVolume / MIX_MAX_VOLUME;
-}
+std::uint32_t toCdVolume(int mixVolume) { return std::uint32_t(mixVolume) * kMaxCdVolume / MIX_MAX_VOLUME; }
 
 int toMixVolume(std::uint32_t cdVolume) {
-    const std::uint32_t volume = std::min(cdVolume, kMaxCdVolume);
-    return int((volume * MIX_MAX_VOLUME + kMaxCdVolume / 2) / kMaxCdVolume);
+  const std::uint32_t volume = std::min(cdVolume, kMaxCdVolume);
+  return int((volume * MIX_MAX_VOLUME + kMaxCdVolume / 2) / kMaxCdVolume);
 }
 
 SdlAudioPlays::Output outputOf(MediaDeviceType type) {
-    switch (type) {
+  switch (type) {
     case MediaDeviceType::WaveAudio:
-        return SdlAudioPlays::WaveOutput;
+      return SdlAudioPlays::WaveOutput;
     case MediaDeviceType::Sequencer:
-        return SdlAudioPlays::MusicOutput;
+      return SdlAudioPlays::MusicOutput;
     case MediaDeviceType::CdAudio:
-        break;
-    }
-    return SdlAudioPlays::CdOutput;
+      break;
+  }
+  return SdlAudioPlays::CdOutput;
 }
 
 }  // namespace
@@ -65,134 +63,134 @@ void SdlMediaBackend::MusicDeleter::operator()(Mix_Music* music) const { Mix_Fre
 
 SdlMediaBackend::SdlMediaBackend(MessageQueue& messages, std::filesystem::path gameFolder)
     : gameFolder_(std::move(gameFolder)), plays_(messages, output_), cdDrive_(plays_, gameFolder_, output_) {
-    if (output_.isOpen()) {
-        generalMidi_ = chooseSoundFont();
-    }
+  if (output_.isOpen()) {
+    generalMidi_ = chooseSoundFont();
+  }
 }
 
 // Nothing is reported once the backend goes, not even the plays it cuts off.
 SdlMediaBackend::~SdlMediaBackend() { plays_.silenceAll(); }
 
 MediaDeviceId SdlMediaBackend::open(MediaDeviceType type, std::string_view element) {
-    if (!output_.isOpen()) {
-        return 0;
-    }
-    if (type != MediaDeviceType::CdAudio) {
-        return openFile(type, element);
-    }
-    const MediaDeviceId id = nextDevice_++;
-    devices_.emplace(id, Device(type));
-    return id;
+  if (!output_.isOpen()) {
+    return 0;
+  }
+  if (type != MediaDeviceType::CdAudio) {
+    return openFile(type, element);
+  }
+  const MediaDeviceId id = nextDevice_++;
+  devices_.emplace(id, Device(type));
+  return id;
 }
 
 MediaDeviceId SdlMediaBackend::openFile(MediaDeviceType type, std::string_view element) {
-    const auto path = gameFolder_.resolve(element);
-    if (!path || !isFile(*path)) {
-        return 0;
-    }
-    Device device(type);
-    if (type == MediaDeviceType::WaveAudio) {
-        device.sound.reset(Mix_LoadWAV(path->c_str()));
-    } else {
-        device.music.reset(Mix_LoadMUS(path->c_str()));
-    }
-    if (!device.sound && !device.music) {
-        return 0;
-    }
-    const MediaDeviceId id = nextDevice_++;
-    devices_.emplace(id, std::move(device));
-    return id;
+  const auto path = gameFolder_.resolve(element);
+  if (!path || !isFile(*path)) {
+    return 0;
+  }
+  Device device(type);
+  if (type == MediaDeviceType::WaveAudio) {
+    device.sound.reset(Mix_LoadWAV(path->c_str()));
+  } else {
+    device.music.reset(Mix_LoadMUS(path->c_str()));
+  }
+  if (!device.sound && !device.music) {
+    return 0;
+  }
+  const MediaDeviceId id = nextDevice_++;
+  devices_.emplace(id, std::move(device));
+  return id;
 }
 
 bool SdlMediaBackend::close(MediaDeviceId device) {
-    if (!stop(device)) {
-        return false;
-    }
-    devices_.erase(device);
-    return true;
+  if (!stop(device)) {
+    return false;
+  }
+  devices_.erase(device);
+  return true;
 }
 
 bool SdlMediaBackend::play(MediaDeviceId id) {
-    Device* device = find(id);
-    if (!device) {
-        return false;
-    }
-    if (device->sound) {
-        return plays_.startChunk(SdlAudioPlays::WaveOutput, id, device->sound.get());
-    }
-    if (device->music) {
-        return plays_.startMusic(id, device->music.get());
-    }
+  Device* device = find(id);
+  if (!device) {
     return false;
+  }
+  if (device->sound) {
+    return plays_.startChunk(SdlAudioPlays::WaveOutput, id, device->sound.get());
+  }
+  if (device->music) {
+    return plays_.startMusic(id, device->music.get());
+  }
+  return false;
 }
 
 bool SdlMediaBackend::stop(MediaDeviceId id) {
-    Device* device = find(id);
-    if (!device) {
-        return false;
-    }
-    if (device->type == MediaDeviceType::CdAudio) {
-        cdDrive_.stop(id);
-    } else {
-        plays_.cancel(outputOf(device->type), id, MediaNotify::Aborted);
-    }
-    return true;
+  Device* device = find(id);
+  if (!device) {
+    return false;
+  }
+  if (device->type == MediaDeviceType::CdAudio) {
+    cdDrive_.stop(id);
+  } else {
+    plays_.cancel(outputOf(device->type), id, MediaNotify::Aborted);
+  }
+  return true;
 }
 
 // Every play starts from the beginning, so moving to the start is stopping.
 bool SdlMediaBackend::seekToStart(MediaDeviceId device) { return stop(device); }
 
 std::optional<std::uint32_t> SdlMediaBackend::sequencerPort(MediaDeviceId device) {
-    if (!find(device, MediaDeviceType::Sequencer)) {
-        return std::nullopt;
-    }
-    return generalMidi_ ? kMidiMapperPort : 0;
+  if (!find(device, MediaDeviceType::Sequencer)) {
+    return std::nullopt;
+  }
+  return generalMidi_ ? kMidiMapperPort : 0;
 }
 
 std::optional<CdTime> SdlMediaBackend::cdTrackLength(MediaDeviceId device, std::uint32_t track) {
-    if (!find(device, MediaDeviceType::CdAudio)) {
-        return std::nullopt;
-    }
-    return cdDrive_.trackLength(track);
+  if (!find(device, MediaDeviceType::CdAudio)) {
+    return std::nullopt;
+  }
+  return cdDrive_.trackLength(track);
 }
 
 bool SdlMediaBackend::playCd(MediaDeviceId device, CdPosition from, CdPosition to) {
-    if (!find(device, MediaDeviceType::CdAudio)) {
-        return false;
-    }
-    return cdDrive_.play(device, from, to);
+  if (!find(device, MediaDeviceType::CdAudio)) {
+    return false;
+  }
+  return cdDrive_.play(device, from, to);
 }
 
 std::vector<CdVolumeControl> SdlMediaBackend::cdVolumeControls() {
-    if (!output_.isOpen()) {
-        return {};
-    }
-    return {CdVolumeControl{}};
+  if (!output_.isOpen()) {
+    return {};
+  }
+  return {CdVolumeControl{}};
 }
 
 std::optional<std::uint32_t> SdlMediaBackend::cdVolume(CdVolumeControl control) {
-    if (!output_.isOpen() || control != CdVolumeControl{}) {
-        return std::nullopt;
-    }
-    return toCdVolume(Mix_Volume(SdlAudioOutput::cdChannel, -1));
+  if (!output_.isOpen() || control != CdVolumeControl{}) {
+    return std::nullopt;
+  }
+  return toCdVolume(Mix_Volume(SdlAudioOutput::cdChannel, -1));
 }
 
 bool SdlMediaBackend::setCdVolume(CdVolumeControl control, std::uint32_t volume) {
-    if (!output_.isOpen() || control != CdVolumeControl{}) {
-        return false;
-    }
-    Mix_Volume(SdlAudioOutput::cdChannel, toMixVolume(volume));
-    return true;
+  if (!output_.isOpen() || control != CdVolumeControl{}) {
+    return false;
+  }
+  Mix_Volume(SdlAudioOutput::cdChannel, toMixVolume(volume));
+  return true;
 }
 
 SdlMediaBackend::Device* SdlMediaBackend::find(MediaDeviceId id, MediaDeviceType type) {
-    Device* device = find(id);
-    return device && device->type == type ? device : nullptr;
+  Device* device = find(id);
+  return device && device->type == type ? device : nullptr;
 }
 
 SdlMediaBackend::Device* SdlMediaBackend::find(MediaDeviceId id) {
-    const auto found = devices_.find(id);
-    return found == devices_.end() ? nullptr : &found->second;
+  const auto found = devices_.find(id);
+  return found == devices_.end() ? nullptr : &found->second;
 }
 
 }  // namespace vex

@@ -28,55 +28,55 @@ class MessageQueue;
 // message queue from SDL_mixer's audio thread.  Only one backend may exist
 // at a time.
 class SdlMediaBackend final : public MediaBackend {
-public:
-    SdlMediaBackend(MessageQueue& messages, std::filesystem::path gameFolder);
-    SdlMediaBackend(const SdlMediaBackend&) = delete;
-    SdlMediaBackend& operator=(const SdlMediaBackend&) = delete;
-    ~SdlMediaBackend() override;
+ public:
+  SdlMediaBackend(MessageQueue& messages, std::filesystem::path gameFolder);
+  SdlMediaBackend(const SdlMediaBackend&) = delete;
+  SdlMediaBackend& operator=(const SdlMediaBackend&) = delete;
+  ~SdlMediaBackend() override;
 
-    bool isAudioOpen() const { return output_.isOpen(); }
+  bool isAudioOpen() const { return output_.isOpen(); }
 
-    MediaDeviceId open(MediaDeviceType type, std::string_view element) override;
-    bool close(MediaDeviceId device) override;
-    bool play(MediaDeviceId device) override;
-    bool stop(MediaDeviceId device) override;
-    bool seekToStart(MediaDeviceId device) override;
-    std::optional<std::uint32_t> sequencerPort(MediaDeviceId device) override;
-    std::optional<CdTime> cdTrackLength(MediaDeviceId device, std::uint32_t track) override;
-    bool playCd(MediaDeviceId device, CdPosition from, CdPosition to) override;
-    std::vector<CdVolumeControl> cdVolumeControls() override;
-    std::optional<std::uint32_t> cdVolume(CdVolumeControl control) override;
-    bool setCdVolume(CdVolumeControl control, std::uint32_t volume) override;
+  MediaDeviceId open(MediaDeviceType type, std::string_view element) override;
+  bool close(MediaDeviceId device) override;
+  bool play(MediaDeviceId device) override;
+  bool stop(MediaDeviceId device) override;
+  bool seekToStart(MediaDeviceId device) override;
+  std::optional<std::uint32_t> sequencerPort(MediaDeviceId device) override;
+  std::optional<CdTime> cdTrackLength(MediaDeviceId device, std::uint32_t track) override;
+  bool playCd(MediaDeviceId device, CdPosition from, CdPosition to) override;
+  std::vector<CdVolumeControl> cdVolumeControls() override;
+  std::optional<std::uint32_t> cdVolume(CdVolumeControl control) override;
+  bool setCdVolume(CdVolumeControl control, std::uint32_t volume) override;
 
-private:
-    struct ChunkDeleter {
-        void operator()(Mix_Chunk* chunk) const;
-    };
-    struct MusicDeleter {
-        void operator()(_Mix_Music* music) const;
-    };
+ private:
+  struct ChunkDeleter {
+    void operator()(Mix_Chunk* chunk) const;
+  };
+  struct MusicDeleter {
+    void operator()(_Mix_Music* music) const;
+  };
 
-    struct Device {
-        explicit Device(MediaDeviceType type) : type(type) {}
+  struct Device {
+    explicit Device(MediaDeviceType type) : type(type) {}
 
-        MediaDeviceType type;
-        std::unique_ptr<Mix_Chunk, ChunkDeleter> sound;  // a wave
-        std::unique_ptr<_Mix_Music, MusicDeleter> music;  // a MIDI file
-    };
+    MediaDeviceType type;
+    std::unique_ptr<Mix_Chunk, ChunkDeleter> sound;   // a wave
+    std::unique_ptr<_Mix_Music, MusicDeleter> music;  // a MIDI file
+  };
 
-    Device* find(MediaDeviceId device, MediaDeviceType type);
-    Device* find(MediaDeviceId device);
-    MediaDeviceId openFile(MediaDeviceType type, std::string_view element);
+  Device* find(MediaDeviceId device, MediaDeviceType type);
+  Device* find(MediaDeviceId device);
+  MediaDeviceId openFile(MediaDeviceType type, std::string_view element);
 
-    // In this order: the output outlives the sounds, and the drive, which
-    // starts plays from its decoder thread, goes before the plays.
-    SdlAudioOutput output_;
-    GamePath gameFolder_;
-    bool generalMidi_ = false;
-    std::map<MediaDeviceId, Device> devices_;
-    MediaDeviceId nextDevice_ = 1;
-    SdlAudioPlays plays_;
-    SdlAudioCdDrive cdDrive_;
+  // In this order: the output outlives the sounds, and the drive, which
+  // starts plays from its decoder thread, goes before the plays.
+  SdlAudioOutput output_;
+  GamePath gameFolder_;
+  bool generalMidi_ = false;
+  std::map<MediaDeviceId, Device> devices_;
+  MediaDeviceId nextDevice_ = 1;
+  SdlAudioPlays plays_;
+  SdlAudioCdDrive cdDrive_;
 };
 
 }  // namespace vex

@@ -11,9 +11,9 @@ namespace vex {
 
 namespace {
 
-constexpr std::int32_t kItemPadding = 8;     // left and right of a bar item's label
-constexpr std::int32_t kCheckColumn = 20;    // left of a row's label: the check mark
-constexpr std::int32_t kArrowColumn = 20;    // right of a row's label: the sub-list arrow
+constexpr std::int32_t kItemPadding = 8;   // left and right of a bar item's label
+constexpr std::int32_t kCheckColumn = 20;  // left of a row's label: the check mark
+constexpr std::int32_t kArrowColumn = 20;  // right of a row's label: the sub-list arrow
 constexpr std::int32_t kBorder = 1;
 
 struct Colours {
@@ -201,8 +201,7 @@ void SdlMenuBar::drawBar(SDL_Renderer* renderer, const SdlView& view) {
       fill(renderer, view, rect);
     }
     const MenuBarItem& item = (*items_)[i];
-    drawLabel(renderer, view, item, {rect.x + kItemPadding, rect.y + (kBarHeight - item.label.height) / 2},
-              false);
+    drawLabel(renderer, view, item, {rect.x + kItemPadding, rect.y + (kBarHeight - item.label.height) / 2}, false);
   }
 }
 
@@ -217,8 +216,8 @@ void SdlMenuBar::drawList(SDL_Renderer* renderer, const SdlView& view, const std
   const auto& rows = itemAt(opener)->children;
   for (std::size_t row = 0; row < rows.size(); ++row) {
     const MenuBarItem& item = rows[row];
-    const Rect rowRect{list.x + kBorder, list.y + kBorder + std::int32_t(row) * kRowHeight,
-                       list.width - 2 * kBorder, kRowHeight};
+    const Rect rowRect{list.x + kBorder, list.y + kBorder + std::int32_t(row) * kRowHeight, list.width - 2 * kBorder,
+                       kRowHeight};
     const bool highlighted = path_.size() > depth && path_[depth] == row;
     if (highlighted) {
       setColour(renderer, kHighlight);
@@ -260,8 +259,8 @@ SDL_Texture* SdlMenuBar::labelTexture(SDL_Renderer* renderer, const MenuBarItem&
   SDL_Texture* texture = nullptr;
   if (label.width > 0 && label.height > 0 &&
       label.coverage.size() == std::size_t(label.width) * std::size_t(label.height)) {
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, label.width,
-                                label.height);
+    texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, label.width, label.height);
   }
   if (texture) {
     // White ink whose alpha is the coverage; the colour comes from the colour modulation.

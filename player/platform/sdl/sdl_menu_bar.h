@@ -72,8 +72,7 @@ class SdlMenuBar final : public MenuBar {
 
   void drawBar(SDL_Renderer* renderer, const SdlView& view);
   void drawList(SDL_Renderer* renderer, const SdlView& view, const std::vector<std::size_t>& path);
-  void drawLabel(SDL_Renderer* renderer, const SdlView& view, const MenuBarItem& item, Point at,
-                 bool highlighted);
+  void drawLabel(SDL_Renderer* renderer, const SdlView& view, const MenuBarItem& item, Point at, bool highlighted);
   SDL_Texture* labelTexture(SDL_Renderer* renderer, const MenuBarItem& item);
   void releaseTextures();
 

@@ -112,7 +112,8 @@ void SdlPlatform::take(const SDL_Event& event) {
     case SDL_MOUSEWHEEL: {
       std::int32_t steps = event.wheel.y;
       if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
-      messages_.post({MessageType::MouseWheel, std::uint32_t(std::uint16_t(std::int16_t(steps * kWheelStep))) << 16, 0});
+      messages_.post(
+          {MessageType::MouseWheel, std::uint32_t(std::uint16_t(std::int16_t(steps * kWheelStep))) << 16, 0});
       return;
     }
     case SDL_WINDOWEVENT:

@@ -27,8 +27,7 @@ TimerId SdlTimerService::startPeriodic(std::uint32_t periodMs, std::function<voi
   const TimerId id = ++lastId_;
   auto& entry = entries_[id];
   entry.callback = std::move(callback);
-  entry.sdlId = SDL_AddTimer(periodMs, &SdlTimerService::onSdlTimer,
-                             reinterpret_cast<void*>(std::uintptr_t(id)));
+  entry.sdlId = SDL_AddTimer(periodMs, &SdlTimerService::onSdlTimer, reinterpret_cast<void*>(std::uintptr_t(id)));
   if (entry.sdlId != 0) return id;
   entries_.erase(id);
   return 0;

@@ -15,8 +15,7 @@ SdlView SdlView::fullScreen(std::int32_t outputWidth, std::int32_t outputHeight)
 }
 
 Point SdlView::toWindow(Point view) const {
-  return {originX_ + std::int32_t(std::lround(view.x * scale_)),
-          originY_ + std::int32_t(std::lround(view.y * scale_))};
+  return {originX_ + std::int32_t(std::lround(view.x * scale_)), originY_ + std::int32_t(std::lround(view.y * scale_))};
 }
 
 Rect SdlView::toWindow(const Rect& view) const {

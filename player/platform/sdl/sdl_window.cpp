@@ -47,8 +47,8 @@ SdlWindow::SdlWindow(MessageQueue& messages) : menuBar_(messages) {
   if (!renderer_) return;
   SDL_RendererInfo info{};
   keepsFrame_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                               SdlView::kPictureWidth, SdlView::kPictureHeight);
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, SdlView::kPictureWidth,
+                               SdlView::kPictureHeight);
   // The game reads keys, never text: an input method must not take them.
   SDL_StopTextInput();
 }
@@ -74,8 +74,8 @@ void SdlWindow::present(const FrameView& frame, const Rect& area) {
   if (SDL_LockTexture(texture_, &target, &pixels, &pitch) != 0) return;
   for (std::int32_t row = 0; row < rect.height; ++row) {
     // The frame is bottom-up blue, green, red; the texture top-down 0x00RRGGBB.
-    const std::uint8_t* source = frame.pixels + std::ptrdiff_t(frame.height - 1 - (rect.y + row)) * frame.stride +
-                                 std::ptrdiff_t(rect.x) * 3;
+    const std::uint8_t* source =
+        frame.pixels + std::ptrdiff_t(frame.height - 1 - (rect.y + row)) * frame.stride + std::ptrdiff_t(rect.x) * 3;
     auto* target_row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + row * pitch);
     for (std::int32_t x = 0; x < rect.width; ++x) {
       target_row[x] = std::uint32_t(source[0]) | std::uint32_t(source[1]) << 8 | std::uint32_t(source[2]) << 16;
@@ -93,7 +93,8 @@ void SdlWindow::setTitle(std::string_view shiftJisTitle) {
 
 Rect SdlWindow::bounds() const {
   int top = 0, left = 0, bottom = 0, right = 0;
-  if (!fullScreen_ && SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+  if (!fullScreen_ && SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0)
+    top = left = bottom = right = 0;
   int width = 0, height = 0;
   SDL_GetWindowSize(window_, &width, &height);
   const SdlView current = view();
@@ -199,8 +200,7 @@ Point SdlWindow::viewFromClient(Point client) const { return {client.x, client.y
 void SdlWindow::draw() {
   if (!renderer_) return;
   const SdlView current = view();
-  const bool partial =
-      keepsFrame_ && !fullScreen_ && !wholeFrame_ && !menuBar_.needsDraw() && !menuBar_.isOpen();
+  const bool partial = keepsFrame_ && !fullScreen_ && !wholeFrame_ && !menuBar_.needsDraw() && !menuBar_.isOpen();
   if (partial) {
     copyPicture(current, changed_);
   } else {

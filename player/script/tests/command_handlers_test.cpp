@@ -112,11 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_TRUE(f.commandStartingWith("stop 1"));
                       EXPECT_EQ(f.media().openDeviceCount(), 0u);
                     }},
-        HandlerCase{"MidiPlayAlsoWhileSkipping",
-                    [](ScriptBuilder& b) {
-                      b.stringOp(Opcode::MidiPlay, "bgm.mid");
-                    },
-                    1,
+        HandlerCase{"MidiPlayAlsoWhileSkipping", [](ScriptBuilder& b) { b.stringOp(Opcode::MidiPlay, "bgm.mid"); }, 1,
                     [](HandlerEffectTest& f) {
                       EXPECT_EQ(f.game().midiPlayer().fileName(), "bgm.mid");
                       EXPECT_TRUE(f.commandStartingWith("play 1"));
@@ -138,7 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_TRUE(f.commandStartingWith("play cd 1 from 2"));
                       EXPECT_EQ(f.game().cdPlayer().track(), 0u);
                     },
-                    [](HandlerEffectTest& f) { f.media().setCdTracks({{3, 5, 10}, {4, 0, 0}}); }},
+                    [](HandlerEffectTest& f) {
+                      f.media().setCdTracks({{3, 5, 10}, {4, 0, 0}});
+                    }},
         HandlerCase{"LoadImageLoadsWithoutShowing",
                     [](ScriptBuilder& b) { b.stringOp(Opcode::LoadImage, "missing.bmp"); }, 1,
                     [](HandlerEffectTest& f) {

@@ -109,9 +109,9 @@ TEST(ReadFlagsTest, AJumpTakesTheUnitsBeforeTheLabelItLandsOn) {
   const ReadFlags flags = twoScriptTable();
   EXPECT_EQ(flags.unitCounterAt(0, labelAfterWait), 8);
   EXPECT_EQ(flags.unitCounterAt(0, 2), 0);
-  EXPECT_EQ(flags.unitCounterAt(0, 3), 0);   // no label there
-  EXPECT_EQ(flags.unitCounterAt(1, 2), 0);   // the label belongs to script 0
-  EXPECT_EQ(flags.unitCounterAt(7, 2), 0);   // a script the table does not know
+  EXPECT_EQ(flags.unitCounterAt(0, 3), 0);  // no label there
+  EXPECT_EQ(flags.unitCounterAt(1, 2), 0);  // the label belongs to script 0
+  EXPECT_EQ(flags.unitCounterAt(7, 2), 0);  // a script the table does not know
 }
 
 TEST(ReadFlagsTest, AFileMadeForTheSameScriptsGivesItsFlagsBack) {
@@ -158,8 +158,7 @@ TEST_P(ReadFlagsDamagedFileTest, IsRefusedAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Files, ReadFlagsDamagedFileTest,
     ::testing::Values(DamagedFile{"magic", 7, {'1'}}, DamagedFile{"another build's minute", 18, {31}},
-                      DamagedFile{"a time with no file time", 10, {13}},
-                      DamagedFile{"script count", 24, {3}},
+                      DamagedFile{"a time with no file time", 10, {13}}, DamagedFile{"script count", 24, {3}},
                       DamagedFile{"sizes that do not add up", 26, {34}},
                       DamagedFile{"a unit part that does not fit the scripts", 30, {18}},
                       DamagedFile{"zero sizes", 26, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},

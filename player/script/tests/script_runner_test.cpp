@@ -38,10 +38,10 @@ class ScriptRunnerTest : public GameFixture {
 
 TEST_F(ScriptRunnerTest, RunsFromTheFirstInstructionToEndOneInstructionPerIdleCall) {
   ScriptBuilder builder;
-  builder.labelSet();                             // 0: 2 bytes
-  builder.stringOp(Opcode::WavePlay, "se.wav");   // 2: 3 + 6
-  builder.numberOp(Opcode::CdPlay, 2);            // 11: 3
-  builder.op(Opcode::MidiStop);                   // 14: 1
+  builder.labelSet();                            // 0: 2 bytes
+  builder.stringOp(Opcode::WavePlay, "se.wav");  // 2: 3 + 6
+  builder.numberOp(Opcode::CdPlay, 2);           // 11: 3
+  builder.op(Opcode::MidiStop);                  // 14: 1
   writeCompiled({{"first.txt", scriptOf(builder)}, {"second.txt", scriptOf(ScriptBuilder())}});
   startTraced();
 
@@ -51,8 +51,8 @@ TEST_F(ScriptRunnerTest, RunsFromTheFirstInstructionToEndOneInstructionPerIdleCa
 
   EXPECT_EQ(runUntilWait(), MessageLoop::Step::Ended);
   EXPECT_EQ(game_->exitStatus(), 0);
-  const std::vector<TracedStep> expected{{"first.txt", 0, 9}, {"first.txt", 2, 16}, {"first.txt", 11, 20},
-                                         {"first.txt", 14, 19}, {"first.txt", 15, 0}};
+  const std::vector<TracedStep> expected{
+      {"first.txt", 0, 9}, {"first.txt", 2, 16}, {"first.txt", 11, 20}, {"first.txt", 14, 19}, {"first.txt", 15, 0}};
   EXPECT_EQ(trace_, expected);
   EXPECT_EQ(runner().pc(), 15u);  // end does not advance
 }
@@ -89,12 +89,9 @@ TEST_F(ScriptRunnerTest, LooksScriptsUpByNameOverTheShorterLengthIgnoringCase) {
     std::uint16_t index;
   };
   const std::vector<Case> cases{
-      {"SCENE2.TXT", true, "scene2", 1},
-      {"scene20", true, "scene2", 1},  // the earlier entry agrees over the shorter length
-      {"Scene20.txt", true, "scene2", 1},
-      {"intro", true, "intro.txt", 0},
-      {"scene3", false, "", 0},
-      {"", false, "", 0},
+      {"SCENE2.TXT", true, "scene2", 1},  {"scene20", true, "scene2", 1},  // the earlier entry agrees over the shorter
+                                                                           // length
+      {"Scene20.txt", true, "scene2", 1}, {"intro", true, "intro.txt", 0}, {"scene3", false, "", 0}, {"", false, "", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -184,7 +181,7 @@ TEST_F(ScriptRunnerTest, ClicksAndEscapeCancelSkippingOtherKeysDoNot) {
   writeCompiled({{"a.txt", scriptOf(ScriptBuilder())}});
   startGame();
   const std::vector<std::pair<Message, bool>> cases{
-      {{MessageType::LeftButtonUp}, true},  {{MessageType::RightButtonUp}, true},
+      {{MessageType::LeftButtonUp}, true},      {{MessageType::RightButtonUp}, true},
       {{MessageType::KeyUp, vk::Escape}, true}, {{MessageType::KeyUp, vk::Numpad0}, true},
       {{MessageType::KeyUp, vk::Space}, false}, {{MessageType::KeyDown, vk::Escape}, false},
   };

@@ -57,18 +57,17 @@ TEST_P(SkipStateTest, PassesAndStopsAsTheStateSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     States, SkipStateTest,
-    ::testing::Values(
-        SkipCase{"Off", 0, false, false, "wwwwww", {0, 0, 0, 0, 0, 0}},
-        SkipCase{"OffWithAutomaticSkipping", 0, true, false, "ppwpwp", {4, 4, 4, 4, 4, 4}},
-        SkipCase{"ToChoiceStopsForGood", 1, false, false, "ppwwww", {1, 1, 0, 0, 0, 0}},
-        SkipCase{"ReadOnlyGoesOnAfterUnread", 2, false, false, "ppwpwp", {2, 2, 2, 2, 2, 2}},
-        SkipCase{"HiddenStopsForGood", 3, false, false, "ppwwww", {3, 3, 0, 0, 0, 0}},
-        SkipCase{"AutomaticReadStays", 4, false, false, "ppwpwp", {4, 4, 4, 4, 4, 4}},
-        SkipCase{"ToChoiceWithUnread", 1, false, true, "pppppp", {1, 1, 1, 1, 1, 1}},
-        SkipCase{"ReadOnlyWithUnread", 2, false, true, "pppppp", {2, 2, 2, 2, 2, 2}},
-        SkipCase{"HiddenWithUnread", 3, false, true, "pppppp", {3, 3, 3, 3, 3, 3}},
-        SkipCase{"AutomaticReadIgnoresUnreadSetting", 4, false, true, "ppwpwp", {4, 4, 4, 4, 4, 4}},
-        SkipCase{"UnknownState", 9, false, true, "wwwwww", {9, 9, 9, 9, 9, 9}}),
+    ::testing::Values(SkipCase{"Off", 0, false, false, "wwwwww", {0, 0, 0, 0, 0, 0}},
+                      SkipCase{"OffWithAutomaticSkipping", 0, true, false, "ppwpwp", {4, 4, 4, 4, 4, 4}},
+                      SkipCase{"ToChoiceStopsForGood", 1, false, false, "ppwwww", {1, 1, 0, 0, 0, 0}},
+                      SkipCase{"ReadOnlyGoesOnAfterUnread", 2, false, false, "ppwpwp", {2, 2, 2, 2, 2, 2}},
+                      SkipCase{"HiddenStopsForGood", 3, false, false, "ppwwww", {3, 3, 0, 0, 0, 0}},
+                      SkipCase{"AutomaticReadStays", 4, false, false, "ppwpwp", {4, 4, 4, 4, 4, 4}},
+                      SkipCase{"ToChoiceWithUnread", 1, false, true, "pppppp", {1, 1, 1, 1, 1, 1}},
+                      SkipCase{"ReadOnlyWithUnread", 2, false, true, "pppppp", {2, 2, 2, 2, 2, 2}},
+                      SkipCase{"HiddenWithUnread", 3, false, true, "pppppp", {3, 3, 3, 3, 3, 3}},
+                      SkipCase{"AutomaticReadIgnoresUnreadSetting", 4, false, true, "ppwpwp", {4, 4, 4, 4, 4, 4}},
+                      SkipCase{"UnknownState", 9, false, true, "wwwwww", {9, 9, 9, 9, 9, 9}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SkipDecisionTest, ControlPassesEveryUnitWithoutChangingTheState) {

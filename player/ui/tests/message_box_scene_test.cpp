@@ -150,12 +150,9 @@ TEST_F(MessageBoxTest, PointerHighlightsOnlyStrictlyInsideAButton) {
     std::vector<bool> expected;
   };
   const std::vector<Case> cases{
-      {yes.x, yes.y + 5, {false, false}},
-      {yes.x + 5, yes.y, {false, false}},
-      {yes.x + 1, yes.y + 1, {true, false}},
-      {yes.right() - 1, yes.bottom() - 1, {true, false}},
-      {yes.right(), yes.y + 5, {false, false}},
-      {yes.x + 5, yes.bottom(), {false, false}},
+      {yes.x, yes.y + 5, {false, false}},       {yes.x + 5, yes.y, {false, false}},
+      {yes.x + 1, yes.y + 1, {true, false}},    {yes.right() - 1, yes.bottom() - 1, {true, false}},
+      {yes.right(), yes.y + 5, {false, false}}, {yes.x + 5, yes.bottom(), {false, false}},
       {385, yes.y + 5, {false, true}},
   };
   for (const Case& c : cases) {
@@ -170,7 +167,8 @@ TEST_F(MessageBoxTest, HighlightedButtonShowsItsLabelInWhiteInsteadOfGrey) {
   auto brightest = [&] {
     std::uint32_t best = 0;
     for (std::int32_t y = ok.y; y < ok.bottom(); ++y) {
-      for (std::int32_t x = ok.x; x < ok.right(); ++x) best = std::max(best, colourAt(game_->displayScreen(), x, y) & 0xFF);
+      for (std::int32_t x = ok.x; x < ok.right(); ++x)
+        best = std::max(best, colourAt(game_->displayScreen(), x, y) & 0xFF);
     }
     return best;
   };

@@ -14,29 +14,33 @@
 namespace {
 
 int runDialog(int argc, char** argv) {
-    QApplication application(argc, argv);
-    vex::bmp2blp::QtMessageBoxes boxes;
-    vex::bmp2blp::ConverterModel model(std::filesystem::current_path(), boxes);
-    vex::bmp2blp::ConverterDialog dialog(model);
-    boxes.setOwner(&dialog);
-    dialog.exec();
-    return 0;
+  QApplication application(argc, argv);
+  vex::bmp2blp::QtMessageBoxes boxes;
+  vex::bmp2blp::ConverterModel model(std::filesystem::current_path(), boxes);
+  vex::bmp2blp::ConverterDialog dialog(model);
+  boxes.setOwner(&dialog);
+  dialog.exec();
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    using vex::bmp2blp::CommandLine;
-    const CommandLine commandLine = vex::bmp2blp::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    switch (commandLine.mode) {
-        case CommandLine::Mode::Dialog: return runDialog(argc, argv);
-        case CommandLine::Mode::Help: std::cout << vex::bmp2blp::usageText(); return 0;
-        case CommandLine::Mode::Wrong:
-            std::cerr << "bmp2blp: " << commandLine.problem << "\n\n" << vex::bmp2blp::usageText();
-            return 2;
-        case CommandLine::Mode::All:
-        case CommandLine::Mode::Files: break;
-    }
-    vex::bmp2blp::ConsoleMessageBoxes boxes(std::cout, std::cerr);
-    return vex::bmp2blp::runConversion(commandLine, std::filesystem::current_path(), boxes);
+  using vex::bmp2blp::CommandLine;
+  const CommandLine commandLine = vex::bmp2blp::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  switch (commandLine.mode) {
+    case CommandLine::Mode::Dialog:
+      return runDialog(argc, argv);
+    case CommandLine::Mode::Help:
+      std::cout << vex::bmp2blp::usageText();
+      return 0;
+    case CommandLine::Mode::Wrong:
+      std::cerr << "bmp2blp: " << commandLine.problem << "\n\n" << vex::bmp2blp::usageText();
+      return 2;
+    case CommandLine::Mode::All:
+    case CommandLine::Mode::Files:
+      break;
+  }
+  vex::bmp2blp::ConsoleMessageBoxes boxes(std::cout, std::cerr);
+  return vex::bmp2blp::runConversion(commandLine, std::filesystem::current_path(), boxes);
 }

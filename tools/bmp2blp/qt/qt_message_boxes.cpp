@@ -14,8 +14,8 @@ QString fromCp932(std::string_view text) { return QString::fromStdString(cp932To
 }  // namespace
 
 void QtMessageBoxes::show(std::string_view title, std::string_view text, BoxKind) {
-    QMessageBox box(QMessageBox::NoIcon, fromCp932(title), fromCp932(text), QMessageBox::Ok, owner_);
-    box.exec();
+  QMessageBox box(QMessageBox::NoIcon, fromCp932(title), fromCp932(text), QMessageBox::Ok, owner_);
+  box.exec();
 }
 
 }  // namespace vex::bmp2blp

@@ -26,8 +26,7 @@ int main(int argc, char** argv) {
       std::cout << vex::sclm::usageText(kVariant);
       return 0;
     case CommandLine::Mode::Invalid:
-      std::cerr << argv[0] << ": " << commandLine.problem << "\n\n"
-                << vex::sclm::usageText(kVariant);
+      std::cerr << argv[0] << ": " << commandLine.problem << "\n\n" << vex::sclm::usageText(kVariant);
       return 2;
     case CommandLine::Mode::Build:
     case CommandLine::Mode::Saved:

@@ -7,8 +7,7 @@
 namespace vex::sclm {
 
 void QtBoxReporter::show(std::string_view title, std::string_view text, BoxKind kind) {
-  const QMessageBox::Icon icon =
-      kind == BoxKind::Success ? QMessageBox::Information : QMessageBox::Warning;
+  const QMessageBox::Icon icon = kind == BoxKind::Success ? QMessageBox::Information : QMessageBox::Warning;
   QMessageBox box(icon, fromSjis(title), fromSjis(text), QMessageBox::Ok, owner_);
   box.exec();
 }

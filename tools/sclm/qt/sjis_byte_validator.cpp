@@ -4,8 +4,7 @@
 
 namespace vex::sclm {
 
-SjisByteValidator::SjisByteValidator(std::size_t maxBytes, QObject* parent)
-    : QValidator(parent), maxBytes_(maxBytes) {}
+SjisByteValidator::SjisByteValidator(std::size_t maxBytes, QObject* parent) : QValidator(parent), maxBytes_(maxBytes) {}
 
 QValidator::State SjisByteValidator::validate(QString& input, int&) const {
   const auto bytes = toSjis(input);

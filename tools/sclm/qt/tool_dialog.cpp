@@ -35,8 +35,7 @@ QLineEdit* sjisEdit(const std::string& text) {
 
 }  // namespace
 
-ToolDialog::ToolDialog(ToolWindowModel& model, QWidget* parent)
-    : QDialog(parent), model_(model) {
+ToolDialog::ToolDialog(ToolWindowModel& model, QWidget* parent) : QDialog(parent), model_(model) {
   const bool reduced = model_.variant() == ToolVariant::Razodize;
   setWindowTitle(QString::fromUtf8(reduced ? "vazirav＆udadizMini" : "vazirav＆udadizMini2"));
   setFont(toolFont());
@@ -51,9 +50,8 @@ ToolDialog::ToolDialog(ToolWindowModel& model, QWidget* parent)
 
 QLayout* ToolDialog::createListArea() {
   fileList_ = new QListWidget;
-  fileList_->setSelectionMode(allowsMultipleSelection(model_.variant())
-                                  ? QAbstractItemView::ExtendedSelection
-                                  : QAbstractItemView::SingleSelection);
+  fileList_->setSelectionMode(allowsMultipleSelection(model_.variant()) ? QAbstractItemView::ExtendedSelection
+                                                                        : QAbstractItemView::SingleSelection);
   fileList_->setMinimumSize(240, 200);
   upButton_ = button("↑");
   downButton_ = button("↓");
@@ -102,28 +100,20 @@ QLayout* ToolDialog::createButtonRow() {
 }
 
 void ToolDialog::connectControls() {
-  connect(fileList_, &QListWidget::itemSelectionChanged, this,
-          [this] { takeSelectionFromList(); });
+  connect(fileList_, &QListWidget::itemSelectionChanged, this, [this] { takeSelectionFromList(); });
   connect(fileList_, &QListWidget::currentRowChanged, this, [this] { takeSelectionFromList(); });
-  connect(extensionEdit_, &QLineEdit::textChanged, this, [this](const QString& text) {
-    model_.setExtension(toSjis(text).value_or(""));
-  });
-  connect(outputNameEdit_, &QLineEdit::textChanged, this, [this](const QString& text) {
-    model_.setOutputName(toSjis(text).value_or(""));
-  });
-  connect(searchButton_, &QPushButton::clicked, this,
-          [this] { runAndRefresh(&ToolWindowModel::search); });
-  connect(upButton_, &QPushButton::clicked, this,
-          [this] { runAndRefresh(&ToolWindowModel::moveUp); });
-  connect(downButton_, &QPushButton::clicked, this,
-          [this] { runAndRefresh(&ToolWindowModel::moveDown); });
-  connect(deleteButton_, &QPushButton::clicked, this,
-          [this] { runAndRefresh(&ToolWindowModel::deleteItems); });
+  connect(extensionEdit_, &QLineEdit::textChanged, this,
+          [this](const QString& text) { model_.setExtension(toSjis(text).value_or("")); });
+  connect(outputNameEdit_, &QLineEdit::textChanged, this,
+          [this](const QString& text) { model_.setOutputName(toSjis(text).value_or("")); });
+  connect(searchButton_, &QPushButton::clicked, this, [this] { runAndRefresh(&ToolWindowModel::search); });
+  connect(upButton_, &QPushButton::clicked, this, [this] { runAndRefresh(&ToolWindowModel::moveUp); });
+  connect(downButton_, &QPushButton::clicked, this, [this] { runAndRefresh(&ToolWindowModel::moveDown); });
+  connect(deleteButton_, &QPushButton::clicked, this, [this] { runAndRefresh(&ToolWindowModel::deleteItems); });
   connect(convertButton_, &QPushButton::clicked, this, [this] { model_.convert(); });
   connect(exitButton_, &QPushButton::clicked, this, &QDialog::accept);
   if (commandSettingsButton_) {
-    connect(commandSettingsButton_, &QPushButton::clicked, this,
-            [this] { openCommandSettings(); });
+    connect(commandSettingsButton_, &QPushButton::clicked, this, [this] { openCommandSettings(); });
   }
 }
 

@@ -16,9 +16,7 @@ namespace {
 
 using Mode = CommandLine::Mode;
 
-CommandLine parse(std::vector<std::string_view> arguments) {
-  return CommandLine::parse(arguments);
-}
+CommandLine parse(std::vector<std::string_view> arguments) { return CommandLine::parse(arguments); }
 
 TEST(CommandLineParse, Modes) {
   struct Row {

@@ -11,8 +11,7 @@ namespace {
 
 struct ConverterTest : testing::Test {
   bool convert(std::string_view sourceName) {
-    return Converter(ToolVariant::Sclm2, CommandKeywords{}, boxes)
-        .convert(GamePath(folder.path()), sourceName);
+    return Converter(ToolVariant::Sclm2, CommandKeywords{}, boxes).convert(GamePath(folder.path()), sourceName);
   }
 
   TempFolder folder;

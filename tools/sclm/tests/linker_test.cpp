@@ -34,7 +34,7 @@ TEST_F(LinkerTest, LaysOutTheDirectoryInListOrder) {
   const Bytes file = readBytes("script.asm");
   ASSERT_EQ(file.size(), 76u);
   EXPECT_EQ(std::string(file.begin(), file.begin() + 8), "RAZODIZE");
-  EXPECT_EQ(getU32(file, 8), 46u);   // headerSize = 14 + 16 + 16
+  EXPECT_EQ(getU32(file, 8), 46u);  // headerSize = 14 + 16 + 16
   EXPECT_EQ(getU16(file, 12), 2u);
   // Entry 0: index, name length, offset, size, name.
   EXPECT_EQ(getU16(file, 14), 0u);

@@ -34,9 +34,7 @@ class ExpectedScript {
     bytes_.push_back(static_cast<std::uint8_t>(value >> 8));
     return *this;
   }
-  ExpectedScript& u32(unsigned value) {
-    return u16(value & 0xFFFF).u16(value >> 16);
-  }
+  ExpectedScript& u32(unsigned value) { return u16(value & 0xFFFF).u16(value >> 16); }
   // A string operand of CP932 bytes: length, then the masked bytes.
   ExpectedScript& text(std::string_view cp932) {
     u16(static_cast<unsigned>(cp932.size()));

@@ -51,12 +51,10 @@ std::vector<Case> languageCases() {
          E().op(6).op(7).op(13).op(15).op(17).op(19).op(21).closed()),
       // File names.
       ok("LoadImageTwoSpaces", "load_image  bg01.bmp:", E().op(5).text("bg01.bmp").closed()),
-      ok("PlayWaveAndMidi", "wave_play a.wav:midi_play b.mid:",
-         E().op(16).text("a.wav").op(18).text("b.mid").closed()),
+      ok("PlayWaveAndMidi", "wave_play a.wav:midi_play b.mid:", E().op(16).text("a.wav").op(18).text("b.mid").closed()),
       ok("FileNameOf255Bytes", "load_image " + repeat(255) + ":", E().op(5).text(repeat(255)).closed()),
       ok("LoadScriptSkipsAnySeparator", "load_script:scene2:", E().op(8).text("scene2").closed()),
-      ok("LoadScriptJapaneseName", "load_script シナリオ2.txt:",
-         E().op(8).text(sjis("シナリオ2.txt")).closed()),
+      ok("LoadScriptJapaneseName", "load_script シナリオ2.txt:", E().op(8).text(sjis("シナリオ2.txt")).closed()),
       // Numbers.
       ok("Wait", "wait 5:", E().op(11).u16(5).closed()),
       ok("WaitKeepsLow16Bits", "wait 70000:", E().op(11).u16(4464).closed()),
@@ -72,10 +70,9 @@ std::vector<Case> languageCases() {
       ok("EmptyLabelName", "label_set :label_jump :", E().op(9).op(0).op(10).u32(2).closed()),
       ok("LabelOf32Bytes", "label_set " + repeat(32) + ":label_jump " + repeat(32) + ":",
          E().op(9).op(0).op(10).u32(2).closed()),
-      ok("MenuItem", "menu_item a, はい:\r\nlabel_set a:",
-         E().op(14).u32(13).text(sjis("はい")).op(9).op(0).closed()),
-      ok("MenuItemBlanksBeforeLabelAndCaption", "menu_item \t a,\t Yes no:label_set a:",
-         E().op(14).u32(15).text("Yes no").op(9).op(0).closed()),
+      ok("MenuItem", "menu_item a, はい:\r\nlabel_set a:", E().op(14).u32(13).text(sjis("はい")).op(9).op(0).closed()),
+      ok("MenuItemBlanksBeforeLabelAndCaption",
+         "menu_item \t a,\t Yes no:label_set a:", E().op(14).u32(15).text("Yes no").op(9).op(0).closed()),
       ok("ZeroByteEndsTheLine", std::string("n:\0junk'\r\nw:", 12), E().op(3).op(2).closed()),
 
       // Commands that cannot be understood.
@@ -92,10 +89,10 @@ std::vector<Case> languageCases() {
       error("LoadImageWithoutSpace", "load_image:a.bmp:", "1行目\n不正なコマンドです。"),
       error("UnclosedMessage", "'abc\r\n'", "1行目\n文字列が閉じていません。"),
       // File-name arguments.
-      error("FileNameWithSpace", "load_image bg 01.bmp:",
-            "1行目\nファイル名の前、またはファイル名中にtab又はspaceが存在します。"),
-      error("FileNameThenSpace", "wave_play a.wav :",
-            "1行目\nファイル名の前、またはファイル名中にtab又はspaceが存在します。"),
+      error("FileNameWithSpace",
+            "load_image bg 01.bmp:", "1行目\nファイル名の前、またはファイル名中にtab又はspaceが存在します。"),
+      error("FileNameThenSpace",
+            "wave_play a.wav :", "1行目\nファイル名の前、またはファイル名中にtab又はspaceが存在します。"),
       error("FileNameOf256Bytes", "load_image " + repeat(256) + ":",
             "1行目\nファイル名が255文字を超えました。\nファイル名は255文字までしか処理できません。"),
       error("FileNameUnclosed", "midi_play a.mid", "1行目\nコマンドが閉じていません。"),
@@ -119,18 +116,15 @@ std::vector<Case> languageCases() {
       error("LabelWithSpace", "label_jump a b:", "1行目\nラベル名にスペースやタブは使えません。"),
       error("LabelWithTab", "label_set a\t:", "1行目\nラベル名にスペースやタブは使えません。"),
       error("LabelUnclosed", "label_set a", "1行目\nコマンドが閉じていません。"),
-      error("JumpToMissingLabel", "n:\r\nlabel_jump x:\r\nlabel_set y:",
-            "2行目\nジャンプ先のラベルが見つかりません。"),
-      error("LabelsAreCaseSensitive", "label_set A:label_jump a:",
-            "1行目\nジャンプ先のラベルが見つかりません。"),
+      error("JumpToMissingLabel", "n:\r\nlabel_jump x:\r\nlabel_set y:", "2行目\nジャンプ先のラベルが見つかりません。"),
+      error("LabelsAreCaseSensitive", "label_set A:label_jump a:", "1行目\nジャンプ先のラベルが見つかりません。"),
       // Choice items.
       error("MenuItemWithoutSpace", "menu_item:a,b:", "1行目\n不正なコマンドです。"),
       error("MenuItemWithoutLabel", "menu_item  ", "1行目\nコマンドが閉じていません。"),
       error("MenuItemWithoutComma", "menu_item a b:", "1行目\n引数の数が足りません。"),
       error("MenuItemWithoutCaption", "menu_item a,  ", "1行目\nコマンドが閉じていません。"),
       error("MenuItemUnclosed", "menu_item a, b", "1行目\nコマンドが閉じていません。"),
-      error("MenuItemLabelKeepsSpaces", "menu_item a b, c:label_set a:",
-            "1行目\nジャンプ先のラベルが見つかりません。"),
+      error("MenuItemLabelKeepsSpaces", "menu_item a b, c:label_set a:", "1行目\nジャンプ先のラベルが見つかりません。"),
   };
 }
 
@@ -157,8 +151,7 @@ void expectTranslation(ToolVariant variant, const Case& c) {
     EXPECT_EQ(translation.script, c.script);
   } else {
     ASSERT_TRUE(translation.error);
-    EXPECT_EQ(translation.error->message(), sjis(c.message))
-        << *cp932ToUtf8(translation.error->message());
+    EXPECT_EQ(translation.error->message(), sjis(c.message)) << *cp932ToUtf8(translation.error->message());
   }
 }
 
@@ -240,8 +233,7 @@ TEST(LabelLimits, The256thLabelIsWrittenButNotDefined) {
 }
 
 TEST(LabelLimits, EveryOneOfManyJumpsIsResolved) {
-  const std::string source =
-      "n:\r\nlabel_set far:\r\n" + lines(600, [](std::size_t) { return "label_jump far:"; });
+  const std::string source = "n:\r\nlabel_set far:\r\n" + lines(600, [](std::size_t) { return "label_jump far:"; });
   const Translation translation = translate(source);
   ASSERT_FALSE(translation.error);
   for (std::size_t i = 0; i < 600; ++i) {
@@ -257,8 +249,7 @@ TEST(ChoiceCaptions, KeepTheir255FirstBytesWithoutSplittingACharacter) {
     kana += "あ";
   }
   const std::string caption = repeat(200) + sjis(kana);  // 260 bytes
-  const Translation translation =
-      translate("menu_item a," + caption + ":label_set a:");
+  const Translation translation = translate("menu_item a," + caption + ":label_set a:");
   ASSERT_FALSE(translation.error);
   const std::uint16_t length = translation.script[5] | translation.script[6] << 8;
   EXPECT_EQ(length, 254);  // 200 + 27 whole characters; the 28th would end at byte 256

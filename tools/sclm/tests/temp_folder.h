@@ -34,9 +34,7 @@ class TempFolder {
     std::ifstream in(path_ / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
-  bool exists(const std::filesystem::path& name) const {
-    return std::filesystem::exists(path_ / name);
-  }
+  bool exists(const std::filesystem::path& name) const { return std::filesystem::exists(path_ / name); }
 
  private:
   std::filesystem::path path_;

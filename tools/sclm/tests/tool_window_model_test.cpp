@@ -68,8 +68,7 @@ TEST_F(ToolWindowModelTest, OpensTheSavedListWithoutFilesThatAreGone) {
 TEST_F(ToolWindowModelTest, SavedLinesAreCutToTheirLimits) {
   const std::string longName(251, 'n');
   folder.write(longName + ".txt", "");
-  folder.write("razoDize.dat", std::string(300, 'o') + "\r\ntxt\r\n" + longName + ".txtx\r\n" +
-                                   longName + ".txt\r\n");
+  folder.write("razoDize.dat", std::string(300, 'o') + "\r\ntxt\r\n" + longName + ".txtx\r\n" + longName + ".txt\r\n");
   ToolWindowModel& model = open();
   EXPECT_EQ(model.outputName(), std::string(254, 'o'));
   // The first name is cut to 255 bytes, which is the existing file's name.

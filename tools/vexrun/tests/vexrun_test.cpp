@@ -99,9 +99,11 @@ TEST_F(VexrunTest, ReportsBoxesAndExitsOneAfterAFatalBox) {
     std::string output;
   };
   const std::vector<Case> cases{
-      {"invalid opcode", {std::uint8_t(Opcode::MidiStop), 99},
+      {"invalid opcode",
+       {std::uint8_t(Opcode::MidiStop), 99},
        "a.txt 0 midi_stop\na.txt 1 invalid(99)\nbox \"スクリプトエラー\" \"スクリプトエラーです。\\n終了します。\"\n"},
-      {"no compiled script", {},
+      {"no compiled script",
+       {},
        "box \"強制終了\" \"スクリプトファイルが不正か、スクリプトファイルが存在しません。\"\n"},
   };
   for (const Case& c : cases) {

@@ -64,10 +64,11 @@ TEST(HeadlessPlatformTest, InjectedInputUpdatesStateAndQueuesTheWindowMessages) 
   headless.middleClick();
 
   const std::uint32_t position = packPosition(300, -2);
-  const std::vector<Message> expected{
-      {MessageType::MouseMove, 0, position},   {MessageType::KeyDown, vk::Control, 0},
-      {MessageType::KeyUp, vk::Control, 0},    {MessageType::MiddleButtonDown, 0, position},
-      {MessageType::MiddleButtonUp, 0, position}};
+  const std::vector<Message> expected{{MessageType::MouseMove, 0, position},
+                                      {MessageType::KeyDown, vk::Control, 0},
+                                      {MessageType::KeyUp, vk::Control, 0},
+                                      {MessageType::MiddleButtonDown, 0, position},
+                                      {MessageType::MiddleButtonUp, 0, position}};
   for (const Message& message : expected) EXPECT_EQ(headless.messages().take(), message);
   EXPECT_EQ(highSigned(position), -2);
 }

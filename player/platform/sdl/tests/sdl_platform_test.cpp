@@ -102,9 +102,9 @@ TEST_F(SdlPlatformTest, PresentedPixelsLandBelowTheBarTheRightWayUp) {
   const std::int32_t stride = 640 * 3;
   std::vector<std::uint8_t> pixels(std::size_t(stride) * 480);
   auto at = [&](int x, int y) { return &pixels[std::size_t(479 - y) * stride + std::size_t(x) * 3]; };
-  at(0, 0)[2] = 0xFF;            // top-left red
-  at(639, 479)[0] = 0xFF;        // bottom-right blue
-  at(10, 5)[1] = 0x80;           // a green pixel near the top
+  at(0, 0)[2] = 0xFF;      // top-left red
+  at(639, 479)[0] = 0xFF;  // bottom-right blue
+  at(10, 5)[1] = 0x80;     // a green pixel near the top
   sdl_->window().present({pixels.data(), 640, 480, stride}, {0, 0, 640, 480});
   EXPECT_TRUE(sdl_->window().needsDraw());
   sdl_->window().draw();

@@ -29,7 +29,8 @@ fs::path sourceRoot() { return fs::weakly_canonical(fs::path(VEX_TEST_DATA_DIR) 
 // The message text: the pure white pixels (the blinking wait mark is grey).
 std::vector<bool> textMask(const std::vector<std::uint8_t>& rgb) {
   std::vector<bool> mask;
-  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) mask.push_back(rgb[i] == 255 && rgb[i + 1] == 255 && rgb[i + 2] == 255);
+  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3)
+    mask.push_back(rgb[i] == 255 && rgb[i + 1] == 255 && rgb[i + 2] == 255);
   return mask;
 }
 
@@ -49,8 +50,8 @@ class Vex091WindowTest : public ::testing::Test {
     game_ = root_ / "demo";
     fs::create_directories(root_ / "runtime");
     fs::copy(sourceRoot() / "examples" / "demo", game_, fs::copy_options::recursive);
-    ASSERT_TRUE(runShell("python3 '" + (sourceRoot() / "examples" / "make_assets.py").string() + "' '" +
-                         game_.string() + "'"));
+    ASSERT_TRUE(
+        runShell("python3 '" + (sourceRoot() / "examples" / "make_assets.py").string() + "' '" + game_.string() + "'"));
     ASSERT_TRUE(runShell("cd '" + game_.string() + "' && '" + (binaryFolder() / "sclm2").string() +
                          "' -o script start.txt scene2.txt"));
     xvfb_.emplace(1024, 768);
@@ -103,7 +104,8 @@ class Vex091WindowTest : public ::testing::Test {
     for (const auto& entry : fs::directory_iterator(game_)) {
       std::string name = entry.path().filename().string();
       std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-      if (name == "savedata" && fs::exists(entry.path() / "Yonda.dat")) return fs::file_size(entry.path() / "Yonda.dat") > 0;
+      if (name == "savedata" && fs::exists(entry.path() / "Yonda.dat"))
+        return fs::file_size(entry.path() / "Yonda.dat") > 0;
     }
     return false;
   }
@@ -150,9 +152,9 @@ TEST_F(Vex091WindowTest, PlaysTheDemoThroughSeveralPagesAndEndsOnTheExitConfirma
   EXPECT_TRUE(waitForText());
   EXPECT_NE(text(), firstPage) << "the clicks moved on to later text";
 
-  click(20, 10);   // ゲーム(G)
+  click(20, 10);  // ゲーム(G)
   std::this_thread::sleep_for(300ms);
-  click(40, 30);   // 終了する(X): the exit confirmation
+  click(40, 30);  // 終了する(X): the exit confirmation
   std::this_thread::sleep_for(500ms);
   EXPECT_FALSE(player_->waitForExit(0ms)) << "closing asks first";
   xvfb_->xdotool("key Down");  // highlights は　い

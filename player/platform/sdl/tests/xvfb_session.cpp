@@ -42,8 +42,7 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
 }  // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& arguments,
-                           const std::map<std::string, std::string>& environment,
-                           const std::filesystem::path& folder) {
+                           const std::map<std::string, std::string>& environment, const std::filesystem::path& folder) {
   std::vector<std::string> argumentCopy = arguments;
   std::vector<std::string> environmentCopy = environmentWith(environment);
   std::vector<char*> argv = pointers(argumentCopy);
@@ -103,7 +102,8 @@ std::optional<std::string> runShell(const std::string& command) {
   if (!pipe) return std::nullopt;
   std::string output;
   std::array<char, 65536> buffer{};
-  while (const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), count);
+  while (const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), pipe))
+    output.append(buffer.data(), count);
   if (pclose(pipe) != 0) return std::nullopt;
   return output;
 }
@@ -114,10 +114,10 @@ XvfbSession::XvfbSession(std::int32_t width, std::int32_t height) {
     const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
     if (std::filesystem::exists(lock) || std::filesystem::exists(socket)) continue;
     display_ = ":" + std::to_string(number);
-    server_.emplace(std::vector<std::string>{"Xvfb", display_, "-screen", "0",
-                                             std::to_string(width) + "x" + std::to_string(height) + "x24",
-                                             "-nolisten", "tcp"},
-                    std::map<std::string, std::string>{}, "/");
+    server_.emplace(
+        std::vector<std::string>{"Xvfb", display_, "-screen", "0",
+                                 std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
+        std::map<std::string, std::string>{}, "/");
     for (int wait = 0; wait < 100 && !ready_; ++wait) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
       ready_ = std::filesystem::exists(socket) && xdotool("getdisplaygeometry");
@@ -135,7 +135,8 @@ std::optional<std::vector<std::uint8_t>> XvfbSession::screenshot(std::int32_t x,
                                                                  std::int32_t height) const {
   const std::string geometry =
       std::to_string(width) + "x" + std::to_string(height) + "+" + std::to_string(x) + "+" + std::to_string(y);
-  const auto bytes = runShell("DISPLAY=" + display_ + " import -window root -crop " + geometry + " -depth 8 rgb:- 2>/dev/null");
+  const auto bytes =
+      runShell("DISPLAY=" + display_ + " import -window root -crop " + geometry + " -depth 8 rgb:- 2>/dev/null");
   if (!bytes || bytes->size() != std::size_t(width) * std::size_t(height) * 3) return std::nullopt;
   return std::vector<std::uint8_t>(bytes->begin(), bytes->end());
 }

@@ -20,90 +20,92 @@ namespace fs = std::filesystem;
 
 // One application for all tests, gone before the process's own teardown.
 class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        application_ = std::make_unique<QApplication>(argc_, argv_);
-    }
-    void TearDown() override { application_.reset(); }
+ public:
+  void SetUp() override {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    application_ = std::make_unique<QApplication>(argc_, argv_);
+  }
+  void TearDown() override { application_.reset(); }
 
-private:
-    int argc_ = 1;
-    char name_[16] = "test_bmp2blp_qt";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> application_;
+ private:
+  int argc_ = 1;
+  char name_[16] = "test_bmp2blp_qt";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<QApplication> application_;
 };
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 class CountingBoxes : public MessageBoxes {
-public:
-    void show(std::string_view, std::string_view, BoxKind kind) override { kind == BoxKind::Success ? ++successes : ++failures; }
-    int successes = 0;
-    int failures = 0;
+ public:
+  void show(std::string_view, std::string_view, BoxKind kind) override {
+    kind == BoxKind::Success ? ++successes : ++failures;
+  }
+  int successes = 0;
+  int failures = 0;
 };
 
 class ConverterDialogTest : public ::testing::Test {
-protected:
-    static fs::path makeFolder() {
-        std::string pattern = (fs::temp_directory_path() / "vex-bmp2blp-qt-XXXXXX").string();
-        return mkdtemp(pattern.data());
-    }
-    ~ConverterDialogTest() override { fs::remove_all(folder); }
-    QPushButton* button(const char* name) { return dialog.findChild<QPushButton*>(QString::fromLatin1(name)); }
-    QListWidget* list() { return dialog.findChild<QListWidget*>(QStringLiteral("fileList")); }
+ protected:
+  static fs::path makeFolder() {
+    std::string pattern = (fs::temp_directory_path() / "vex-bmp2blp-qt-XXXXXX").string();
+    return mkdtemp(pattern.data());
+  }
+  ~ConverterDialogTest() override { fs::remove_all(folder); }
+  QPushButton* button(const char* name) { return dialog.findChild<QPushButton*>(QString::fromLatin1(name)); }
+  QListWidget* list() { return dialog.findChild<QListWidget*>(QStringLiteral("fileList")); }
 
-    fs::path folder = makeFolder();
-    CountingBoxes boxes;
-    ConverterModel model{folder, boxes};
-    ConverterDialog dialog{model};
+  fs::path folder = makeFolder();
+  CountingBoxes boxes;
+  ConverterModel model{folder, boxes};
+  ConverterDialog dialog{model};
 };
 
 TEST_F(ConverterDialogTest, HasItsTitleAndControlsInColumnOrder) {
-    EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("bitmap→bitlap(ZORirODO)"));
-    const char* names[] = {"searchButton", "convertButton", "deleteButton", "upButton", "downButton", "exitButton"};
-    const char* texts[] = {"検索(&S)", "変換(&C)", "削除(&D)", "↑", "↓", "終了(&X)"};
-    int previousY = -1;
-    for (int i = 0; i < 6; ++i) {
-        QPushButton* found = button(names[i]);
-        ASSERT_NE(found, nullptr) << names[i];
-        EXPECT_EQ(found->text(), QString::fromUtf8(texts[i]));
-        EXPECT_GT(found->y(), previousY) << names[i];
-        EXPECT_LT(found->geometry().right(), list()->x()) << names[i];
-        previousY = found->y();
-    }
-    const QLabel* caption = dialog.findChild<QLabel*>();
-    ASSERT_NE(caption, nullptr);
-    EXPECT_EQ(caption->text(), QString::fromUtf8("変換するファイル"));
-    EXPECT_LT(caption->y(), list()->y());
+  EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("bitmap→bitlap(ZORirODO)"));
+  const char* names[] = {"searchButton", "convertButton", "deleteButton", "upButton", "downButton", "exitButton"};
+  const char* texts[] = {"検索(&S)", "変換(&C)", "削除(&D)", "↑", "↓", "終了(&X)"};
+  int previousY = -1;
+  for (int i = 0; i < 6; ++i) {
+    QPushButton* found = button(names[i]);
+    ASSERT_NE(found, nullptr) << names[i];
+    EXPECT_EQ(found->text(), QString::fromUtf8(texts[i]));
+    EXPECT_GT(found->y(), previousY) << names[i];
+    EXPECT_LT(found->geometry().right(), list()->x()) << names[i];
+    previousY = found->y();
+  }
+  const QLabel* caption = dialog.findChild<QLabel*>();
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->text(), QString::fromUtf8("変換するファイル"));
+  EXPECT_LT(caption->y(), list()->y());
 }
 
 TEST_F(ConverterDialogTest, ButtonsDriveTheList) {
-    std::ofstream(folder / "a.bmp") << "x";
-    QTest::mouseClick(button("searchButton"), Qt::LeftButton);
-    ASSERT_EQ(list()->count(), 1);
-    EXPECT_EQ(list()->item(0)->text(), QStringLiteral("a.bmp"));
-    QTest::mouseClick(button("deleteButton"), Qt::LeftButton);
-    EXPECT_EQ(boxes.failures, 1);
-    list()->setCurrentRow(0);
-    QTest::mouseClick(button("convertButton"), Qt::LeftButton);
-    EXPECT_EQ(boxes.failures, 2);
-    EXPECT_EQ(list()->currentRow(), 0);
-    QTest::mouseClick(button("deleteButton"), Qt::LeftButton);
-    EXPECT_EQ(list()->count(), 0);
+  std::ofstream(folder / "a.bmp") << "x";
+  QTest::mouseClick(button("searchButton"), Qt::LeftButton);
+  ASSERT_EQ(list()->count(), 1);
+  EXPECT_EQ(list()->item(0)->text(), QStringLiteral("a.bmp"));
+  QTest::mouseClick(button("deleteButton"), Qt::LeftButton);
+  EXPECT_EQ(boxes.failures, 1);
+  list()->setCurrentRow(0);
+  QTest::mouseClick(button("convertButton"), Qt::LeftButton);
+  EXPECT_EQ(boxes.failures, 2);
+  EXPECT_EQ(list()->currentRow(), 0);
+  QTest::mouseClick(button("deleteButton"), Qt::LeftButton);
+  EXPECT_EQ(list()->count(), 0);
 }
 
 TEST_F(ConverterDialogTest, ArrowsMoveTheSelectedName) {
-    model.add("a.bmp");
-    model.add("b.bmp");
-    QTest::mouseClick(button("upButton"), Qt::LeftButton);  // shows the names, nothing selected
-    ASSERT_EQ(list()->count(), 2);
-    list()->setCurrentRow(0);
-    QTest::mouseClick(button("downButton"), Qt::LeftButton);
-    EXPECT_EQ(list()->item(1)->text(), QStringLiteral("a.bmp"));
-    EXPECT_EQ(list()->currentRow(), 1);
-    QTest::mouseClick(button("upButton"), Qt::LeftButton);
-    EXPECT_EQ(list()->item(0)->text(), QStringLiteral("a.bmp"));
+  model.add("a.bmp");
+  model.add("b.bmp");
+  QTest::mouseClick(button("upButton"), Qt::LeftButton);  // shows the names, nothing selected
+  ASSERT_EQ(list()->count(), 2);
+  list()->setCurrentRow(0);
+  QTest::mouseClick(button("downButton"), Qt::LeftButton);
+  EXPECT_EQ(list()->item(1)->text(), QStringLiteral("a.bmp"));
+  EXPECT_EQ(list()->currentRow(), 1);
+  QTest::mouseClick(button("upButton"), Qt::LeftButton);
+  EXPECT_EQ(list()->item(0)->text(), QStringLiteral("a.bmp"));
 }
 
 }  // namespace

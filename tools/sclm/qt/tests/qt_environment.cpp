@@ -23,7 +23,6 @@ class QtEnvironment : public testing::Environment {
   std::unique_ptr<QApplication> application_;
 };
 
-const testing::Environment* const kEnvironment =
-    testing::AddGlobalTestEnvironment(new QtEnvironment);
+const testing::Environment* const kEnvironment = testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 }  // namespace

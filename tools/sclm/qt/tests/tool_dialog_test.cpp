@@ -38,8 +38,7 @@ QStringList labelTexts(const QWidget* widget) {
 // Types text as key presses, one character at a time; keyClicks takes ASCII only.
 void typeText(QWidget* widget, const QString& text) {
   for (const char32_t codePoint : text.toUcs4()) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
-                    QString::fromUcs4(&codePoint, 1));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&codePoint, 1));
     QApplication::sendEvent(widget, &press);
   }
 }
