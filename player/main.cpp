@@ -8,6 +8,9 @@
 #include "player/platform/sdl/single_instance_lock.h"
 #include "player/platform/sdl_image/sdl_picture_decoder.h"
 
+#include <SDL.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -34,7 +37,10 @@ int main(int argc, char** argv) {
 
   const std::filesystem::path folder = gameFolder(argc, argv);
   vex::SdlPlatform sdl;
-  if (!sdl.isOpen()) return 0;
+  if (!sdl.isOpen()) {
+    std::fprintf(stderr, "vex091: cannot open the window: %s\n", SDL_GetError());
+    return 1;
+  }
   vex::SdlPictureDecoder pictureDecoder;
   sdl.setPictureDecoder(&pictureDecoder);
   vex::SdlMediaBackend media(sdl.messages(), folder);

@@ -3,6 +3,8 @@
 #include "player/platform/sdl/sdl_key_map.h"
 #include "player/platform/virtual_key.h"
 
+#include <string_view>
+
 namespace vex {
 
 namespace {
@@ -13,12 +15,24 @@ constexpr std::uint32_t kToggleWindowModeCommand = 40020;
 constexpr std::uint32_t kRestartCommand = 40021;
 constexpr std::int32_t kWheelStep = 120;
 
+bool isWindowless(const char* videoDriver) {
+  const std::string_view name = videoDriver ? videoDriver : "";
+  return name == "offscreen" || name == "dummy";
+}
+
 }  // namespace
 
 SdlPlatform::SdlSession::SdlSession() {
   // Closing the window is the game's decision (it asks first), not SDL's.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_JOYSTICK) == 0;
+  if (ok && !SDL_getenv("SDL_VIDEODRIVER") && isWindowless(SDL_GetCurrentVideoDriver())) {
+    // Without a display SDL falls back to a driver that shows nothing; a
+    // player nobody can see is a failure, unless that driver was asked for.
+    SDL_Quit();
+    SDL_SetError("there is no display to open the window on (DISPLAY or WAYLAND_DISPLAY is not set)");
+    ok = false;
+  }
 }
 
 SdlPlatform::SdlSession::~SdlSession() { SDL_Quit(); }
