@@ -80,7 +80,7 @@ void Game::start() {
   tickTimer_.setWindow(platform_.messages);
   if (!createScreens()) return;
   messageWindow_.init(&context_);
-  scriptRunner_.begin(&context_);
+  if (!scriptRunner_.begin(&context_)) return;
   adviseFullScreen();
 }
 
