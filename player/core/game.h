@@ -51,6 +51,12 @@ class Game {
   Game(const Platform& platform, std::filesystem::path gameFolder);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
+  // The sounds end in this order: the wave, the music, then the CD drive closes.
+  ~Game() {
+    wavePlayer_.stop();
+    midiPlayer_.stop();
+    cdPlayer_.close();
+  }
 
   // Start-up: the scene stack, the screen buffers, then the script runner
   // with the compiled script and its first script.  A failure shows its
