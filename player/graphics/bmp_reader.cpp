@@ -42,9 +42,7 @@ bool readBmp(std::span<const std::uint8_t> file, PixelBuffer& picture) {
   const auto pixels = bytesFrom(file, headers->pixelDataOffset);
   if (headers->bitCount == 24) picture.loadPixels(pixels);
   if (headers->bitCount == 8) {
-    // The colour table is read right after a 40-byte info header, whatever
-    // size the header gives itself.
-    readIndexed(pixels, readPalette(bytesFrom(file, bitmapHeadersSize)), picture);
+    readIndexed(pixels, readPalette(bytesFrom(file, 14 + std::uint64_t(headers->infoHeaderSize))), picture);
   }
   return true;
 }

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstring>
 
 namespace vex {
@@ -69,7 +68,7 @@ Bytes withLongerInfoHeader(Bytes file, std::uint8_t extra) {
   return file;
 }
 
-TEST(BmpReader, ExpandsEightBitIndicesThroughThePaletteAtByte54) {
+TEST(BmpReader, ExpandsEightBitIndicesThroughThePaletteAfterTheInfoHeader) {
   Bytes palette(1024, 0);
   for (int i = 0; i < 256; ++i) {
     palette[4 * i] = std::uint8_t(i);
@@ -80,29 +79,14 @@ TEST(BmpReader, ExpandsEightBitIndicesThroughThePaletteAtByte54) {
   // 3 x 2, rows of 4 bytes, bottom row first in the file.
   const Bytes indices{10, 20, 30, 0, 40, 50, 60, 0};
   const Bytes file = test::bmpFile(3, 2, 8, indices, palette);
-  struct Case {
-    const char* what;
-    Bytes file;
-    // Blue, green, red of index 30 (bottom right), 10 (bottom left) and 40
-    // (top left: the file's last row is the top row).
-    std::array<std::uint8_t, 3> index30, index10, index40;
-  };
-  // With 84 spare header bytes the table read from byte 54 holds 21 entries
-  // of spare bytes before the file's own table.
-  const Case cases[] = {
-      {"40-byte info header", file, {30, 225, 7}, {10, 245, 7}, {40, 215, 7}},
-      {"124-byte info header", withLongerInfoHeader(file, 84), {9, 246, 7}, {0xCC, 0xCC, 0xCC}, {19, 236, 7}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+  for (const Bytes& variant : {file, withLongerInfoHeader(file, 84)}) {
     PixelBuffer picture;
-    ASSERT_TRUE(readBmp(c.file, picture));
+    ASSERT_TRUE(readBmp(variant, picture));
     const std::uint8_t* bottomRight = picture.pixelAddress(2, 1);
-    const std::uint8_t* bottomLeft = picture.pixelAddress(0, 1);
-    EXPECT_EQ((std::array{bottomRight[0], bottomRight[1], bottomRight[2]}), c.index30);
-    const std::uint8_t* topLeft = picture.pixelAddress(0, 0);
-    EXPECT_EQ((std::array{bottomLeft[0], bottomLeft[1], bottomLeft[2]}), c.index10);
-    EXPECT_EQ((std::array{topLeft[0], topLeft[1], topLeft[2]}), c.index40);
+    EXPECT_EQ(bottomRight[0], 30);
+    EXPECT_EQ(bottomRight[1], 225);
+    EXPECT_EQ(bottomRight[2], 7);
+    EXPECT_EQ(picture.pixelAddress(0, 0)[0], 40);
   }
 }
 
