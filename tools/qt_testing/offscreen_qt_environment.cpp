@@ -1,4 +1,6 @@
-// Every widget test runs on Qt's offscreen platform, without a display.
+// Linked into every widget test: one QApplication on Qt's offscreen platform
+// for all tests, so they run without a display, destroyed before the
+// process's own teardown.
 
 #include <QApplication>
 
@@ -8,7 +10,7 @@
 
 namespace {
 
-class QtEnvironment : public testing::Environment {
+class OffscreenQtEnvironment : public testing::Environment {
  public:
   void SetUp() override {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -18,11 +20,11 @@ class QtEnvironment : public testing::Environment {
 
  private:
   int argc_ = 1;
-  char name_[16] = "test_sclm_qt";
+  char name_[16] = "widget_test";
   char* argv_[2] = {name_, nullptr};
   std::unique_ptr<QApplication> application_;
 };
 
-const testing::Environment* const kEnvironment = testing::AddGlobalTestEnvironment(new QtEnvironment);
+const testing::Environment* const kEnvironment = testing::AddGlobalTestEnvironment(new OffscreenQtEnvironment);
 
 }  // namespace
