@@ -4,8 +4,8 @@
 
 #include "common/binary_io.h"
 #include "common/game_path.h"
-#include "tools/sclm/box_reporter.h"
-#include "tools/sclm/lossy_utf8.h"
+#include "common/sjis.h"
+#include "tools/boxes/box_reporter.h"
 #include "tools/sclm/tool_window_model.h"
 
 #include <benchmark/benchmark.h>
@@ -21,11 +21,11 @@ namespace {
 constexpr int kSources = 10;
 constexpr int kLinesPerSource = 10000;
 
-class SilentReporter : public vex::sclm::BoxReporter {
+class SilentReporter : public vex::BoxReporter {
  public:
-  void show(std::string_view title, std::string_view text, vex::sclm::BoxKind kind) override {
-    if (kind == vex::sclm::BoxKind::Failure) {
-      std::fprintf(stderr, "%s\n%s\n", vex::sclm::lossyUtf8(title).c_str(), vex::sclm::lossyUtf8(text).c_str());
+  void show(std::string_view title, std::string_view text, vex::BoxKind kind) override {
+    if (kind == vex::BoxKind::Failure) {
+      std::fprintf(stderr, "%s\n%s\n", vex::cp932ToUtf8Lossy(title).c_str(), vex::cp932ToUtf8Lossy(text).c_str());
       std::abort();
     }
   }

@@ -32,6 +32,9 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b);
 // valid in its encoding or has no counterpart in the other.
 std::optional<std::string> cp932ToUtf8(std::string_view cp932);
 std::optional<std::string> utf8ToCp932(std::string_view utf8);
+// CP932 bytes as UTF-8 for the screen or the terminal; a byte or character
+// with no UTF-8 form becomes '?', so a stray byte never hides the rest.
+std::string cp932ToUtf8Lossy(std::string_view cp932);
 
 // One of the system's own texts, written in the source as UTF-8 and held as
 // CP932 bytes, converted once on construction:

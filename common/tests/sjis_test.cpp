@@ -78,6 +78,11 @@ TEST(Sjis, ConversionFailsOnTextWithoutACounterpart) {
   EXPECT_EQ(utf8ToCp932("\xe3\x81"), std::nullopt) << "cut UTF-8 sequence";
 }
 
+TEST(Sjis, LossyConversionMarksOnlyTheBytesWithoutAUtf8Form) {
+  EXPECT_EQ(cp932ToUtf8Lossy("\x82\xA0\x81"), "あ?");
+  EXPECT_EQ(cp932ToUtf8Lossy("a\xA0z"), "a?z");
+}
+
 TEST(Cp932Text, HoldsTheConvertedBytesWithATerminator) {
   static const Cp932Text kScriptError{"スクリプトエラー"};
   EXPECT_EQ(kScriptError.size(), 16u);

@@ -33,7 +33,7 @@ std::string usageText() {
          "       bmp2blp --all           convert every *.bmp file of the current folder\n";
 }
 
-int runConversion(const CommandLine& commandLine, const std::filesystem::path& folder, MessageBoxes& boxes) {
+int runConversion(const CommandLine& commandLine, const std::filesystem::path& folder, BoxReporter& boxes) {
   ConverterModel model(folder, boxes);
   if (commandLine.mode == CommandLine::Mode::All) model.search();
   for (const std::string& file : commandLine.files) model.add(file);

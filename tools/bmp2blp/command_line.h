@@ -7,7 +7,7 @@
 //                           as Search then Convert would
 //   bmp2blp --help          prints the usage
 
-#include "tools/bmp2blp/message_boxes.h"
+#include "tools/boxes/box_reporter.h"
 
 #include <filesystem>
 #include <string>
@@ -27,6 +27,6 @@ std::string usageText();
 
 // Runs an All or Files command line in the folder. The exit status: 0 when
 // every file was converted, 1 after a failure box.
-int runConversion(const CommandLine& commandLine, const std::filesystem::path& folder, MessageBoxes& boxes);
+int runConversion(const CommandLine& commandLine, const std::filesystem::path& folder, BoxReporter& boxes);
 
 }  // namespace vex::bmp2blp

@@ -30,7 +30,7 @@ const Texts& texts() {
 
 }  // namespace
 
-ConverterModel::ConverterModel(std::filesystem::path folder, MessageBoxes& boxes)
+ConverterModel::ConverterModel(std::filesystem::path folder, BoxReporter& boxes)
     : folder_(std::move(folder)), boxes_(boxes) {}
 
 void ConverterModel::fail(std::string_view text) { boxes_.show(texts().oops, text, BoxKind::Failure); }

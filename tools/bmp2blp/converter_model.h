@@ -2,9 +2,9 @@
 
 // The converter dialog without a screen: the list of BMP files of the
 // working folder and the commands that search, edit and convert it. Every
-// message goes through MessageBoxes.
+// message goes through BoxReporter.
 
-#include "tools/bmp2blp/message_boxes.h"
+#include "tools/boxes/box_reporter.h"
 
 #include <filesystem>
 #include <optional>
@@ -15,7 +15,7 @@ namespace vex::bmp2blp {
 
 class ConverterModel {
  public:
-  ConverterModel(std::filesystem::path folder, MessageBoxes& boxes);
+  ConverterModel(std::filesystem::path folder, BoxReporter& boxes);
 
   // File names as listed, relative to the folder (or as they were added).
   const std::vector<std::filesystem::path>& names() const { return names_; }
@@ -38,7 +38,7 @@ class ConverterModel {
   void fail(std::string_view text);
 
   std::filesystem::path folder_;
-  MessageBoxes& boxes_;
+  BoxReporter& boxes_;
   std::vector<std::filesystem::path> names_;
 };
 

@@ -7,7 +7,7 @@
 // Without arguments the program opens its window instead.
 
 #include "common/game_path.h"
-#include "tools/sclm/box_reporter.h"
+#include "tools/boxes/box_reporter.h"
 #include "tools/sclm/tool_variant.h"
 
 #include <span>

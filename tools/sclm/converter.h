@@ -5,7 +5,7 @@
 // problem is shown in a box titled "処理中のファイル：" and the file's name.
 
 #include "common/game_path.h"
-#include "tools/sclm/box_reporter.h"
+#include "tools/boxes/box_reporter.h"
 #include "tools/sclm/command_keywords.h"
 #include "tools/sclm/script_translator.h"
 #include "tools/sclm/tool_variant.h"

@@ -5,7 +5,7 @@
 // its source name as listed.
 
 #include "common/game_path.h"
-#include "tools/sclm/box_reporter.h"
+#include "tools/boxes/box_reporter.h"
 
 #include <span>
 #include <string>

@@ -5,7 +5,7 @@
 // the reporter.  The Qt dialog is a view over it; tests drive it directly.
 
 #include "common/game_path.h"
-#include "tools/sclm/box_reporter.h"
+#include "tools/boxes/box_reporter.h"
 #include "tools/sclm/command_keywords.h"
 #include "tools/sclm/file_list.h"
 #include "tools/sclm/sclm_text.h"

@@ -2,9 +2,9 @@
 // dialog or from the command line.
 
 #include "tools/bmp2blp/command_line.h"
-#include "tools/bmp2blp/console_message_boxes.h"
 #include "tools/bmp2blp/qt/converter_dialog.h"
-#include "tools/bmp2blp/qt/qt_message_boxes.h"
+#include "tools/boxes/console_box_reporter.h"
+#include "tools/boxes/qt/qt_box_reporter.h"
 
 #include <QApplication>
 
@@ -15,7 +15,7 @@ namespace {
 
 int runDialog(int argc, char** argv) {
   QApplication application(argc, argv);
-  vex::bmp2blp::QtMessageBoxes boxes;
+  vex::QtBoxReporter boxes;
   vex::bmp2blp::ConverterModel model(std::filesystem::current_path(), boxes);
   vex::bmp2blp::ConverterDialog dialog(model);
   boxes.setOwner(&dialog);
@@ -41,6 +41,6 @@ int main(int argc, char** argv) {
     case CommandLine::Mode::Files:
       break;
   }
-  vex::bmp2blp::ConsoleMessageBoxes boxes(std::cout, std::cerr);
+  vex::ConsoleBoxReporter boxes(std::cout, std::cerr);
   return vex::bmp2blp::runConversion(commandLine, std::filesystem::current_path(), boxes);
 }

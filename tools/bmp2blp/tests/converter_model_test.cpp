@@ -3,7 +3,7 @@
 #include "common/sjis.h"
 #include "tools/bmp2blp/bitmap_converter.h"
 #include "tools/bmp2blp/command_line.h"
-#include "tools/bmp2blp/console_message_boxes.h"
+#include "tools/boxes/console_box_reporter.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ void PrintTo(const Box& box, std::ostream* out) {
        << (box.kind == BoxKind::Success ? " (success)" : " (failure)");
 }
 
-class RecordingBoxes : public MessageBoxes {
+class RecordingBoxes : public BoxReporter {
  public:
   void show(std::string_view title, std::string_view text, BoxKind kind) override {
     boxes.push_back({std::string(title), std::string(text), kind});
@@ -211,7 +211,7 @@ TEST(CommandLine, ParsesTheThreeForms) {
 
 TEST_F(ConverterTest, CommandLinePrintsBoxesAndExitsWithTheirOutcome) {
   std::ostringstream out, err;
-  ConsoleMessageBoxes console(out, err);
+  ConsoleBoxReporter console(out, err);
   EXPECT_EQ(runConversion(parseCommandLine({"--all"}), folder, console), 1);
   EXPECT_EQ(err.str(), "おおっと\n*.bmpファイルは発見できませんでした。\nおおっと\n変換するファイルがありません。\n");
 

@@ -1,8 +1,8 @@
 // sclm2 or razodize, as chosen by VEX_SCLM_VARIANT when built: the tool
 // window without arguments, else the command line.
 
+#include "tools/boxes/console_box_reporter.h"
 #include "tools/sclm/command_line.h"
-#include "tools/sclm/console_box_reporter.h"
 #include "tools/sclm/qt/tool_application.h"
 
 #include <iostream>
@@ -32,6 +32,6 @@ int main(int argc, char** argv) {
     case CommandLine::Mode::Saved:
       break;
   }
-  vex::sclm::ConsoleBoxReporter reporter(std::cout, std::cerr);
+  vex::ConsoleBoxReporter reporter(std::cout, std::cerr);
   return vex::sclm::runCommandLine(kVariant, commandLine, vex::GamePath("."), reporter);
 }

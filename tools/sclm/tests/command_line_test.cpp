@@ -1,7 +1,7 @@
 #include "tools/sclm/command_line.h"
 
-#include "tools/sclm/console_box_reporter.h"
-#include "tools/sclm/lossy_utf8.h"
+#include "common/sjis.h"
+#include "tools/boxes/console_box_reporter.h"
 #include "tools/sclm/tests/recording_box_reporter.h"
 #include "tools/sclm/tests/script_bytes.h"
 #include "tools/sclm/tests/temp_folder.h"
@@ -106,11 +106,6 @@ TEST(ConsoleBoxReporter, PrintsTitleAndTextInUtf8ToTheRightStream) {
   EXPECT_EQ(out.str(), "");
   reporter.show(sjis("終了"), sjis("変換と連結が終了しました。"), BoxKind::Success);
   EXPECT_EQ(out.str(), "終了\n変換と連結が終了しました。\n");
-}
-
-TEST(LossyUtf8, BytesWithoutAUtf8FormBecomeQuestionMarks) {
-  EXPECT_EQ(lossyUtf8(sjis("あ") + "\x81"), "あ?");
-  EXPECT_EQ(lossyUtf8("a\xA0z"), "a?z");
 }
 
 }  // namespace

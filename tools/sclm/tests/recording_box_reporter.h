@@ -3,7 +3,7 @@
 // The tests' box reporter: keeps every box, converted to UTF-8 for readable
 // failure output, next to its CP932 bytes.
 
-#include "tools/sclm/box_reporter.h"
+#include "tools/boxes/box_reporter.h"
 
 #include <string>
 #include <vector>

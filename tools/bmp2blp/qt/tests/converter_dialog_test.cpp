@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class CountingBoxes : public MessageBoxes {
+class CountingBoxes : public BoxReporter {
  public:
   void show(std::string_view, std::string_view, BoxKind kind) override {
     kind == BoxKind::Success ? ++successes : ++failures;

@@ -1,15 +1,15 @@
 #pragma once
 
-// Where the tools' message boxes go: a real box in the window, a line on the
+// Where a tool's message boxes go: a real box over its window, lines on the
 // terminal, or a test's record.  Title and text are CP932 bytes.
 
 #include <string_view>
 
-namespace vex::sclm {
+namespace vex {
 
 enum class BoxKind {
   Failure,  // a problem; the operation stopped
-  Success,  // the one box that reports a finished conversion and link
+  Success,  // the box that reports a finished run
 };
 
 class BoxReporter {
@@ -19,4 +19,4 @@ class BoxReporter {
   virtual void show(std::string_view title, std::string_view text, BoxKind kind) = 0;
 };
 
-}  // namespace vex::sclm
+}  // namespace vex

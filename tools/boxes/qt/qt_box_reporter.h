@@ -2,11 +2,11 @@
 
 // Boxes as modal message boxes with an OK button over the tool's window.
 
-#include "tools/sclm/box_reporter.h"
+#include "tools/boxes/box_reporter.h"
 
 class QWidget;
 
-namespace vex::sclm {
+namespace vex {
 
 class QtBoxReporter : public BoxReporter {
  public:
@@ -19,4 +19,4 @@ class QtBoxReporter : public BoxReporter {
   QWidget* owner_;
 };
 
-}  // namespace vex::sclm
+}  // namespace vex

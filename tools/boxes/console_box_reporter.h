@@ -4,11 +4,11 @@
 // after it, in UTF-8.  Failure boxes go to one stream (standard error),
 // the success box to the other (standard output).
 
-#include "tools/sclm/box_reporter.h"
+#include "tools/boxes/box_reporter.h"
 
 #include <ostream>
 
-namespace vex::sclm {
+namespace vex {
 
 class ConsoleBoxReporter : public BoxReporter {
  public:
@@ -21,4 +21,4 @@ class ConsoleBoxReporter : public BoxReporter {
   std::ostream& failure_;
 };
 
-}  // namespace vex::sclm
+}  // namespace vex
