@@ -9,7 +9,9 @@ build_dir=build
 cmake_args=()
 if [[ "${1:-}" == "--sanitize" ]]; then
   build_dir=build-sanitize
-  cmake_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEX_SANITIZE=ON -DVEX_BENCH=OFF)
+  # -O1 is the usual level for sanitizer builds: quick to compile, and the
+  # checks still see every access.
+  cmake_args=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" -DVEX_SANITIZE=ON -DVEX_BENCH=OFF)
 fi
 
 bash scripts/install-deps.sh
