@@ -3,7 +3,7 @@
 #include "common/sjis.h"
 #include "player/host/scene_host.h"
 #include "player/host/script_progress.h"
-#include "player/host/skip_state.h"
+#include "player/state/skip_state.h"
 #include "player/message/message_window.h"
 #include "player/message/text_cut.h"
 #include "player/platform/virtual_key.h"

@@ -2,7 +2,7 @@
 
 #include "player/host/scene_context.h"
 #include "player/host/scene_host.h"
-#include "player/host/skip_state.h"
+#include "player/state/skip_state.h"
 #include "player/message/message_window.h"
 #include "player/platform/virtual_key.h"
 

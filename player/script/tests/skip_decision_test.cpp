@@ -1,6 +1,6 @@
 #include "player/script/skip_decision.h"
 
-#include "player/host/skip_state.h"
+#include "player/state/skip_state.h"
 #include "player/platform/virtual_key.h"
 #include "player/script/tests/script_fixture.h"
 
