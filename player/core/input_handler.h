@@ -4,6 +4,8 @@
 // switch the screen mode, start skipping or park the pointer, the menu bar
 // in full screen, and the joystick mapped onto clicks and arrow keys.
 
+#include "player/state/skip_state.h"
+
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -59,7 +61,7 @@ class InputHandler {
   std::uint32_t joystickState() const { return joystickState_; }
 
  private:
-  void startSkipping(std::int32_t state);
+  void startSkipping(SkipState state);
   // One axis: the extremes give their key once, the centre clears the
   // stored key (kept at `shift` in joystickState_), other values do nothing.
   void moveAxis(std::uint32_t value, std::uint32_t lessKey, std::uint32_t moreKey, unsigned shift);

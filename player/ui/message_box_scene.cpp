@@ -2,8 +2,8 @@
 
 #include "common/sjis.h"
 #include "player/graphics/surface.h"
-#include "player/host/scene_context.h"
 #include "player/host/scene_host.h"
+#include "player/host/text_settings.h"
 #include "player/platform/message.h"
 #include "player/platform/virtual_key.h"
 #include "player/ui/message_box_observer.h"
@@ -40,7 +40,7 @@ bool MessageBoxScene::show(std::string_view text, std::string_view title, BoxAct
   enter();
   action_ = std::move(action);
   buttonSet_ = buttons;
-  if (host().context().confirmMessages == 0) {
+  if (!host().settings().confirmMessages) {
     answer(defaultButton);
     return true;
   }
@@ -49,10 +49,7 @@ bool MessageBoxScene::show(std::string_view text, std::string_view title, BoxAct
 }
 
 void MessageBoxScene::draw(std::string_view text, std::string_view title) {
-  for (TextRenderer* font : {&titleFont_, &textFont_}) {
-    font->antiAlias = host().antialias();
-    font->antiAliasMethod = host().context().antialiasMethod;
-  }
+  for (TextRenderer* font : {&titleFont_, &textFont_}) applyAntialiasSettings(*font, host().settings());
   const auto [screenWidth, screenHeight] = host().screenSize();
   layout_ =
       MessageBoxLayout::compute(titleFont_, textFont_, text, title, shownButtonCount(), screenWidth, screenHeight);

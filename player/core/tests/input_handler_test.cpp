@@ -35,12 +35,12 @@ class InputHandlerTest : public ShellFixture {
     for (const KeyCase& c : cases) {
       SCOPED_TRACE(::testing::Message() << "key " << c.key);
       scene_->calls.clear();
-      game_->setSkipState(0);
+      game_->setSkipState(SkipState::Off);
       headless_.input().setCursorPosition({10, 20});
       if (game_->windowMode().fullScreen()) game_->windowMode().toggle();
       releaseKey(c.key);
       EXPECT_EQ(scene_->calls, c.calls);
-      EXPECT_EQ(game_->skipState(), c.skipState);
+      EXPECT_EQ(int(game_->skipState()), c.skipState);
       EXPECT_EQ(game_->windowMode().fullScreen(), c.fullScreen);
     }
   }
@@ -160,7 +160,7 @@ TEST_F(InputHandlerTest, JoystickButtonsOnRelease) {
                        InputHandler::kButton4Changed,
                    0});
   EXPECT_EQ(scene_->calls, (Strings{"leftClick 10,20", "rightClick 10,20", "keyUp 32 10,20", "keyDown 17 0,0"}));
-  EXPECT_EQ(game_->skipState(), 1);
+  EXPECT_EQ(game_->skipState(), SkipState::ToChoice);
 }
 
 }  // namespace

@@ -303,7 +303,7 @@ TEST_F(MessageBoxTest, ASecondShowAndTheCloseRequestAreIgnored) {
 }
 
 TEST_F(MessageBoxTest, WithoutConfirmationsTheDefaultButtonAnswersAtOnceAndNothingIsDrawn) {
-  game_->context().confirmMessages = 0;
+  game_->changeSettings([](Settings& s) { s.confirmMessages = false; });
   const std::size_t presents = headless_.window().presented().size();
 
   show("この設定では色が正しく表示されません。", BoxButtons::YesNo, toggleFullScreen(), "おおっと", 1);
