@@ -60,7 +60,7 @@ void typeCharacter(benchmark::State& state, int antialias, int antialiasMethod) 
   for (auto _ : state) {
     state.PauseTiming();
     game.messageWindow().newPage();
-    game.textScene().start(&game.context(), page.view());
+    game.textScene().start(page.view());
     headless.window().clearPresented();
     state.ResumeTiming();
     while (game.currentScene() == &game.textScene()) game.dispatch(tick);

@@ -6,18 +6,17 @@
 #include "player/audio/silent_media_backend.h"
 #include "player/core/full_screen_advice.h"
 #include "player/core/menu_commands.h"
+#include "player/platform/clock.h"
 #include "player/platform/display.h"
 #include "player/platform/input_state.h"
 #include "player/platform/message_queue.h"
 #include "player/platform/picture_decoder.h"
 #include "player/platform/window.h"
-#include "player/script/skip_decision.h"
 
 namespace vex {
 
 namespace {
 
-const Cp932Text kForcedEndTitle{"強制終了"};
 const Cp932Text kInvalidSceneText{"不正な行動が設定されました。ゲームを終了します。"};
 const Cp932Text kDisplayScreenFailedText{"表示用画面の作成に失敗しました。"};
 const Cp932Text kImageScreenFailedText{"画像用画面の作成に失敗しました。"};
@@ -58,11 +57,13 @@ Game::Game(const Platform& platform, std::filesystem::path gameFolder)
       wavePlayer_(mediaOrSilence(platform.media)),
       cdPlayer_(mediaOrSilence(platform.media)),
       midiPlayer_(mediaOrSilence(platform.media)),
-      imageLoader_(GamePath(gameFolder_), decoderOrNone(platform.pictureDecoder)) {}
+      images_(GamePath(gameFolder_), decoderOrNone(platform.pictureDecoder)),
+      scriptRunner_(*this, {messageWindow_, textScene_, clickWaitScene_, waitScene_, imageShowScene_, images_,
+                            wavePlayer_, midiPlayer_, cdPlayer_}),
+      inputHandler_(*this, *platform.input, *platform.window, windowMode_,
+                    {[this] { toggleFullScreen(); }, [this](std::uint16_t id) { runMenuCommand(*this, id); }}) {}
 
 void Game::start() {
-  context_.game = this;
-  context_.window = platform_.window;
   enterIdleScene();
   windowMode_.init(kWidth, kHeight);
   checkMenuItem(menu_id::Window, true);
@@ -75,19 +76,19 @@ void Game::start() {
   setContinueAfterChoice(false);
   setAutoSkipRead(false);
   createSaveFolder(gameFolder_);
-  imageLoader_.setImageCacheSize(context_.imageCacheSize);
-  recordImageNames(false);
+  images_.loader().setImageCacheSize(context_.imageCacheSize);
+  images_.recordNames(false);
   tickTimer_.setWindow(platform_.messages);
   if (!createScreens()) return;
-  messageWindow_.init(&context_);
-  if (!scriptRunner_.begin(&context_)) return;
+  messageWindow_.init();
+  if (!scriptRunner_.begin()) return;
   adviseFullScreen();
 }
 
 void Game::enterIdleScene() {
-  idleScene_.enter(&context_);
+  idleScene_.enter();
   currentScene_ = &idleScene_;
-  idleScene_.enter(&context_);
+  idleScene_.enter();
 }
 
 bool Game::createScreens() {
@@ -115,7 +116,7 @@ void Game::dispatch(const Message& message) {
       scene.onClose();
       return;
     case MessageType::ActivateApp:
-      pauseScene_.activationChanged(message.first != 0, &context_);
+      pauseScene_.activationChanged(message.first != 0);
       return;
     case MessageType::KeyDown:
       scene.onKeyDown(message.first, at.x, at.y);
@@ -182,27 +183,22 @@ void Game::setCurrentScene(Scene* scene) {
   currentScene_ = scene;
 }
 
-void Game::recordImageNames(bool keep) {
-  if (keep)
-    shownPictureName_ = currentPicture_.name();
-  else
-    shownPictureName_.clear();
+BoxAction Game::endGameAction() {
+  return BoxAction::keepingBox([this] { shutdown(); });
 }
-
-bool Game::skipDecision() { return decideSkip(*this); }
-
-std::string_view Game::forcedEndTitle() { return kForcedEndTitle; }
 
 void Game::showFatalBox(std::string_view text, std::string_view title) {
   // Set before showing: with confirmations off the box ends the game inside show.
   const bool earlier = fatalBoxShown_;
   fatalBoxShown_ = true;
-  if (!messageBox_.show(&context_, text, title, BoxAction::ExitGame, BoxButtons::OkOnly, 0)) fatalBoxShown_ = earlier;
+  if (!messageBox_.show(text, title, endGameAction(), BoxButtons::OkOnly, 0)) fatalBoxShown_ = earlier;
 }
 
 void Game::confirmExit() {
-  messageBox_.show(&context_, kConfirmExitText, kConfirmExitTitle, BoxAction::ExitGame, BoxButtons::YesNo, 0);
+  messageBox_.show(kConfirmExitText, kConfirmExitTitle, endGameAction(), BoxButtons::YesNo, 0);
 }
+
+void Game::setWindowTitle(std::string_view title) { platform_.window->setTitle(title); }
 
 void Game::present(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
   if (displayScreen_.isEmpty()) return;
@@ -212,8 +208,7 @@ void Game::present(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t 
 }
 
 int Game::refreshPointer() {
-  const Point at = cursor();
-  inputHandler_.mouseMoved(packPosition(at.x, at.y));
+  inputHandler_.reportCursor();
   return 1;
 }
 
@@ -287,10 +282,13 @@ void Game::adviseFullScreen() {
   if (windowMode_.fullScreen() || !platform_.display) return;
   const std::string_view text = FullScreenAdvice::textFor(platform_.display->desktopMode(), kWidth, kHeight);
   if (text.empty()) return;
-  messageBox_.show(&context_, text, FullScreenAdvice::title(), BoxAction::SwitchToFullScreen, BoxButtons::YesNo, 1);
+  messageBox_.show(text, FullScreenAdvice::title(), BoxAction::afterClosing([this] { toggleFullScreen(); }),
+                   BoxButtons::YesNo, 1);
 }
 
 bool Game::isKeyDown(std::uint32_t virtualKey) const { return platform_.input->isKeyDown(virtualKey); }
+
+std::uint32_t Game::now() const { return platform_.clock->milliseconds(); }
 
 Point Game::cursor() const { return platform_.input->cursorPosition(); }
 

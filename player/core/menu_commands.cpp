@@ -40,7 +40,8 @@ void toggleSkipUnread(Game& game) {
 
 void askRestart(Game& game) {
   if (game.currentScene() == game.systemSettingsScene()) return;
-  game.messageBox().show(&game.context(), kRestartText, kRestartTitle, BoxAction::RestartGame, BoxButtons::YesNo, 0);
+  // Restarting is not built yet: "は　い" only closes the box.
+  game.messageBox().show(kRestartText, kRestartTitle, BoxAction::none(), BoxButtons::YesNo, 0);
 }
 
 // The commands that only change a setting; true if `id` was one.

@@ -1,9 +1,9 @@
 #include "player/ui/message_box_scene.h"
 
 #include "common/sjis.h"
-#include "player/core/game.h"
-#include "player/core/scene_context.h"
 #include "player/graphics/surface.h"
+#include "player/host/scene_context.h"
+#include "player/host/scene_host.h"
 #include "player/platform/message.h"
 #include "player/platform/virtual_key.h"
 #include "player/ui/message_box_observer.h"
@@ -28,19 +28,19 @@ void drawTextInto(Surface& screen, TextRenderer& font, std::string_view text, co
 
 }  // namespace
 
-MessageBoxScene::MessageBoxScene() {
+MessageBoxScene::MessageBoxScene(SceneHost& host) : Scene(host) {
   titleFont_.height = kTitleHeight;
   textFont_.height = kTextHeight;
 }
 
-bool MessageBoxScene::show(SceneContext* context, std::string_view text, std::string_view title, BoxAction action,
-                           BoxButtons buttons, int defaultButton) {
-  if (context->game->currentScene() == this) return false;
+bool MessageBoxScene::show(std::string_view text, std::string_view title, BoxAction action, BoxButtons buttons,
+                           int defaultButton) {
+  if (host().currentScene() == this) return false;
   if (observer_) observer_->messageBoxShown(title, text);
-  enter(context);
-  actions_ = {action, BoxAction::None, BoxAction::None};
+  enter();
+  action_ = std::move(action);
   buttonSet_ = buttons;
-  if (context->confirmMessages == 0) {
+  if (host().context().confirmMessages == 0) {
     answer(defaultButton);
     return true;
   }
@@ -50,10 +50,10 @@ bool MessageBoxScene::show(SceneContext* context, std::string_view text, std::st
 
 void MessageBoxScene::draw(std::string_view text, std::string_view title) {
   for (TextRenderer* font : {&titleFont_, &textFont_}) {
-    font->antiAlias = game()->antialias();
-    font->antiAliasMethod = context()->antialiasMethod;
+    font->antiAlias = host().antialias();
+    font->antiAliasMethod = host().context().antialiasMethod;
   }
-  const auto [screenWidth, screenHeight] = game()->screenSize();
+  const auto [screenWidth, screenHeight] = host().screenSize();
   layout_ =
       MessageBoxLayout::compute(titleFont_, textFont_, text, title, shownButtonCount(), screenWidth, screenHeight);
   drawPanel();
@@ -61,13 +61,13 @@ void MessageBoxScene::draw(std::string_view text, std::string_view title) {
   drawMessage(text);
   makeButtons();
   const Rect& box = layout_.box;
-  game()->present(box.x, box.y, box.width, box.height);
-  game()->refreshPointer();
+  host().present(box.x, box.y, box.width, box.height);
+  host().refreshPointer();
 }
 
 void MessageBoxScene::drawPanel() {
   const Rect& box = layout_.box;
-  Surface& screen = game()->displayScreen();
+  Surface& screen = host().displayScreen();
   if (!panel_.create(box.width, box.height, 24) || !savedBackground_.create(box.width, box.height, 24)) return;
   screen.copyRect(panel_, box.x, box.y, box.width, box.height, 0, 0);
   panel_.copyTo(savedBackground_);
@@ -79,7 +79,7 @@ void MessageBoxScene::drawPanel() {
 
 void MessageBoxScene::drawTitle(std::string_view title) {
   const Rect& box = layout_.box;
-  drawTextInto(game()->displayScreen(), titleFont_, title, {box.x, box.y, box.width, layout_.titleBarHeight});
+  drawTextInto(host().displayScreen(), titleFont_, title, {box.x, box.y, box.width, layout_.titleBarHeight});
 }
 
 void MessageBoxScene::drawMessage(std::string_view text) {
@@ -89,11 +89,11 @@ void MessageBoxScene::drawMessage(std::string_view text) {
   // block.
   Rect area = layout_.text;
   area.width = layout_.wrapWidth;
-  drawTextInto(game()->displayScreen(), textFont_, text, area);
+  drawTextInto(host().displayScreen(), textFont_, text, area);
 }
 
 void MessageBoxScene::makeButtons() {
-  Surface& screen = game()->displayScreen();
+  Surface& screen = host().displayScreen();
   const std::string_view first = buttonSet_ == BoxButtons::OkOnly ? kOkLabel.view() : kYesLabel.view();
   buttons_[kFirstButton].make(screen, textFont_, first, layout_.buttonX[kFirstButton], layout_.buttonY);
   if (buttonSet_ == BoxButtons::OkOnly) return;
@@ -102,24 +102,14 @@ void MessageBoxScene::makeButtons() {
 
 void MessageBoxScene::answer(int index) {
   if (index < kFirstButton || index > kCancel) return;
-  const BoxAction action = actions_[index];
-  if (action != BoxAction::ExitGame) close();
-  perform(action);
-}
-
-void MessageBoxScene::perform(BoxAction action) {
-  switch (action) {
-    case BoxAction::ExitGame:
-      game()->shutdown();
-      return;
-    case BoxAction::SwitchToFullScreen:
-      game()->toggleFullScreen();
-      return;
-    default:
-      // None and unknown values only close the box.  Saving, loading and
-      // restarting add their cases with their services.
-      return;
+  if (index != kFirstButton) {
+    close();
+    return;
   }
+  // A copy: the action may show the box again with another action.
+  const BoxAction action = action_;
+  if (action.closesBox()) close();
+  action.run();
 }
 
 void MessageBoxScene::onLeftClick(std::int32_t, std::int32_t) {
@@ -178,16 +168,16 @@ void MessageBoxScene::onMouseMove(std::uint32_t position) {
 
 void MessageBoxScene::setHighlighted(int index, bool on) {
   BoxButton& button = buttons_[index];
-  if (!button.setHighlighted(on, game()->displayScreen())) return;
+  if (!button.setHighlighted(on, host().displayScreen())) return;
   const Rect& area = button.area();
-  game()->present(area.x, area.y, area.width, area.height);
+  host().present(area.x, area.y, area.width, area.height);
 }
 
 void MessageBoxScene::close() {
   if (!savedBackground_.isEmpty()) {
     const Rect& box = layout_.box;
-    savedBackground_.copyRect(game()->displayScreen(), 0, 0, box.width, box.height, box.x, box.y);
-    game()->present(box.x, box.y, box.width, box.height);
+    savedBackground_.copyRect(host().displayScreen(), 0, 0, box.width, box.height, box.x, box.y);
+    host().present(box.x, box.y, box.width, box.height);
   }
   savedBackground_.release();
   panel_.release();

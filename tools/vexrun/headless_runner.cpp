@@ -1,6 +1,6 @@
 #include "tools/vexrun/headless_runner.h"
 
-#include "player/core/scene_context.h"
+#include "player/host/scene_context.h"
 #include "tools/vexrun/trace_printer.h"
 
 namespace vex {

@@ -66,6 +66,7 @@ TEST_F(GameTest, CancelSkipStopsSkippingAndAutomaticSkipping) {
 
 TEST_F(GameTest, ClicksAndKeysReachTheCurrentSceneWithTheCursorPosition) {
   struct Clicks : Scene {
+    using Scene::Scene;
     std::vector<std::string> seen;
     void onLeftClick(std::int32_t x, std::int32_t y) override { seen.push_back("L" + at(x, y)); }
     void onRightClick(std::int32_t x, std::int32_t y) override { seen.push_back("R" + at(x, y)); }
@@ -73,8 +74,8 @@ TEST_F(GameTest, ClicksAndKeysReachTheCurrentSceneWithTheCursorPosition) {
       seen.push_back("D" + std::to_string(key) + at(x, y));
     }
     static std::string at(std::int32_t x, std::int32_t y) { return "@" + std::to_string(x) + "," + std::to_string(y); }
-  } scene;
-  scene.enter(&game_->context());
+  } scene{*game_};
+  scene.enter();
   headless_.input().setCursorPosition({5, 6});
 
   // Presses of mouse buttons do nothing; the middle button acts as the left.

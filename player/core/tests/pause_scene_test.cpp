@@ -15,6 +15,7 @@ class PauseSceneTest : public GameFixture {
   }
 
   struct ResumeCounter : Scene {
+    using Scene::Scene;
     int resumed = 0;
     void onResume() override { ++resumed; }
   };
@@ -31,8 +32,8 @@ TEST_F(PauseSceneTest, WithPauseWhenInactiveOffNothingChanges) {
 }
 
 TEST_F(PauseSceneTest, DeactivatingPausesTimersAndReactivatingResumesTheInterruptedScene) {
-  ResumeCounter running;
-  running.enter(&game_->context());
+  ResumeCounter running{*game_};
+  running.enter();
   activate(false);
   activate(false);  // a second deactivation does not enter again
 

@@ -13,7 +13,7 @@ using testing::cp932;
 class TextSceneTest : public testing::MessageSceneFixture {
  protected:
   TextScene& scene() { return game_->textScene(); }
-  void start(std::string_view utf8) { scene().start(&game_->context(), cp932(utf8)); }
+  void start(std::string_view utf8) { scene().start(cp932(utf8)); }
   std::int32_t typedEnd(int characters) { return 25 + 23 * characters; }
 };
 

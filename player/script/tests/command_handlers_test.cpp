@@ -140,9 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
         HandlerCase{"LoadImageLoadsWithoutShowing",
                     [](ScriptBuilder& b) { b.stringOp(Opcode::LoadImage, "missing.bmp"); }, 1,
                     [](HandlerEffectTest& f) {
-                      EXPECT_EQ(f.game().currentPicture().name(), "missing.bmp");
-                      EXPECT_EQ(f.game().currentPicture().width(), 640);  // black stand-in
-                      EXPECT_EQ(f.game().shownPictureName(), "");
+                      EXPECT_EQ(f.game().images().currentPicture().name(), "missing.bmp");
+                      EXPECT_EQ(f.game().images().currentPicture().width(), 640);  // black stand-in
+                      EXPECT_EQ(f.game().images().shownPictureName(), "");
                     }},
         HandlerCase{"NewLineAndNewPageReachThePageText",
                     [](ScriptBuilder& b) {

@@ -156,11 +156,11 @@ TEST_F(ImageShowSceneTest, ClearImageFadesToBlackAndLeavesTheComposedPictureBlac
   runInstructions(2);
   headless_.leftClick();
   deliverMessages();
-  EXPECT_EQ(game_->shownPictureName(), "grey.bmp");
+  EXPECT_EQ(game_->images().shownPictureName(), "grey.bmp");
 
   runInstructions(1);
   EXPECT_TRUE(showing());
-  EXPECT_EQ(game_->shownPictureName(), "");
+  EXPECT_EQ(game_->images().shownPictureName(), "");
   for (int tick = 1; tick <= 9; ++tick) advance(33);
   EXPECT_EQ(windowPixel(320, 240), 0x646464u);  // progress 128 of the fade out
   for (int tick = 10; tick <= 17; ++tick) advance(33);

@@ -1,5 +1,6 @@
 #include "player/script/skip_decision.h"
 
+#include "player/host/skip_state.h"
 #include "player/platform/virtual_key.h"
 #include "player/script/tests/script_fixture.h"
 
@@ -26,7 +27,7 @@ class SkipDecisionTest : public ScriptFixture {
   std::string decideAll(std::vector<int>* states = nullptr) {
     std::string decisions;
     for (int unit = 0; unit < 6; ++unit) {
-      decisions += game_->skipDecision() ? 'p' : 'w';
+      decisions += runner().skipDecision() ? 'p' : 'w';
       if (states) states->push_back(game_->skipState());
     }
     return decisions;

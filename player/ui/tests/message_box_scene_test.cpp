@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vex {
@@ -50,9 +51,16 @@ class MessageBoxTest : public testing::GameFixture {
 
   MessageBoxScene& box() { return game_->messageBox(); }
 
-  bool show(std::string_view text, BoxButtons buttons, BoxAction action = BoxAction::None,
+  bool show(std::string_view text, BoxButtons buttons, BoxAction action = BoxAction::none(),
             std::string_view title = "終了確認", int defaultButton = 0) {
-    return box().show(&game_->context(), cp932(text), cp932(title), action, buttons, defaultButton);
+    return box().show(cp932(text), cp932(title), std::move(action), buttons, defaultButton);
+  }
+  // The game's own actions: ending keeps the box on the screen.
+  BoxAction endGame() {
+    return BoxAction::keepingBox([this] { game_->shutdown(); });
+  }
+  BoxAction toggleFullScreen() {
+    return BoxAction::afterClosing([this] { game_->toggleFullScreen(); });
   }
 
   void pointAt(std::int32_t x, std::int32_t y) { box().onMouseMove(packPosition(x, y)); }
@@ -78,7 +86,7 @@ TEST_F(MessageBoxTest, SizesTheBoxFromTheMeasuredTextAndCentresIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(show(c.text, BoxButtons::YesNo, BoxAction::None, c.title));
+    ASSERT_TRUE(show(c.text, BoxButtons::YesNo, BoxAction::none(), c.title));
     const MessageBoxLayout& layout = box().layout();
     EXPECT_EQ(layout.text.height, 22 * c.lines);
     EXPECT_LE(layout.text.width, 480);
@@ -93,7 +101,7 @@ TEST_F(MessageBoxTest, SizesTheBoxFromTheMeasuredTextAndCentresIt) {
 }
 
 TEST_F(MessageBoxTest, ATitleTooLongForTheBarIsCutAtTheBar) {
-  show("はい", BoxButtons::OkOnly, BoxAction::None, repeat("題", 40));
+  show("はい", BoxButtons::OkOnly, BoxAction::none(), repeat("題", 40));
   const Rect box = this->box().layout().box;
   const std::uint32_t body = tintedColour(0x60, MessageBoxScene::kBodyColour, 200);
   for (std::int32_t y = box.y + 16; y < box.y + 36; ++y) {
@@ -222,12 +230,12 @@ TEST_F(MessageBoxTest, CancelClosesAYesNoBoxWithoutItsActionButNotAnOkOnlyBox) {
       [](MessageBoxScene& b) { b.onRightClick(0, 0); },
   };
   for (Cancel cancel : cancels) {
-    show("あいうえお", BoxButtons::YesNo, BoxAction::ExitGame);
+    show("あいうえお", BoxButtons::YesNo, endGame());
     cancel(box());
     EXPECT_EQ(game_->currentScene(), under_);
     EXPECT_FALSE(game_->exitStatus());
 
-    show("あいうえお", BoxButtons::OkOnly, BoxAction::ExitGame);
+    show("あいうえお", BoxButtons::OkOnly, endGame());
     cancel(box());
     EXPECT_EQ(game_->currentScene(), &box());
     box().answer(MessageBoxScene::kSecondButton);  // closes without the action
@@ -235,8 +243,45 @@ TEST_F(MessageBoxTest, CancelClosesAYesNoBoxWithoutItsActionButNotAnOkOnlyBox) {
   EXPECT_FALSE(game_->exitStatus());
 }
 
+TEST_F(MessageBoxTest, OnlyTheFirstButtonRunsTheActionOnceTheBoxIsClosedUnlessItKeepsTheBox) {
+  std::vector<Scene*> currentWhenRun;
+  const auto record = [&] { currentWhenRun.push_back(game_->currentScene()); };
+  struct Case {
+    BoxAction action;
+    int answer;
+    std::vector<Scene*> expected;
+  };
+  const std::vector<Case> cases{
+      {BoxAction::afterClosing(record), MessageBoxScene::kFirstButton, {under_}},
+      {BoxAction::keepingBox(record), MessageBoxScene::kFirstButton, {&box()}},
+      {BoxAction::afterClosing(record), MessageBoxScene::kSecondButton, {}},
+      {BoxAction::keepingBox(record), MessageBoxScene::kCancel, {}},
+  };
+  for (const Case& c : cases) {
+    currentWhenRun.clear();
+    show("あいうえお", BoxButtons::YesNo, c.action);
+    box().answer(c.answer);
+    EXPECT_EQ(currentWhenRun, c.expected) << "case " << (&c - cases.data());
+    if (game_->currentScene() == &box()) box().answer(MessageBoxScene::kSecondButton);
+  }
+  EXPECT_EQ(colourAt(game_->displayScreen(), 320, 240), kBackground);
+}
+
+TEST_F(MessageBoxTest, AnActionMayShowTheBoxAgain) {
+  bool answeredSecond = false;
+  show("一つ目", BoxButtons::YesNo, BoxAction::afterClosing([&] {
+         show("二つ目", BoxButtons::OkOnly, BoxAction::afterClosing([&] { answeredSecond = true; }));
+       }));
+  box().answer(MessageBoxScene::kFirstButton);
+  ASSERT_EQ(game_->currentScene(), &box());
+  EXPECT_EQ(box().buttonSet(), BoxButtons::OkOnly);
+  box().answer(MessageBoxScene::kFirstButton);
+  EXPECT_TRUE(answeredSecond);
+  EXPECT_EQ(game_->currentScene(), under_);
+}
+
 TEST_F(MessageBoxTest, LeftClickChoosesTheHighlightedButtonWhereverThePointerIs) {
-  show("あいうえお", BoxButtons::YesNo, BoxAction::ExitGame);
+  show("あいうえお", BoxButtons::YesNo, endGame());
   box().onLeftClick(200 + 10, 0);
   EXPECT_EQ(game_->currentScene(), &box()) << "nothing is highlighted yet";
 
@@ -245,7 +290,7 @@ TEST_F(MessageBoxTest, LeftClickChoosesTheHighlightedButtonWhereverThePointerIs)
   EXPECT_EQ(game_->currentScene(), under_);
   EXPECT_FALSE(game_->exitStatus());
 
-  show("あいうえお", BoxButtons::YesNo, BoxAction::ExitGame);
+  show("あいうえお", BoxButtons::YesNo, endGame());
   keyUp(vk::Right);  // "は　い"
   box().onLeftClick(600, 470);
   EXPECT_EQ(game_->exitStatus(), 0);
@@ -253,7 +298,7 @@ TEST_F(MessageBoxTest, LeftClickChoosesTheHighlightedButtonWhereverThePointerIs)
 }
 
 TEST_F(MessageBoxTest, ASecondShowAndTheCloseRequestAreIgnored) {
-  show("あいうえお", BoxButtons::YesNo, BoxAction::ExitGame);
+  show("あいうえお", BoxButtons::YesNo, endGame());
   const Rect first = box().layout().box;
   EXPECT_FALSE(show("二つ目の箱です。\n二行目", BoxButtons::OkOnly));
   EXPECT_EQ(box().layout().box, first);
@@ -267,12 +312,12 @@ TEST_F(MessageBoxTest, WithoutConfirmationsTheDefaultButtonAnswersAtOnceAndNothi
   game_->context().confirmMessages = 0;
   const std::size_t presents = headless_.window().presented().size();
 
-  show("この設定では色が正しく表示されません。", BoxButtons::YesNo, BoxAction::SwitchToFullScreen, "おおっと", 1);
+  show("この設定では色が正しく表示されません。", BoxButtons::YesNo, toggleFullScreen(), "おおっと", 1);
   EXPECT_EQ(game_->currentScene(), under_);
   EXPECT_EQ(headless_.window().presented().size(), presents);
   EXPECT_EQ(colourAt(game_->displayScreen(), 320, 240), kBackground);
 
-  show("ゲームを終了しますか？", BoxButtons::YesNo, BoxAction::ExitGame, "終了確認", 0);
+  show("ゲームを終了しますか？", BoxButtons::YesNo, endGame(), "終了確認", 0);
   EXPECT_EQ(game_->exitStatus(), 0);
   ASSERT_EQ(boxes_.boxes.size(), 2u);
   EXPECT_EQ(boxes_.boxes[1].title, cp932("終了確認"));
@@ -280,11 +325,11 @@ TEST_F(MessageBoxTest, WithoutConfirmationsTheDefaultButtonAnswersAtOnceAndNothi
 
 TEST_F(MessageBoxTest, DrawsTheBoxesOfTheGoldenPictures) {
   show("この設定ではウィンドウの一部が表示されません。\nフルスクリーンモードでプレイしますか？", BoxButtons::YesNo,
-       BoxAction::SwitchToFullScreen, "おおっと", 1);
+       toggleFullScreen(), "おおっと", 1);
   keyUp(vk::Right);
   EXPECT_TRUE(testing::matchesGolden(game_->displayScreen(), golden("message_box_yes_no")));
   box().answer(MessageBoxScene::kSecondButton);
-  show("スクリプトファイルを読み込めませんでした。", BoxButtons::OkOnly, BoxAction::None, "強制終了");
+  show("スクリプトファイルを読み込めませんでした。", BoxButtons::OkOnly, BoxAction::none(), "強制終了");
   EXPECT_TRUE(testing::matchesGolden(game_->displayScreen(), golden("message_box_ok_only")));
   EXPECT_EQ(box().layout().text.width, 21 * 20);
 }

@@ -1,18 +1,13 @@
 #pragma once
 
-// The record every scene receives on entry: the game, its window and the
-// persisted system settings, in the order the settings file knows them.
+// The system settings that scenes read, in the order the settings file
+// knows them.
 
 #include <cstdint>
 
 namespace vex {
 
-class Game;
-class Window;
-
 struct SceneContext {
-  Game* game = nullptr;
-  Window* window = nullptr;
   std::int32_t pauseWhenInactive = 1;   // enter the pause scene when the application is deactivated
   std::int32_t confirmMessages = 1;     // 0: message boxes answer themselves with their default button
   std::int32_t antialiasMethod = 0;     // 1 system glyph bitmaps, 0 oversampling
