@@ -7,7 +7,7 @@
 // every field from then on as it was.
 
 #include "common/system_time.h"
-#include "player/persist/fixed_width.h"
+#include "player/persist/archive_concepts.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -7,7 +7,7 @@
 // stored) fails the writer; a failed writer's bytes must not be written.
 
 #include "common/system_time.h"
-#include "player/persist/fixed_width.h"
+#include "player/persist/archive_concepts.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,8 +30,8 @@ class ByteWriter {
   }
   void field(const SystemTime& value) { value.appendTo(bytes_); }
   // 1 or 0 in one or four bytes.
-  void flag8(const bool& value) { field(std::uint8_t(value ? 1 : 0)); }
-  void flag32(const bool& value) { field(std::int32_t(value ? 1 : 0)); }
+  void flag8(bool value) { field(std::uint8_t(value ? 1 : 0)); }
+  void flag32(bool value) { field(std::int32_t(value ? 1 : 0)); }
   // Fails for a text of more than 255 bytes.
   void text8(const std::string& value);
   void block(const std::vector<std::uint8_t>& value, std::size_t size);

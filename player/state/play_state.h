@@ -19,7 +19,7 @@ struct PlayState {
 
   std::string title;              // the window title in force
   std::uint16_t scriptIndex = 0;  // directory index of the running script
-  std::uint32_t position = 0;     // the runner's read position in that script
+  std::uint32_t position = 0;     // the runner's read position (pc) in that script
   std::uint16_t unitCounter = 0;  // read units passed in that script
   std::string loadedPicture;      // the current picture: loaded by the script, maybe not shown yet
   std::string shownPicture;       // the picture last shown on the screen

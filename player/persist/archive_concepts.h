@@ -1,5 +1,7 @@
 #pragma once
 
+// What the fields of a file record and the records themselves may be.
+
 #include <concepts>
 #include <type_traits>
 
