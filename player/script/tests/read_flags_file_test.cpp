@@ -66,5 +66,13 @@ TEST_F(ReadFlagsFileTest, AFileWhoseSizesDoNotAddUpIsBuiltAnew) {
   EXPECT_EQ(runner().readFlags().readFlagsSize(), 8u);
 }
 
+TEST_F(ReadFlagsFileTest, TheNextStartRemovesTheTemporaryOfAKilledSave) {
+  playThrough(false);
+  const std::filesystem::path leftover = folder_ / "Savedata" / ".Yonda.dat.a1B2c3";
+  writeFile("Savedata/.Yonda.dat.a1B2c3", {1, 2, 3});
+  EXPECT_EQ(playThrough(true), 0) << "the flags saved before are still read";
+  EXPECT_FALSE(std::filesystem::exists(leftover));
+}
+
 }  // namespace
 }  // namespace vex::testing

@@ -1,11 +1,13 @@
 #include "player/ui/message_box_scene.h"
 
 #include "player/core/tests/game_fixture.h"
-#include "player/message/tests/screen_png.h"
 #include "player/platform/virtual_key.h"
+#include "player/testing/golden_screen.h"
+#include "player/testing/screen_pixels.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +27,10 @@ constexpr std::uint32_t tinted(std::uint32_t v, std::uint32_t k, std::uint32_t s
 constexpr std::uint32_t tintedColour(std::uint32_t grey, std::uint32_t colour, std::uint32_t s) {
   return tinted(grey, colour & 0xFF, s) | tinted(grey, (colour >> 8) & 0xFF, s) << 8 |
          tinted(grey, colour >> 16, s) << 16;
+}
+
+std::filesystem::path golden(const std::string& name) {
+  return std::filesystem::path(VEX_TEST_GOLDEN_DIR) / (name + ".png");
 }
 
 std::string repeat(std::string_view utf8, int count) {
@@ -59,7 +65,9 @@ class MessageBoxTest : public testing::GameFixture {
 
   void pointAt(std::int32_t x, std::int32_t y) { box().onMouseMove(packPosition(x, y)); }
   void keyUp(std::uint32_t key) { box().onKeyUp(key, 0, 0); }
-  std::vector<bool> highlights() { return {box().button(0).highlighted(), box().button(1).highlighted()}; }
+  bool highlighted(int index) { return index < box().buttons().count() && box().buttons().row(index).hovered; }
+  std::vector<bool> highlights() { return {highlighted(0), highlighted(1)}; }
+  Rect area(int index) { return box().buttons().row(index).area; }
 
   Scene* under_ = nullptr;
 };
@@ -120,12 +128,12 @@ TEST_F(MessageBoxTest, LinesThatFillTheWrapWidthAreAllDrawn) {
 TEST_F(MessageBoxTest, PlacesTheButtonsOnTheRowUnderTheText) {
   show("あいうえお", BoxButtons::YesNo);
   const std::int32_t row = box().layout().box.y + 40 + 16 + 22;
-  EXPECT_EQ(box().button(0).area(), (Rect{200, row, 60, 20}));
-  EXPECT_EQ(box().button(1).area(), (Rect{380, row, 60, 20}));
+  EXPECT_EQ(area(0), (Rect{200, row, 60, 20}));
+  EXPECT_EQ(area(1), (Rect{380, row, 60, 20}));
   box().answer(MessageBoxScene::kCancel);
 
   show("あいうえお", BoxButtons::OkOnly);
-  EXPECT_EQ(box().button(0).area(), (Rect{290, row, 60, 20}));
+  EXPECT_EQ(area(0), (Rect{290, row, 60, 20}));
 }
 
 TEST_F(MessageBoxTest, TintsTitleBarAndBodyAndRestoresThePictureOnClose) {
@@ -152,7 +160,7 @@ TEST_F(MessageBoxTest, TintsTitleBarAndBodyAndRestoresThePictureOnClose) {
 
 TEST_F(MessageBoxTest, PointerHighlightsOnlyStrictlyInsideAButton) {
   show("あいうえお", BoxButtons::YesNo);
-  const Rect yes = box().button(0).area();
+  const Rect yes = area(0);
   struct Case {
     std::int32_t x, y;
     std::vector<bool> expected;
@@ -171,7 +179,7 @@ TEST_F(MessageBoxTest, PointerHighlightsOnlyStrictlyInsideAButton) {
 
 TEST_F(MessageBoxTest, HighlightedButtonShowsItsLabelInWhiteInsteadOfGrey) {
   show("あいうえお", BoxButtons::OkOnly);
-  const Rect ok = box().button(0).area();
+  const Rect ok = area(0);
   auto brightest = [&] {
     std::uint32_t best = 0;
     for (std::int32_t y = ok.y; y < ok.bottom(); ++y) {
@@ -317,14 +325,14 @@ TEST_F(MessageBoxTest, WithoutConfirmationsTheDefaultButtonAnswersAtOnceAndNothi
   EXPECT_EQ(boxes_.boxes[1].title, cp932("終了確認"));
 }
 
-TEST_F(MessageBoxTest, DrawsABoxAPersonCanRead) {
+TEST_F(MessageBoxTest, DrawsTheBoxesOfTheGoldenPictures) {
   show("この設定ではウィンドウの一部が表示されません。\nフルスクリーンモードでプレイしますか？", BoxButtons::YesNo,
        toggleFullScreen(), "おおっと", 1);
   keyUp(vk::Right);
-  testing::saveScreenPng(game_->displayScreen(), "message_box_yes_no");
+  EXPECT_TRUE(testing::matchesGolden(game_->displayScreen(), golden("message_box_yes_no")));
   box().answer(MessageBoxScene::kSecondButton);
   show("スクリプトファイルを読み込めませんでした。", BoxButtons::OkOnly, BoxAction::none(), "強制終了");
-  testing::saveScreenPng(game_->displayScreen(), "message_box_ok_only");
+  EXPECT_TRUE(testing::matchesGolden(game_->displayScreen(), golden("message_box_ok_only")));
   EXPECT_EQ(box().layout().text.width, 21 * 20);
 }
 
