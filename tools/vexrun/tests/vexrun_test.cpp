@@ -158,7 +158,8 @@ TEST_F(VexrunTest, ScriptedInputReachesTheWaitsInOrderThenClicksGoOn) {
                           "click\n";
   const std::filesystem::path shots = folder_ / "shots";
 
-  const RunResult result = runWith("--input " + quoted(input) + " --shots " + quoted(shots) + " " + quoted(folder_));
+  const RunResult result =
+      runWith("--input " + quoted(input) + " --choose 2,1 --shots " + quoted(shots) + " " + quoted(folder_));
 
   EXPECT_EQ(result.output,
             "a.txt 0 message \"一\"\n"
@@ -195,6 +196,8 @@ TEST_F(VexrunTest, ABadCommandLineOrInputFileStopsBeforePlayingWithStatus64) {
        "vexrun: --choose takes item numbers from 1 to 12 separated by commas, such as 2,1,3"},
       {"", game + " " + game, "vexrun: one game folder only, not also " + folder_.string()},
       {"", quoted(folder_ / "none"), "vexrun: " + (folder_ / "none").string() + " is not a folder"},
+      {"", "--shots " + quoted(folder_ / "game.asm" / "shots") + " " + game,
+       "vexrun: cannot make the folder " + (folder_ / "game.asm" / "shots").string()},
       {"", "--input " + quoted(folder_ / "none.txt") + " " + game, "cannot read " + (folder_ / "none.txt").string()},
       {"click\n\njump\n", "--input " + quoted(input) + " " + game,
        file + ":3: unknown event \"jump\" (click, right, key NAME, wheel up, wheel down, choose N, shot)"},
