@@ -9,8 +9,6 @@ namespace vex {
 
 namespace {
 
-constexpr std::int32_t kWheelStep = 120;
-
 bool isWindowless(const char* videoDriver) {
   const std::string_view name = videoDriver ? videoDriver : "";
   return name == "offscreen" || name == "dummy";
@@ -122,8 +120,7 @@ void SdlPlatform::take(const SDL_Event& event) {
     case SDL_MOUSEWHEEL: {
       std::int32_t steps = event.wheel.y;
       if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
-      messages_.post(
-          {MessageType::MouseWheel, std::uint32_t(std::uint16_t(std::int16_t(steps * kWheelStep))) << 16, 0});
+      messages_.post({MessageType::MouseWheel, packWheel(steps), 0});
       return;
     }
     case SDL_WINDOWEVENT:
