@@ -1,7 +1,8 @@
 #include "player/message/message_window.h"
 
 #include "player/core/tests/game_fixture.h"
-#include "player/message/tests/screen_png.h"
+#include "player/testing/screen_pixels.h"
+#include "player/testing/screen_png.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,13 @@
 #include "player/ui/message_box_scene.h"
 
 #include "player/core/tests/game_fixture.h"
-#include "player/message/tests/screen_png.h"
 #include "player/platform/virtual_key.h"
+#include "player/testing/golden_screen.h"
+#include "player/testing/screen_pixels.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +27,10 @@ constexpr std::uint32_t tinted(std::uint32_t v, std::uint32_t k, std::uint32_t s
 constexpr std::uint32_t tintedColour(std::uint32_t grey, std::uint32_t colour, std::uint32_t s) {
   return tinted(grey, colour & 0xFF, s) | tinted(grey, (colour >> 8) & 0xFF, s) << 8 |
          tinted(grey, colour >> 16, s) << 16;
+}
+
+std::filesystem::path golden(const std::string& name) {
+  return std::filesystem::path(VEX_TEST_GOLDEN_DIR) / (name + ".png");
 }
 
 std::string repeat(std::string_view utf8, int count) {
@@ -317,14 +323,14 @@ TEST_F(MessageBoxTest, WithoutConfirmationsTheDefaultButtonAnswersAtOnceAndNothi
   EXPECT_EQ(boxes_.boxes[1].title, cp932("終了確認"));
 }
 
-TEST_F(MessageBoxTest, DrawsABoxAPersonCanRead) {
+TEST_F(MessageBoxTest, DrawsTheBoxesOfTheGoldenPictures) {
   show("この設定ではウィンドウの一部が表示されません。\nフルスクリーンモードでプレイしますか？", BoxButtons::YesNo,
        toggleFullScreen(), "おおっと", 1);
   keyUp(vk::Right);
-  testing::saveScreenPng(game_->displayScreen(), "message_box_yes_no");
+  EXPECT_TRUE(testing::matchesGolden(game_->displayScreen(), golden("message_box_yes_no")));
   box().answer(MessageBoxScene::kSecondButton);
   show("スクリプトファイルを読み込めませんでした。", BoxButtons::OkOnly, BoxAction::none(), "強制終了");
-  testing::saveScreenPng(game_->displayScreen(), "message_box_ok_only");
+  EXPECT_TRUE(testing::matchesGolden(game_->displayScreen(), golden("message_box_ok_only")));
   EXPECT_EQ(box().layout().text.width, 21 * 20);
 }
 
