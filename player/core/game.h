@@ -94,6 +94,7 @@ class Game final : public SceneHost {
   std::uint32_t now() const override;
   SceneContext& context() override { return context_; }
   const std::filesystem::path& gameFolder() const override { return gameFolder_; }
+  const SystemTime& compiledScriptTime() const override { return scriptRunner_.fileTime(); }
   void setWindowTitle(std::string_view title) override;
   using SceneHost::showFatalBox;
   void showFatalBox(std::string_view text, std::string_view title) override;
