@@ -30,6 +30,9 @@
 #include "player/script/script_runner.h"
 #include "player/script/wait_scene.h"
 #include "player/ui/message_box_scene.h"
+#include "player/ui/system_menu_scene.h"
+#include "player/ui/title_menu_scene.h"
+#include "player/ui/window_hidden_scene.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -109,6 +112,10 @@ class Game final : public SceneHost {
   PauseScene& pauseScene() { return pauseScene_; }
   ScriptRunner& scriptRunner() { return scriptRunner_; }
   MessageBoxScene& messageBox() { return messageBox_; }
+  SystemMenuScene& systemMenuScene() { return systemMenuScene_; }
+  TitleMenuScene& titleMenuScene() { return titleMenuScene_; }
+  // The message and choice scenes and the quick button bar enter it too.
+  WindowHiddenScene& windowHiddenScene() { return windowHiddenScene_; }
   MessageWindow& messageWindow() { return messageWindow_; }
   TextScene& textScene() { return textScene_; }
   ClickWaitScene& clickWaitScene() { return clickWaitScene_; }
@@ -155,6 +162,8 @@ class Game final : public SceneHost {
   void setSystemSettingsScene(Scene* scene) { systemSettingsScene_ = scene; }
 
  private:
+  // What the menus open: the scenes each one enters and the actions its boxes take.
+  void wireMenus();
   void enterIdleScene();
   bool createScreens();
   Point cursor() const;
@@ -186,6 +195,9 @@ class Game final : public SceneHost {
   WaitScene waitScene_{*this, scriptRunner_};
   TextScene textScene_{*this, messageWindow_, scriptRunner_};
   MessageBoxScene messageBox_{*this};
+  SystemMenuScene systemMenuScene_{*this, messageBox_};
+  TitleMenuScene titleMenuScene_{*this, scriptRunner_};
+  WindowHiddenScene windowHiddenScene_{*this};
   std::uint8_t messageSpeed_ = 36;
   std::int32_t antialias_ = 0;
   std::int32_t screenEffects_ = 1;

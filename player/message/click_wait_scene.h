@@ -23,8 +23,13 @@ class ClickWaitScene : public Scene {
   ClickWaitScene(SceneHost& host, MessageWindow& window, ScriptProgress& script)
       : Scene(host), window_(window), script_(script) {}
 
+  // The menu a right click, Escape or keypad 0 opens; null: none.
+  void setSystemMenu(Scene* systemMenu) { systemMenu_ = systemMenu; }
+
   void enter() override;
   void onLeftClick(std::int32_t x, std::int32_t y) override;
+  void onRightClick(std::int32_t x, std::int32_t y) override;
+  void onKeyUp(std::uint32_t virtualKey, std::int32_t x, std::int32_t y) override;
   void onKeyDown(std::uint32_t virtualKey, std::int32_t x, std::int32_t y) override;
   void onTimer() override;
 
@@ -37,6 +42,7 @@ class ClickWaitScene : public Scene {
   MessageWindow& window_;
   ScriptProgress& script_;
   WaitMark mark_;
+  Scene* systemMenu_ = nullptr;
 };
 
 }  // namespace vex
