@@ -30,6 +30,8 @@ class ClickWaitScene : public Scene {
   void onLeftClick(std::int32_t x, std::int32_t y) override;
   void onRightClick(std::int32_t x, std::int32_t y) override;
   void onKeyUp(std::uint32_t virtualKey, std::int32_t x, std::int32_t y) override;
+  // Back from a menu: the mark blinks again.
+  void onResume() override;
   void onKeyDown(std::uint32_t virtualKey, std::int32_t x, std::int32_t y) override;
   void onTimer() override;
 
@@ -37,6 +39,9 @@ class ClickWaitScene : public Scene {
 
  private:
   void buildMark();
+  // Enters a menu over the wait; the mark stops blinking under it, so
+  // nothing wakes the player while the menu waits.
+  void openAbove(Scene& menu);
   void endWait();
 
   MessageWindow& window_;

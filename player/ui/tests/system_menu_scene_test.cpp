@@ -139,7 +139,7 @@ TEST_F(SystemMenuTest, TheArrowKeysMoveOverTheEnabledRowsAndWrapPastTheBlankOne)
   }
 }
 
-TEST_F(SystemMenuTest, AtAClickWaitARightClickEscapeOrKeypadZeroOpensTheMenu) {
+TEST_F(SystemMenuTest, AtAClickWaitARightClickEscapeOrKeypadZeroOpensTheMenuAndTheMarkRestsUnderIt) {
   const std::vector<std::pair<const char*, std::function<void()>>> cases{
       {"right click", [this] { rightClick(); }},
       {"Escape", [this] { keys({vk::Escape}); }},
@@ -148,10 +148,13 @@ TEST_F(SystemMenuTest, AtAClickWaitARightClickEscapeOrKeypadZeroOpensTheMenu) {
   for (const auto& [name, input] : cases) {
     SCOPED_TRACE(name);
     game_->clickWaitScene().enter();
+    ASSERT_TRUE(game_->isWindowTimerRunning());
     input();
     EXPECT_EQ(current(), &menu());
     EXPECT_EQ(menu().previous(), &game_->clickWaitScene());
+    EXPECT_FALSE(game_->isWindowTimerRunning()) << "nothing wakes the player while the menu waits";
     keys({vk::Escape});
+    EXPECT_EQ(game_->windowTimerPeriod(), ClickWaitScene::kMarkPeriodMs) << "the mark blinks again";
     game_->scriptRunner().returnToScript();
   }
 }
