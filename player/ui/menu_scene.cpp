@@ -144,7 +144,9 @@ void MenuScene::drawItems() {
 }
 
 void MenuScene::present(const RowSet::Changes& changes) {
-  for (const Rect& area : changes) host().present(area.x, area.y, area.width, area.height);
+  for (const Rect& area : changes) {
+    if (!area.isEmpty()) host().present(area.x, area.y, area.width, area.height);  // blank rows have no area
+  }
 }
 
 }  // namespace vex

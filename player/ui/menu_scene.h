@@ -88,6 +88,7 @@ class MenuScene : public Scene {
   void showImageScreen();
   // Every row on the display screen, then the whole screen presented.
   void drawItems();
+  // Presents the rows' rectangles that an operation of the rows changed.
   void present(const RowSet::Changes& changes);
   // Left, Up, keypad 4 and 8 select the previous row, Right, Down, keypad 2
   // and 6 the next; false for any other key.
