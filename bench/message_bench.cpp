@@ -48,8 +48,8 @@ void typeCharacter(benchmark::State& state, int antialias, int antialiasMethod) 
   headless.window().setKeepPixels(false);
   Game game(headless.platform(), folder.path());
   game.start();
-  game.setAntialias(antialias != 0);
-  game.context().antialiasMethod = antialiasMethod;
+  game.changeSettings([&](Settings& s) { s.antialias = antialias != 0; });
+  game.changeSettings([&](Settings& s) { s.antialiasMethod = AntialiasMethod(antialiasMethod); });
   game.messageWindow().rebuild();
 
   // Four lines of full-width text: a page is typed and started again.

@@ -5,6 +5,7 @@
 #include "player/audio/end_of_play.h"
 #include "player/audio/silent_media_backend.h"
 #include "player/core/full_screen_advice.h"
+#include "player/core/menu_check_marks.h"
 #include "player/core/menu_commands.h"
 #include "player/platform/clock.h"
 #include "player/platform/display.h"
@@ -75,17 +76,12 @@ void Game::wireMenus() {
 void Game::start() {
   enterIdleScene();
   windowMode_.init(kWidth, kHeight);
-  checkMenuItem(menu_id::Window, true);
-  checkMenuItem(menu_id::FullScreen, false);
-  skipState_ = 0;
-  setMessageSpeed(36);
-  setScreenEffects(true);
-  setAntialias(false);
-  setHideMessages(false);
-  setContinueAfterChoice(false);
-  setAutoSkipRead(false);
+  menu_.setChecked(menu_id::Window, true);
+  menu_.setChecked(menu_id::FullScreen, false);
+  skipState_ = SkipState::Off;
+  applyCheckMarks(settings_, menu_);
   createSaveFolder(gameFolder_);
-  images_.loader().setImageCacheSize(context_.imageCacheSize);
+  images_.loader().setImageCacheSize(settings_.imageCacheSize);
   images_.recordNames(false);
   tickTimer_.setWindow(platform_.messages);
   if (!createScreens()) return;
@@ -133,6 +129,9 @@ void Game::dispatch(const Message& message) {
     case MessageType::KeyUp:
       inputHandler_.keyReleased(message.first);
       return;
+    case MessageType::SysKeyDown:
+      inputHandler_.systemKeyPressed(message.first, (message.second & kKeyRepeated) != 0);
+      return;
     case MessageType::Command:
       runMenuCommand(*this, std::uint16_t(message.first & 0xFFFF));
       return;
@@ -178,7 +177,7 @@ void Game::dispatch(const Message& message) {
 void Game::shutdown() {
   if (exitStatus_) return;
   scriptRunner_.saveReadFlags();
-  context_.pauseWhenInactive = 0;
+  settings_.pauseWhenInactive = false;
   windowTimer_.stop();
   tickTimer_.stop();
   exitStatus_ = fatalBoxShown_ ? kFatalExitStatus : 0;
@@ -222,66 +221,44 @@ int Game::refreshPointer() {
 }
 
 void Game::flushInput() {
-  if (skipState_ != 0) return;
+  if (skipState_ != SkipState::Off) return;
   platform_.messages->removeRange(kFirstKeyboardMessage, kLastKeyboardMessage);
   platform_.messages->removeRange(kFirstMouseMessage, kLastMouseMessage);
 }
 
 int Game::cancelSkip() {
   // At the title, automatic skipping stays switched on for the game that follows.
-  if (currentScene_ != &titleMenuScene_) setAutoSkipRead(false);
-  skipState_ = 0;
+  if (currentScene_ == &titleMenuScene_)
+    skipState_ = SkipState::Off;
+  else
+    stopAutomaticSkipping();
   return 1;
 }
 
-void Game::setAutoSkipRead(bool on) {
-  autoSkipRead_ = on ? 1 : 0;
-  if (!on) skipState_ = 0;
-  checkMenuItem(menu_id::AutoSkipRead, on);
+void Game::stopAutomaticSkipping() {
+  changeSettings([](Settings& settings) { settings.autoSkipRead = false; });
+  skipState_ = SkipState::Off;
 }
 
-void Game::setMessageSpeed(std::uint8_t msPerCharacter) {
-  checkMenuItem(menu_id::SpeedSlow, false);
-  checkMenuItem(menu_id::SpeedNormal, false);
-  checkMenuItem(menu_id::SpeedFast, false);
-  checkMenuItem(menu_id::SpeedNoWait, false);
-  switch (msPerCharacter) {
-    case 0:
-      checkMenuItem(menu_id::SpeedNoWait, true);
-      break;
-    case 12:
-      checkMenuItem(menu_id::SpeedFast, true);
-      break;
-    case 36:
-      checkMenuItem(menu_id::SpeedNormal, true);
-      break;
-    case 96:
-      checkMenuItem(menu_id::SpeedSlow, true);
-      break;
-    default:
-      break;
-  }
-  messageSpeed_ = msPerCharacter;
+void Game::setSettings(const Settings& settings) {
+  settings_ = settings;
+  applyCheckMarks(settings_, menu_);
 }
 
-void Game::setAntialias(bool on) {
-  antialias_ = on ? 1 : 0;
-  checkMenuItem(menu_id::Antialias, on);
-}
-
-void Game::setScreenEffects(bool on) {
-  screenEffects_ = on ? 1 : 0;
-  checkMenuItem(menu_id::ScreenEffects, on);
-}
-
-void Game::setHideMessages(bool on) {
-  hideMessages_ = on ? 1 : 0;
-  checkMenuItem(menu_id::HideMessages, on);
-}
-
-void Game::setContinueAfterChoice(bool on) {
-  continueAfterChoice_ = on ? 1 : 0;
-  checkMenuItem(menu_id::ContinueAfterChoice, on);
+PlayState Game::captureState() const {
+  PlayState state;
+  state.title = scriptRunner_.windowTitle();
+  state.scriptIndex = scriptRunner_.scriptIndex();
+  state.position = scriptRunner_.pc();
+  state.unitCounter = scriptRunner_.unitCounter();
+  state.loadedPicture = images_.currentPicture().name();
+  state.shownPicture = images_.shownPictureName();
+  state.midiFile = midiPlayer_.fileName();
+  state.cdTrack = cdPlayer_.track();
+  state.instantText = scriptRunner_.instantText();
+  state.pageText = messageWindow_.pageText().view();
+  state.skipState = skipState_;
+  return state;
 }
 
 void Game::toggleFullScreen() {

@@ -17,7 +17,6 @@
 #include "player/graphics/script_images.h"
 #include "player/graphics/surface.h"
 #include "player/host/scene.h"
-#include "player/host/scene_context.h"
 #include "player/host/scene_host.h"
 #include "player/message/click_wait_scene.h"
 #include "player/message/message_window.h"
@@ -29,6 +28,9 @@
 #include "player/script/image_show_scene.h"
 #include "player/script/script_runner.h"
 #include "player/script/wait_scene.h"
+#include "player/state/play_state.h"
+#include "player/state/settings.h"
+#include "player/state/skip_state.h"
 #include "player/ui/message_box_scene.h"
 #include "player/ui/system_menu_scene.h"
 #include "player/ui/title_menu_scene.h"
@@ -95,7 +97,10 @@ class Game final : public SceneHost {
   void flushInput() override;
   int cancelSkip() override;
   std::uint32_t now() const override;
-  SceneContext& context() override { return context_; }
+  const Settings& settings() const override { return settings_; }
+  void setSettings(const Settings& settings) override;
+  SkipState skipState() const override { return skipState_; }
+  void setSkipState(SkipState state) override { skipState_ = state; }
   const std::filesystem::path& gameFolder() const override { return gameFolder_; }
   const SystemTime& compiledScriptTime() const override { return scriptRunner_.fileTime(); }
   void setWindowTitle(std::string_view title) override;
@@ -127,26 +132,12 @@ class Game final : public SceneHost {
 
   ScriptImages& images() { return images_; }
 
-  std::uint8_t messageSpeed() const override { return messageSpeed_; }
-  std::int32_t antialias() const override { return antialias_; }
-  std::int32_t screenEffects() const override { return screenEffects_; }
-  std::int32_t skipState() const override { return skipState_; }
-  void setSkipState(std::int32_t state) override { skipState_ = state; }
-  std::int32_t hideMessages() const override { return hideMessages_; }
-  std::int32_t continueAfterChoice() const { return continueAfterChoice_; }
-  std::int32_t autoSkipRead() const override { return autoSkipRead_; }
-  // Off also stops skipping.
-  void setAutoSkipRead(bool on);
+  // Switches automatic skipping of read text off, which also stops skipping.
+  void stopAutomaticSkipping();
+  // Where the game stands now: the script's place, the pictures, the music
+  // and the page, for saving, restarting and returning to the title.
+  PlayState captureState() const;
 
-  // The menu-bar settings: each stores the value and sets its check mark.
-  // Speeds other than 0, 12, 36 and 96 leave all four speed items unchecked.
-  void setMessageSpeed(std::uint8_t msPerCharacter);
-  void setAntialias(bool on);
-  void setScreenEffects(bool on);
-  void setHideMessages(bool on);
-  void setContinueAfterChoice(bool on);
-  // Checks or unchecks a menu item, also while the bar is hidden.
-  void checkMenuItem(std::uint16_t id, bool checked) { menu_.setChecked(id, checked); }
   MenuModel& menu() { return menu_; }
 
   WindowMode& windowMode() { return windowMode_; }
@@ -198,14 +189,8 @@ class Game final : public SceneHost {
   SystemMenuScene systemMenuScene_{*this, messageBox_};
   TitleMenuScene titleMenuScene_{*this, scriptRunner_};
   WindowHiddenScene windowHiddenScene_{*this};
-  std::uint8_t messageSpeed_ = 36;
-  std::int32_t antialias_ = 0;
-  std::int32_t screenEffects_ = 1;
-  std::int32_t skipState_ = 0;
-  std::int32_t hideMessages_ = 0;
-  std::int32_t continueAfterChoice_ = 0;
-  std::int32_t autoSkipRead_ = 0;
-  SceneContext context_;
+  Settings settings_;
+  SkipState skipState_ = SkipState::Off;
   InputHandler inputHandler_;
   Scene* systemSettingsScene_ = nullptr;
   bool fatalBoxShown_ = false;

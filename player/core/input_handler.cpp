@@ -46,20 +46,20 @@ void InputHandler::keyReleased(std::uint32_t virtualKey) {
       commands_.switchScreenMode();
       return;
     case vk::F2:
-      startSkipping(2);
+      startSkipping(SkipState::ReadOnly);
       return;
     case vk::F3:
     case vk::Subtract:
-      startSkipping(3);
+      startSkipping(SkipState::Hidden);
       return;
     case vk::Multiply:
-      if (!pc98Keyboard_) startSkipping(2);
+      if (!pc98Keyboard_) startSkipping(SkipState::ReadOnly);
       return;
     case vk::Divide:
       if (!pc98Keyboard_) commands_.switchScreenMode();
       return;
     case vk::End:
-      if (pc98Keyboard_) startSkipping(2);
+      if (pc98Keyboard_) startSkipping(SkipState::ReadOnly);
       return;
     case vk::Home:
       if (pc98Keyboard_) commands_.switchScreenMode();
@@ -74,7 +74,12 @@ void InputHandler::keyReleased(std::uint32_t virtualKey) {
   }
 }
 
-void InputHandler::startSkipping(std::int32_t state) {
+void InputHandler::systemKeyPressed(std::uint32_t virtualKey, bool repeated) {
+  if (virtualKey != vk::Return || repeated) return;
+  commands_.menuCommand(input_.isKeyDown(vk::Shift) ? menu_id::Restart : menu_id::ToggleWindowMode);
+}
+
+void InputHandler::startSkipping(SkipState state) {
   host_.setSkipState(state);
   const Point at = input_.cursorPosition();
   if (Scene* scene = host_.currentScene()) scene->onKeyDown(vk::Control, at.x, at.y);

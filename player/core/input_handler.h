@@ -4,6 +4,8 @@
 // switch the screen mode, start skipping or park the pointer, the menu bar
 // in full screen, and the joystick mapped onto clicks and arrow keys.
 
+#include "player/state/skip_state.h"
+
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -39,6 +41,10 @@ class InputHandler {
   // A key release: the keys of the Game's table act here and never reach the
   // scene; every other key goes to Scene::onKeyUp.
   void keyReleased(std::uint32_t virtualKey);
+  // A key pressed with Alt held: the accelerators Alt+Enter (the screen
+  // mode) and Alt+Shift+Enter (the restart question), not repeated while
+  // held.  Every other such key does nothing.
+  void systemKeyPressed(std::uint32_t virtualKey, bool repeated);
   // A mouse move (packed client position): in full screen the menu-bar rule
   // first, then Scene::onMouseMove.
   void mouseMoved(std::uint32_t position);
@@ -59,7 +65,7 @@ class InputHandler {
   std::uint32_t joystickState() const { return joystickState_; }
 
  private:
-  void startSkipping(std::int32_t state);
+  void startSkipping(SkipState state);
   // One axis: the extremes give their key once, the centre clears the
   // stored key (kept at `shift` in joystickState_), other values do nothing.
   void moveAxis(std::uint32_t value, std::uint32_t lessKey, std::uint32_t moreKey, unsigned shift);

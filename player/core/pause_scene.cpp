@@ -1,13 +1,12 @@
 #include "player/core/pause_scene.h"
 
-#include "player/host/scene_context.h"
 #include "player/host/scene_host.h"
 
 namespace vex {
 
 void PauseScene::activationChanged(bool active) {
   SceneHost& owner = host();
-  if (owner.context().pauseWhenInactive == 0) return;
+  if (!owner.settings().pauseWhenInactive) return;
   const bool paused = owner.currentScene() == this;
   if (!active && !paused) {
     enter();

@@ -24,6 +24,7 @@ class ScriptImages {
   // cannot be loaded gives a black picture of the display size.
   void load(std::string_view name) { loader_.loadImage(name, currentPicture_); }
   ImageRecord& currentPicture() { return currentPicture_; }
+  const ImageRecord& currentPicture() const { return currentPicture_; }
   // keep: the current picture's name becomes the shown picture's; otherwise
   // the shown picture's name is emptied.
   void recordNames(bool keep);

@@ -8,6 +8,8 @@
 
 #include "common/system_time.h"
 #include "player/platform/timer_service.h"
+#include "player/state/settings.h"
+#include "player/state/skip_state.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -19,7 +21,6 @@ namespace vex {
 class PixelBuffer;
 class Scene;
 class Surface;
-struct SceneContext;
 
 class SceneHost {
  public:
@@ -62,16 +63,18 @@ class SceneHost {
   // Milliseconds of the game's clock.
   virtual std::uint32_t now() const = 0;
 
-  // The system settings.
-  virtual SceneContext& context() = 0;
-  // The menu-bar settings and the skip state.
-  virtual std::uint8_t messageSpeed() const = 0;
-  virtual std::int32_t antialias() const = 0;
-  virtual std::int32_t screenEffects() const = 0;
-  virtual std::int32_t hideMessages() const = 0;
-  virtual std::int32_t autoSkipRead() const = 0;
-  virtual std::int32_t skipState() const = 0;
-  virtual void setSkipState(std::int32_t state) = 0;
+  virtual const Settings& settings() const = 0;
+  // Stores the settings; the menu's check marks follow them.
+  virtual void setSettings(const Settings& settings) = 0;
+  // Changes a copy of the settings with `change`, then stores it.
+  template <typename Change>
+  void changeSettings(Change change) {
+    Settings changed = settings();
+    change(changed);
+    setSettings(changed);
+  }
+  virtual SkipState skipState() const = 0;
+  virtual void setSkipState(SkipState state) = 0;
 
   // The folder of the compiled script and everything the game loads.
   virtual const std::filesystem::path& gameFolder() const = 0;

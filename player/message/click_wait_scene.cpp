@@ -1,8 +1,8 @@
 #include "player/message/click_wait_scene.h"
 
-#include "player/host/scene_context.h"
 #include "player/host/scene_host.h"
 #include "player/host/script_progress.h"
+#include "player/host/text_settings.h"
 #include "player/message/message_window.h"
 #include "player/platform/virtual_key.h"
 
@@ -20,8 +20,7 @@ void ClickWaitScene::enter() {
 
 void ClickWaitScene::buildMark() {
   TextRenderer& renderer = window_.mainRenderer();
-  renderer.antiAlias = host().antialias();
-  renderer.antiAliasMethod = host().context().antialiasMethod;
+  applyAntialiasSettings(renderer, host().settings());
   const Rect cell = WaitMark::cellFor(renderer, renderer.cursorX, renderer.cursorY, renderer.lineStartX,
                                       renderer.rightLimit, renderer.bottomLimit);
   mark_.build(host().displayScreen(), cell, renderer);

@@ -1,7 +1,7 @@
 #include "player/message/message_window.h"
 
-#include "player/host/scene_context.h"
 #include "player/host/scene_host.h"
+#include "player/host/text_settings.h"
 
 #include <algorithm>
 
@@ -117,8 +117,7 @@ void MessageWindow::drawText(std::string_view text) {
   TextRenderer& renderer = *activeRenderer_;
   const std::int32_t startX = renderer.cursorX;
   const std::int32_t startY = renderer.cursorY;
-  renderer.antiAlias = host_.antialias();
-  renderer.antiAliasMethod = host_.context().antialiasMethod;
+  applyAntialiasSettings(renderer, host_.settings());
   const TextPosition end = renderer.continueText(host_.displayScreen(), text);
   presentText(startX, startY, end);
   host_.flushInput();

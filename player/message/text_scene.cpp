@@ -3,10 +3,10 @@
 #include "common/sjis.h"
 #include "player/host/scene_host.h"
 #include "player/host/script_progress.h"
-#include "player/host/skip_state.h"
 #include "player/message/message_window.h"
 #include "player/message/text_cut.h"
 #include "player/platform/virtual_key.h"
+#include "player/state/skip_state.h"
 
 #include <cstring>
 
@@ -15,9 +15,9 @@ namespace {
 
 // Whether a message that is skipped is passed without being drawn.
 bool passesUndrawn(const SceneHost& host) {
-  const SkipState state = SkipState(host.skipState());
+  const SkipState state = host.skipState();
   if (state == SkipState::ReadOnly) return false;
-  return state == SkipState::Hidden || host.hideMessages();
+  return state == SkipState::Hidden || host.settings().hideMessages;
 }
 
 }  // namespace
@@ -39,12 +39,13 @@ void TextScene::start(std::string_view text) {
     showWhole();
     return;
   }
-  if (script_.instantText() || host().messageSpeed() == 0) {
+  const std::uint32_t msPerCharacter = std::uint32_t(host().settings().messageSpeed);
+  if (script_.instantText() || msPerCharacter == 0) {
     showWhole();
     return;
   }
   bringPageBack();
-  if (host().startTickTimer(host().messageSpeed()) == 0) showWhole();
+  if (host().startTickTimer(msPerCharacter) == 0) showWhole();
 }
 
 void TextScene::passSkipped() {

@@ -151,7 +151,7 @@ void wavePlay(ScriptRunner& runner) {
   NameBuffer name;
   const std::string_view fileName = skipOpcodeAndReadString(runner, name);
   const SceneHost& host = runner.host();
-  if (host.isKeyDown(vk::Control) || host.skipState() != 0) return;
+  if (host.isKeyDown(vk::Control) || host.skipState() != SkipState::Off) return;
   runner.services().wavePlayer.play(fileName);
 }
 

@@ -1,7 +1,6 @@
 #include "player/script/image_show_scene.h"
 
 #include "player/graphics/transition_factory.h"
-#include "player/host/scene_context.h"
 #include "player/host/scene_host.h"
 #include "player/host/script_progress.h"
 #include "player/platform/virtual_key.h"
@@ -16,7 +15,7 @@ void ImageShowScene::start(PixelBuffer& picture, int kind) {
   const auto [width, height] = host().screenSize();
   const TransitionParameters whole{kSteps, 0, 0, width, height, 0};
   effect_->start(*this, host().displayScreen(), picture, whole);
-  if (skip || !host().screenEffects()) {
+  if (skip || !host().settings().screenEffects) {
     complete();
     return;
   }
@@ -44,7 +43,7 @@ void ImageShowScene::onTimer() {
 int ImageShowScene::onIdle() {
   if (!effect_ || fixedSteps()) return 0;
   host().stopWindowTimer();
-  effect_->setElapsed(host().now() - startTime_, std::uint32_t(host().context().transitionTime));
+  effect_->setElapsed(host().now() - startTime_, std::uint32_t(host().settings().transitionTime));
   if (!drawStep()) {
     complete();
     return 1;
@@ -57,10 +56,10 @@ void ImageShowScene::onKeyDown(std::uint32_t virtualKey, std::int32_t, std::int3
   if (virtualKey == vk::Control) complete();
 }
 
-bool ImageShowScene::fixedSteps() const { return host().context().transitionStepping == 0; }
+bool ImageShowScene::fixedSteps() const { return !host().settings().transitionStepping; }
 
 bool ImageShowScene::drawStep() {
-  return host().context().transitionRenderer == 1 ? effect_->stepSimple() : effect_->step();
+  return host().settings().transitionRenderer ? effect_->stepSimple() : effect_->step();
 }
 
 void ImageShowScene::presentEffect() {

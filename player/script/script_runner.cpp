@@ -5,6 +5,7 @@
 #include "common/sjis.h"
 #include "player/host/scene_host.h"
 #include "player/message/message_window.h"
+#include "player/persist/leftover_temporaries.h"
 #include "player/platform/virtual_key.h"
 #include "player/script/command_table.h"
 #include "player/script/skip_decision.h"
@@ -82,9 +83,10 @@ ReadFlags ScriptRunner::freshReadFlags() {
 bool ScriptRunner::loadReadFlags() {
   const GamePath folder(host().gameFolder());
   const auto path = folder.resolve(kReadFlagsLoadName);
+  if (path) removeLeftoverTemporaries(path->parent_path());
   if (!path || !std::filesystem::is_regular_file(*path)) return false;
   ReadFlags table = freshReadFlags();
-  const auto file = readFileRange(*path, 0, ReadFlags::kFileHeaderSize + table.readFlagsSize());
+  const auto file = readFileRange(*path, 0, ReadFlagsFile::kHeaderSize + table.readFlagsSize());
   if (!file || !table.adoptFlagsFrom(*file, fileTime_)) return false;
   readFlags_ = std::move(table);
   return true;
@@ -98,7 +100,8 @@ bool ScriptRunner::buildReadFlags() {
 bool ScriptRunner::saveReadFlags() const {
   if (readFlags_.empty() || readFlags_.unitTableSize() == 0 || readFlags_.labelTableSize() == 0) return false;
   const auto path = GamePath(host().gameFolder()).resolve(kReadFlagsSaveName);
-  return path && writeFileAtomically(*path, readFlags_.encodeFile(fileTime_));
+  const auto file = encodeReadFlagsFile(readFlags_.fileRecord(fileTime_));
+  return path && file && writeFileAtomically(*path, *file);
 }
 
 void ScriptRunner::appendMessageText(std::string_view text) { services_.messageWindow.appendPageText(text); }

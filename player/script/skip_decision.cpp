@@ -1,10 +1,9 @@
 #include "player/script/skip_decision.h"
 
-#include "player/host/scene_context.h"
 #include "player/host/scene_host.h"
-#include "player/host/skip_state.h"
 #include "player/message/message_window.h"
 #include "player/platform/virtual_key.h"
+#include "player/state/skip_state.h"
 
 namespace vex {
 
@@ -25,7 +24,7 @@ bool stopAtUnread(SceneHost& host, MessageWindow& window, bool pageOnlyIfHidden)
     bringPageBackIfHidden(window);
   else
     bringPageBack(window);
-  host.setSkipState(int(SkipState::Off));
+  host.setSkipState(SkipState::Off);
   return false;
 }
 
@@ -33,11 +32,11 @@ bool stopAtUnread(SceneHost& host, MessageWindow& window, bool pageOnlyIfHidden)
 
 bool decideSkip(bool unitRead, SceneHost& host, MessageWindow& window) {
   if (host.isKeyDown(vk::Control)) return true;
-  const bool skipUnread = host.context().skipUnread != 0;
-  switch (SkipState(host.skipState())) {
+  const bool skipUnread = host.settings().skipUnread;
+  switch (host.skipState()) {
     case SkipState::Off:
-      if (!unitRead || !host.autoSkipRead()) return false;
-      host.setSkipState(int(SkipState::AutomaticRead));
+      if (!unitRead || !host.settings().autoSkipRead) return false;
+      host.setSkipState(SkipState::AutomaticRead);
       return true;
     case SkipState::ToChoice:
       return skipUnread || unitRead || stopAtUnread(host, window, true);

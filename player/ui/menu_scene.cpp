@@ -4,8 +4,8 @@
 #include "common/game_path.h"
 #include "common/system_time.h"
 #include "player/graphics/surface.h"
-#include "player/host/scene_context.h"
 #include "player/host/scene_host.h"
+#include "player/host/text_settings.h"
 #include "player/platform/message.h"
 #include "player/platform/virtual_key.h"
 
@@ -34,8 +34,7 @@ std::optional<SystemTime> timeStampOf(const std::filesystem::path& file) {
 TextRenderer MenuScene::menuFont(Colour colour) const {
   TextRenderer font;
   font.textColour = colour;
-  font.antiAlias = host().antialias();
-  font.antiAliasMethod = host().context().antialiasMethod;
+  applyAntialiasSettings(font, host().settings());
   return font;
 }
 

@@ -2,11 +2,13 @@
 
 #include "common/sjis.h"
 #include "player/graphics/surface.h"
-#include "player/host/scene_context.h"
 #include "player/host/scene_host.h"
+#include "player/host/text_settings.h"
 #include "player/platform/message.h"
 #include "player/platform/virtual_key.h"
 #include "player/ui/message_box_observer.h"
+
+#include <optional>
 
 namespace vex {
 namespace {
@@ -14,6 +16,10 @@ namespace {
 const Cp932Text kYesLabel{"は　い"};
 const Cp932Text kNoLabel{"いいえ"};
 const Cp932Text kOkLabel{"確　認"};
+
+// The label of a button that is not highlighted; a highlighted one shows
+// the font's white.
+constexpr Colour kDimColour = 0xA0A0A0;
 
 // Draws text at the top-left of the screen rectangle `area`, through a
 // surface of the rectangle's size, so that the renderer's limits are the
@@ -40,7 +46,7 @@ bool MessageBoxScene::show(std::string_view text, std::string_view title, BoxAct
   enter();
   action_ = std::move(action);
   buttonSet_ = buttons;
-  if (host().context().confirmMessages == 0) {
+  if (!host().settings().confirmMessages) {
     answer(defaultButton);
     return true;
   }
@@ -49,10 +55,7 @@ bool MessageBoxScene::show(std::string_view text, std::string_view title, BoxAct
 }
 
 void MessageBoxScene::draw(std::string_view text, std::string_view title) {
-  for (TextRenderer* font : {&titleFont_, &textFont_}) {
-    font->antiAlias = host().antialias();
-    font->antiAliasMethod = host().context().antialiasMethod;
-  }
+  for (TextRenderer* font : {&titleFont_, &textFont_}) applyAntialiasSettings(*font, host().settings());
   const auto [screenWidth, screenHeight] = host().screenSize();
   layout_ =
       MessageBoxLayout::compute(titleFont_, textFont_, text, title, shownButtonCount(), screenWidth, screenHeight);
@@ -93,11 +96,23 @@ void MessageBoxScene::drawMessage(std::string_view text) {
 }
 
 void MessageBoxScene::makeButtons() {
-  Surface& screen = host().displayScreen();
   const std::string_view first = buttonSet_ == BoxButtons::OkOnly ? kOkLabel.view() : kYesLabel.view();
-  buttons_[kFirstButton].make(screen, textFont_, first, layout_.buttonX[kFirstButton], layout_.buttonY);
+  addButton(first, layout_.buttonX[kFirstButton]);
   if (buttonSet_ == BoxButtons::OkOnly) return;
-  buttons_[kSecondButton].make(screen, textFont_, kNoLabel, layout_.buttonX[kSecondButton], layout_.buttonY);
+  addButton(kNoLabel, layout_.buttonX[kSecondButton]);
+}
+
+// The label drawn over the picture under the button, in white and in grey;
+// the grey one goes on the screen.
+void MessageBoxScene::addButton(std::string_view label, std::int32_t x) {
+  const Rect area{x, layout_.buttonY, textFont_.measureText(label), textFont_.height};
+  Row* button = buttons_.add(area, buttons_.count(), true);
+  if (!button) return;
+  Surface& screen = host().displayScreen();
+  button->capture(RowImage::Background, screen);
+  button->paintLabel(RowImage::Highlighted, RowImage::Background, textFont_, label, textFont_.textColour);
+  button->paintLabel(RowImage::Normal, RowImage::Background, textFont_, label, kDimColour);
+  button->draw(screen);
 }
 
 void MessageBoxScene::answer(int index) {
@@ -113,12 +128,7 @@ void MessageBoxScene::answer(int index) {
 }
 
 void MessageBoxScene::onLeftClick(std::int32_t, std::int32_t) {
-  for (int index = 0; index < shownButtonCount(); ++index) {
-    if (buttons_[index].highlighted()) {
-      answer(index);
-      return;
-    }
-  }
+  if (const std::optional<int> chosen = buttons_.chosen()) answer(*chosen);
 }
 
 void MessageBoxScene::onRightClick(std::int32_t, std::int32_t) {
@@ -135,42 +145,25 @@ void MessageBoxScene::onKeyUp(std::uint32_t virtualKey, std::int32_t, std::int32
     case vk::Up:
     case vk::Numpad4:
     case vk::Numpad8:
-      moveHighlight(Direction::Backward);
+      present(buttons_.selectPrevious(host().displayScreen()));
       return;
     case vk::Right:
     case vk::Down:
     case vk::Numpad2:
     case vk::Numpad6:
-      moveHighlight(Direction::Forward);
+      present(buttons_.selectNext(host().displayScreen()));
       return;
     default:
       return;
   }
 }
 
-void MessageBoxScene::moveHighlight(Direction direction) {
-  if (buttonSet_ == BoxButtons::OkOnly) {
-    setHighlighted(kFirstButton, true);
-    return;
-  }
-  int target = direction == Direction::Backward ? kSecondButton : kFirstButton;
-  if (buttons_[kFirstButton].highlighted()) target = kSecondButton;
-  if (buttons_[kSecondButton].highlighted()) target = kFirstButton;
-  setHighlighted(1 - target, false);
-  setHighlighted(target, true);
-}
-
 void MessageBoxScene::onMouseMove(std::uint32_t position) {
-  const std::int32_t x = lowSigned(position);
-  const std::int32_t y = highSigned(position);
-  for (int index = 0; index < shownButtonCount(); ++index) setHighlighted(index, buttons_[index].contains(x, y));
+  present(buttons_.pointerMoved(lowSigned(position), highSigned(position), host().displayScreen()));
 }
 
-void MessageBoxScene::setHighlighted(int index, bool on) {
-  BoxButton& button = buttons_[index];
-  if (!button.setHighlighted(on, host().displayScreen())) return;
-  const Rect& area = button.area();
-  host().present(area.x, area.y, area.width, area.height);
+void MessageBoxScene::present(const RowSet::Changes& changes) {
+  for (const Rect& area : changes) host().present(area.x, area.y, area.width, area.height);
 }
 
 void MessageBoxScene::close() {
@@ -181,7 +174,7 @@ void MessageBoxScene::close() {
   }
   savedBackground_.release();
   panel_.release();
-  for (BoxButton& button : buttons_) button.release();
+  buttons_.clear();
   finish();
 }
 

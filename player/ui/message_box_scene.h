@@ -11,10 +11,9 @@
 #include "player/graphics/pixel_buffer.h"
 #include "player/graphics/text_renderer.h"
 #include "player/host/scene.h"
-#include "player/ui/box_button.h"
 #include "player/ui/message_box_layout.h"
+#include "player/widgets/row_set.h"
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -83,27 +82,28 @@ class MessageBoxScene : public Scene {
   // Escape and keypad 0 cancel; the arrows and keypad 2, 4, 6, 8 move the
   // highlight.
   void onKeyUp(std::uint32_t virtualKey, std::int32_t x, std::int32_t y) override;
-  // Highlights the button under the pointer.
+  // Highlights the button under the pointer; a pointer on a button's border
+  // is outside it.
   void onMouseMove(std::uint32_t position) override;
   // The window's close request is ignored while a box is shown.
   void onClose() override {}
 
   BoxButtons buttonSet() const { return buttonSet_; }
   const MessageBoxLayout& layout() const { return layout_; }
-  const BoxButton& button(int index) const { return buttons_[index]; }
+  // The buttons shown, "は　い" or "確　認" first; a button's command is its
+  // index.
+  const RowSet& buttons() const { return buttons_; }
   void setObserver(MessageBoxObserver* observer) { observer_ = observer; }
 
  private:
-  enum class Direction { Backward, Forward };
-
   void draw(std::string_view text, std::string_view title);
   void drawPanel();
   void drawTitle(std::string_view title);
   void drawMessage(std::string_view text);
   void makeButtons();
+  void addButton(std::string_view label, std::int32_t x);
   int shownButtonCount() const { return buttonSet_ == BoxButtons::OkOnly ? 1 : 2; }
-  void setHighlighted(int index, bool on);
-  void moveHighlight(Direction direction);
+  void present(const RowSet::Changes& changes);
   void close();
 
   PixelBuffer panel_;
@@ -111,7 +111,7 @@ class MessageBoxScene : public Scene {
   TextRenderer titleFont_;
   TextRenderer textFont_;
   MessageBoxLayout layout_;
-  std::array<BoxButton, MessageBoxLayout::kMaxButtons> buttons_;
+  RowSet buttons_{RowEdges::Excluded};
   BoxAction action_ = BoxAction::none();
   BoxButtons buttonSet_ = BoxButtons::YesNo;
   MessageBoxObserver* observer_ = nullptr;

@@ -57,11 +57,11 @@ TEST_F(GameTest, FlushInputDropsKeysAndMouseButNotOtherMessages) {
 }
 
 TEST_F(GameTest, CancelSkipStopsSkippingAndAutomaticSkipping) {
-  game_->setAutoSkipRead(true);
-  game_->setSkipState(3);
+  game_->changeSettings([](Settings& s) { s.autoSkipRead = true; });
+  game_->setSkipState(SkipState::Hidden);
   EXPECT_EQ(game_->cancelSkip(), 1);
-  EXPECT_EQ(game_->skipState(), 0);
-  EXPECT_EQ(game_->autoSkipRead(), 0);
+  EXPECT_EQ(game_->skipState(), SkipState::Off);
+  EXPECT_FALSE(game_->settings().autoSkipRead);
 }
 
 TEST_F(GameTest, ClicksAndKeysReachTheCurrentSceneWithTheCursorPosition) {

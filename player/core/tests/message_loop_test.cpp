@@ -46,7 +46,7 @@ TEST_F(MessageLoopTest, RunSleepsUntilTheNextTimerAndEndsWithTheGame) {
     Game& game_;
   } closer{*game_};
   closer.enter();
-  game_->context().confirmMessages = 0;
+  game_->changeSettings([](Settings& s) { s.confirmMessages = false; });
   game_->startWindowTimer(250);
 
   EXPECT_EQ(loop_->run(), 0);

@@ -24,7 +24,7 @@ class PauseSceneTest : public GameFixture {
 };
 
 TEST_F(PauseSceneTest, WithPauseWhenInactiveOffNothingChanges) {
-  game_->context().pauseWhenInactive = 0;
+  game_->changeSettings([](Settings& s) { s.pauseWhenInactive = false; });
   activate(false);
   EXPECT_EQ(game_->currentScene(), &game_->scriptRunner());
   EXPECT_TRUE(game_->isWindowTimerRunning());

@@ -67,7 +67,7 @@ TEST_F(SceneTest, FinishRefreshesThePointerThenFlushesInputThenResumes) {
 TEST_F(SceneTest, FinishKeepsQueuedInputWhileSkipping) {
   below_->enter();
   above_->enter();
-  game_->setSkipState(2);
+  game_->setSkipState(SkipState::ReadOnly);
   queueInput();
 
   above_->finish();

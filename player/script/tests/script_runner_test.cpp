@@ -191,10 +191,10 @@ TEST_F(ScriptRunnerTest, ClicksAndEscapeCancelSkippingOtherKeysDoNot) {
   };
   for (const auto& [message, cancels] : cases) {
     SCOPED_TRACE(int(message.type) * 1000 + int(message.first));
-    game_->setAutoSkipRead(true);
-    game_->setSkipState(1);
+    game_->changeSettings([](Settings& s) { s.autoSkipRead = true; });
+    game_->setSkipState(SkipState::ToChoice);
     game_->dispatch(message);
-    EXPECT_EQ(game_->skipState() == 0, cancels);
+    EXPECT_EQ(game_->skipState() == SkipState::Off, cancels);
   }
 }
 

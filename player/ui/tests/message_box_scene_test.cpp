@@ -65,7 +65,9 @@ class MessageBoxTest : public testing::GameFixture {
 
   void pointAt(std::int32_t x, std::int32_t y) { box().onMouseMove(packPosition(x, y)); }
   void keyUp(std::uint32_t key) { box().onKeyUp(key, 0, 0); }
-  std::vector<bool> highlights() { return {box().button(0).highlighted(), box().button(1).highlighted()}; }
+  bool highlighted(int index) { return index < box().buttons().count() && box().buttons().row(index).hovered; }
+  std::vector<bool> highlights() { return {highlighted(0), highlighted(1)}; }
+  Rect area(int index) { return box().buttons().row(index).area; }
 
   Scene* under_ = nullptr;
 };
@@ -126,12 +128,12 @@ TEST_F(MessageBoxTest, LinesThatFillTheWrapWidthAreAllDrawn) {
 TEST_F(MessageBoxTest, PlacesTheButtonsOnTheRowUnderTheText) {
   show("あいうえお", BoxButtons::YesNo);
   const std::int32_t row = box().layout().box.y + 40 + 16 + 22;
-  EXPECT_EQ(box().button(0).area(), (Rect{200, row, 60, 20}));
-  EXPECT_EQ(box().button(1).area(), (Rect{380, row, 60, 20}));
+  EXPECT_EQ(area(0), (Rect{200, row, 60, 20}));
+  EXPECT_EQ(area(1), (Rect{380, row, 60, 20}));
   box().answer(MessageBoxScene::kCancel);
 
   show("あいうえお", BoxButtons::OkOnly);
-  EXPECT_EQ(box().button(0).area(), (Rect{290, row, 60, 20}));
+  EXPECT_EQ(area(0), (Rect{290, row, 60, 20}));
 }
 
 TEST_F(MessageBoxTest, TintsTitleBarAndBodyAndRestoresThePictureOnClose) {
@@ -158,7 +160,7 @@ TEST_F(MessageBoxTest, TintsTitleBarAndBodyAndRestoresThePictureOnClose) {
 
 TEST_F(MessageBoxTest, PointerHighlightsOnlyStrictlyInsideAButton) {
   show("あいうえお", BoxButtons::YesNo);
-  const Rect yes = box().button(0).area();
+  const Rect yes = area(0);
   struct Case {
     std::int32_t x, y;
     std::vector<bool> expected;
@@ -177,7 +179,7 @@ TEST_F(MessageBoxTest, PointerHighlightsOnlyStrictlyInsideAButton) {
 
 TEST_F(MessageBoxTest, HighlightedButtonShowsItsLabelInWhiteInsteadOfGrey) {
   show("あいうえお", BoxButtons::OkOnly);
-  const Rect ok = box().button(0).area();
+  const Rect ok = area(0);
   auto brightest = [&] {
     std::uint32_t best = 0;
     for (std::int32_t y = ok.y; y < ok.bottom(); ++y) {
@@ -309,7 +311,7 @@ TEST_F(MessageBoxTest, ASecondShowAndTheCloseRequestAreIgnored) {
 }
 
 TEST_F(MessageBoxTest, WithoutConfirmationsTheDefaultButtonAnswersAtOnceAndNothingIsDrawn) {
-  game_->context().confirmMessages = 0;
+  game_->changeSettings([](Settings& s) { s.confirmMessages = false; });
   const std::size_t presents = headless_.window().presented().size();
 
   show("この設定では色が正しく表示されません。", BoxButtons::YesNo, toggleFullScreen(), "おおっと", 1);

@@ -108,11 +108,11 @@ TEST_F(TitleMenuTest, ContinuingOpensTheLoadMenuAboveTheTitleMenu) {
 
 TEST_F(TitleMenuTest, EnteringStopsSkippingButKeepsAutomaticSkippingOn) {
   runner()->enter();
-  game_->setAutoSkipRead(true);
-  game_->setSkipState(2);
+  game_->changeSettings([](Settings& settings) { settings.autoSkipRead = true; });
+  game_->setSkipState(SkipState::ReadOnly);
   menu().enter();
-  EXPECT_EQ(game_->skipState(), 0);
-  EXPECT_EQ(game_->autoSkipRead(), 1);
+  EXPECT_EQ(game_->skipState(), SkipState::Off);
+  EXPECT_TRUE(game_->settings().autoSkipRead);
 }
 
 }  // namespace

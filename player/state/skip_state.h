@@ -2,7 +2,8 @@
 
 namespace vex {
 
-// How the player skips text.
+// How the game passes read units.  Restarting, loading a saved game and
+// most clicks set it back to Off.
 enum class SkipState : int {
   Off = 0,            // not skipping (automatic skipping may still start)
   ToChoice = 1,       // pass read units, stop at the first unread one
