@@ -166,9 +166,6 @@ class Bench:
         make_game(folder / "skip", ["'始まり'p:", *skipped, "load_script none.txt:", "end:"], sclm2)
         self.mark_all_read(folder / "skip")
         self.figures = []
-        # Without a window manager the keyboard follows the pointer, and a
-        # player without the focus pauses: the pointer goes into the window.
-        self.xdotool("mousemove", "320", "300")
 
     def mark_all_read(self, game):
         """Plays the game once without a window, which saves every message as read."""
@@ -205,10 +202,13 @@ class Bench:
         self.add("first text on screen (default speed, 36 ms a character)", "ms", player, bare)
 
     def measure_click_wait(self):
+        # One program at a time: a window opened over the player's takes
+        # its focus, and a player without the focus pauses.
+        bare_resident = self.bare_resident()
         run = self.player("first")
         run.first_text()
         time.sleep(1.0)  # the message is typed out; the mark blinks
-        self.add("resident memory at the first click wait", "MB", resident_mb(run.pid), self.bare_resident())
+        self.add("resident memory at the first click wait", "MB", resident_mb(run.pid), bare_resident)
         wakeups, cpu, per_thread = idle_cost(run.pid, self.arguments.seconds)
         run.close()
         bare = self.bare("--blink")

@@ -38,8 +38,8 @@ void endProgram(int) {
 }
 
 bool hasWhite(Display* display, int x, int y, int width, int height) {
-  XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, unsigned(width), unsigned(height), AllPlanes,
-                            ZPixmap);
+  XImage* image =
+      XGetImage(display, DefaultRootWindow(display), x, y, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
   if (!image) return false;
   bool found = false;
   for (int row = 0; row < height && !found; ++row)

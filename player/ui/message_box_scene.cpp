@@ -44,6 +44,11 @@ bool MessageBoxScene::show(SceneContext* context, std::string_view text, std::st
     answer(defaultButton);
     return true;
   }
+  // The scene under the box gets no timer or tick until the box is
+  // answered, so neither wakes the player while it waits for an answer.
+  game()->pauseWindowTimer();
+  game()->pauseTickTimer();
+  holdsTimers_ = true;
   draw(text, title);
   return true;
 }
@@ -192,6 +197,11 @@ void MessageBoxScene::close() {
   savedBackground_.release();
   panel_.release();
   for (BoxButton& button : buttons_) button.release();
+  if (holdsTimers_) {
+    holdsTimers_ = false;
+    game()->resumeWindowTimer();
+    game()->resumeTickTimer();
+  }
   finish();
 }
 

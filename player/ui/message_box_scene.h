@@ -105,6 +105,8 @@ class MessageBoxScene : public Scene {
   std::array<BoxAction, 3> actions_{BoxAction::ExitGame, BoxAction::None, BoxAction::None};
   BoxButtons buttonSet_ = BoxButtons::YesNo;
   MessageBoxObserver* observer_ = nullptr;
+  // The box holds the timers of the scene under it while it is shown.
+  bool holdsTimers_ = false;
 };
 
 }  // namespace vex

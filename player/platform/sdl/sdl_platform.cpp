@@ -3,6 +3,8 @@
 #include "player/platform/sdl/sdl_key_map.h"
 #include "player/platform/virtual_key.h"
 
+#include <algorithm>
+#include <optional>
 #include <string_view>
 
 namespace vex {
@@ -25,7 +27,7 @@ bool isWindowless(const char* videoDriver) {
 SdlPlatform::SdlSession::SdlSession() {
   // Closing the window is the game's decision (it asks first), not SDL's.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-  ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_JOYSTICK) == 0;
+  ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) == 0;
   if (ok && !SDL_getenv("SDL_VIDEODRIVER") && isWindowless(SDL_GetCurrentVideoDriver())) {
     // Without a display SDL falls back to a driver that shows nothing; a
     // player nobody can see is a failure, unless that driver was asked for.
@@ -76,6 +78,7 @@ Platform SdlPlatform::platform() {
 void SdlPlatform::pollEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) take(event);
+  timers_.fireDue(SDL_GetTicks64());
   joystick_->poll();
   drawIfDue();
 }
@@ -85,14 +88,16 @@ bool SdlPlatform::waitEvents() {
     window_->draw();
     lastDraw_ = SDL_GetTicks64();
   }
+  std::optional<std::uint32_t> timeout = timers_.untilNext(SDL_GetTicks64());
+  // With a joystick the wait also ends to read it.
+  if (joystick_->isOpen())
+    timeout = std::min<std::uint32_t>(timeout.value_or(UINT32_MAX), SdlJoystick::kPollIntervalMs);
   SDL_Event event;
-  if (joystick_->isOpen()) {
-    // Wakes for the joystick too; a timeout is no event.
-    if (SDL_WaitEventTimeout(&event, SdlJoystick::kPollIntervalMs)) take(event);
-  } else if (SDL_WaitEvent(&event)) {
+  if (!timeout) {
+    if (!SDL_WaitEvent(&event)) return false;  // SDL's event queue is broken: nothing can come
     take(event);
-  } else {
-    return false;  // SDL's event queue is broken: nothing can come
+  } else if (*timeout > 0 && SDL_WaitEventTimeout(&event, int(*timeout))) {
+    take(event);  // a timeout is no event
   }
   pollEvents();
   return true;

@@ -2,10 +2,11 @@
 
 // The real backend: SDL2 for the window, input, timers and the clock.  It
 // turns SDL's events into the window messages the Game understands and, as
-// the event pump, sleeps in SDL_WaitEvent while the game waits: timers and
-// posts from other threads wake it with an SDL event, so a waiting player
-// uses no CPU.  Only with a joystick attached does the wait end every 20 ms,
-// to read it.
+// the event pump, sleeps in SDL_WaitEvent while the game waits: until the
+// next timer is due (the timers run here, on the window thread) or until
+// an event or a post from another thread wakes it, so a waiting player uses
+// no CPU.  Only with a joystick attached does the wait end every 20 ms, to
+// read it.
 
 #include "player/platform/event_pump.h"
 #include "player/platform/message_queue.h"
@@ -26,7 +27,7 @@ namespace vex {
 
 class SdlPlatform final : public EventPump {
  public:
-  // Initialises SDL's video, timer and joystick subsystems and creates the
+  // Initialises SDL's video and joystick subsystems and creates the
   // hidden window.  Check isOpen().
   SdlPlatform();
   SdlPlatform(const SdlPlatform&) = delete;
