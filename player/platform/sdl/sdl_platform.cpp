@@ -84,6 +84,7 @@ void SdlPlatform::pollEvents() {
 }
 
 bool SdlPlatform::waitEvents() {
+  if (media_) media_->closeOutputIfSilent();
   if (window_->needsDraw()) {
     window_->draw();
     lastDraw_ = SDL_GetTicks64();

@@ -14,6 +14,7 @@
 #include "player/platform/sdl/sdl_clock.h"
 #include "player/platform/sdl/sdl_input.h"
 #include "player/platform/sdl/sdl_joystick.h"
+#include "player/platform/sdl/sdl_media_backend.h"
 #include "player/platform/sdl/sdl_timer_service.h"
 #include "player/platform/sdl/sdl_window.h"
 
@@ -38,7 +39,9 @@ class SdlPlatform final : public EventPump {
 
   Platform platform();
   void setPictureDecoder(PictureDecoder* decoder) { pictureDecoder_ = decoder; }
-  void setMedia(MediaBackend* media) { media_ = media; }
+  // The media backend, whose sound output is closed before each sleep while
+  // nothing sounds.
+  void setMedia(SdlMediaBackend* media) { media_ = media; }
 
   MessageQueue& messages() { return messages_; }
   SdlWindow& window() { return *window_; }
@@ -73,7 +76,7 @@ class SdlPlatform final : public EventPump {
   std::unique_ptr<SdlInput> input_;
   std::unique_ptr<SdlJoystick> joystick_;
   PictureDecoder* pictureDecoder_ = nullptr;
-  MediaBackend* media_ = nullptr;
+  SdlMediaBackend* media_ = nullptr;
   std::uint64_t lastDraw_ = 0;
   std::uint32_t frameIntervalMs_ = 16;
 };
