@@ -4,8 +4,11 @@
 #include "player/platform/virtual_key.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 namespace vex {
 
@@ -22,12 +25,39 @@ bool isWindowless(const char* videoDriver) {
   return name == "offscreen" || name == "dummy";
 }
 
+// What SDL would do at start that the player never needs, taken out where
+// the user has not asked for it.  The player reads keys, never text, so the
+// input method gets no compose table (libX11 parses the locale's whole
+// table otherwise).  It inhibits no screensaver, as the window of any
+// program does not, so SDL needs no session bus, and none is launched
+// where none runs.
+void leaveOutWhatThePlayerDoesNotUse() {
+  setenv("XCOMPOSEFILE", "/dev/null", 0);
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+}
+
+// True when the system shows a joystick: a joystick device node, or the
+// link udev makes for one, or SDL_JOYSTICK_DEVICE naming one.  Without one
+// SDL's scan of the input devices is left out.
+bool joystickAttached() {
+  if (SDL_getenv("SDL_JOYSTICK_DEVICE")) return true;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/input", error))
+    if (entry.path().filename().string().starts_with("js")) return true;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/input/by-id", error))
+    if (entry.path().filename().string().ends_with("-joystick")) return true;
+  return false;
+}
+
 }  // namespace
 
 SdlPlatform::SdlSession::SdlSession() {
   // Closing the window is the game's decision (it asks first), not SDL's.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-  ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) == 0;
+  leaveOutWhatThePlayerDoesNotUse();
+  ok = SDL_Init(SDL_INIT_VIDEO) == 0;
+  if (ok && joystickAttached()) SDL_InitSubSystem(SDL_INIT_JOYSTICK);
   if (ok && !SDL_getenv("SDL_VIDEODRIVER") && isWindowless(SDL_GetCurrentVideoDriver())) {
     // Without a display SDL falls back to a driver that shows nothing; a
     // player nobody can see is a failure, unless that driver was asked for.

@@ -28,7 +28,8 @@ namespace vex {
 
 class SdlPlatform final : public EventPump {
  public:
-  // Initialises SDL's video and joystick subsystems and creates the
+  // Initialises SDL's video subsystem, and its joystick subsystem when the
+  // system shows a joystick, and creates the
   // hidden window.  Check isOpen().
   SdlPlatform();
   SdlPlatform(const SdlPlatform&) = delete;
