@@ -37,7 +37,7 @@ class ScriptRunner : public Scene {
   // script 0.  Each failure shows its "強制終了" box; false then.
   bool begin(SceneContext* context);
 
-  // Finds the first "*.asm" of the game folder, checks its magic and keeps a
+  // Finds the first "*.asm" of the game folder in name order, checks its magic and keeps a
   // copy of its header.  False if there is none, it cannot be read, the magic
   // differs or the header is not inside the file.
   bool open();
