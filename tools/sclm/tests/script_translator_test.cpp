@@ -45,6 +45,8 @@ std::vector<Case> languageCases() {
       ok("CommentAfterCommand", "n: ; note", E().op(3).closed()),
       ok("EmptySource", "", E().closed()),
       ok("CrLfLines", "n:\r\n\r\nw:\r\n", E().op(3).op(2).closed()),
+      ok("BareLineFeeds", "n:\n\nw:\n", E().op(3).op(2).closed()),
+      ok("MixedLineEnds", "'a'\r\n'b'\n", E().op(1).text("a").op(1).text("b").closed()),
       ok("End", "end:", E().op(0).closed()),
       // Commands without arguments.
       ok("BareCommands", "show_image:clear_image:title:menu_open:wave_stop:midi_stop:cd_stop:",
@@ -79,7 +81,8 @@ std::vector<Case> languageCases() {
       error("UnknownWord", "bogus:", "1行目\nコマンドが理解できません。"),
       error("EndWithoutColon", "end", "1行目\nコマンドが理解できません。"),
       error("WordWithTab", "w\t:", "1行目\nコマンドが理解できません。"),
-      error("BareLineFeeds", "n:\nn:\n", "1行目\nコマンドが理解できません。"),
+      error("LoneCarriageReturn", "n:\rn:\r\n", "1行目\nコマンドが理解できません。"),
+      error("LaterLineNumberWithLineFeeds", "n:\n\n; c\nx:", "4行目\nコマンドが理解できません。"),
       error("LaterLineNumber", "n:\r\n\r\n; c\r\nx:", "4行目\nコマンドが理解できません。"),
       error("LabelSetIsNotReduced", "*start:", "1行目\nコマンドが理解できません。"),
       // Invalid and unclosed commands.
