@@ -56,6 +56,13 @@ void MessageWindow::init(SceneContext* context) {
   needsRebuild_ = true;
   activeRenderer_ = &mainRenderer_;
   const auto [screenWidth, screenHeight] = game_->screenSize();
+  layOut(screenWidth, screenHeight);
+  windowImage_.create(width_, height_, 24);
+  savedBackground_.create(width_, height_, 24);
+  pageText_.clear();
+}
+
+void MessageWindow::layOut(std::int32_t screenWidth, std::int32_t screenHeight) {
   width_ = screenWidth - kWidthReduction;
   height_ = screenHeight - kHeightReduction;
   x_ = kPanelX;
@@ -65,9 +72,6 @@ void MessageWindow::init(SceneContext* context) {
     renderer->cursorY = std::int16_t(textOrigin().y);
     renderer->setLimits(x_ + width_, y_ + height_);
   }
-  windowImage_.create(width_, height_, 24);
-  savedBackground_.create(width_, height_, 24);
-  pageText_.clear();
 }
 
 void MessageWindow::rebuild() {

@@ -36,6 +36,9 @@ class MessageWindow {
   // Lays the panel out on the screen, forgets the page and waits for the
   // next picture capture. Called at start-up and at every restart.
   void init(SceneContext* context);
+  // The panel's place on a screen of that size, and the renderers' limits
+  // and cursors at the text origin: what init() sets up before any drawing.
+  void layOut(std::int32_t screenWidth, std::int32_t screenHeight);
   // Captures the picture under the panel again, bare and tinted.
   void rebuild();
   // The picture behind the panel changed: capture it again before the next

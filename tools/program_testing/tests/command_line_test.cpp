@@ -3,9 +3,13 @@
 
 #include "tools/program_testing/program_run.h"
 
+#include "common/compiled_script_writer.h"
+#include "common/script_builder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
 namespace vex::testing {
 namespace {
@@ -32,6 +36,17 @@ class CommandLineTest : public ::testing::Test {
   ProgramResult run(std::vector<std::string> arguments,
                     std::map<std::string, std::optional<std::string>> environment = kNoDisplay) {
     return runProgram({std::move(arguments), folder_, std::move(environment)});
+  }
+
+  // A compiled script whose one script sets the window title.
+  void writeCompiledScript(const std::string& fileName, std::string_view title) const {
+    ScriptBuilder builder;
+    builder.stringOp(Opcode::WndTitle, title);
+    CompiledScriptWriter writer;
+    writer.add("a.txt", *builder.build(TrailingEnd::Append));
+    const std::vector<std::uint8_t> image = writer.link();
+    std::ofstream(folder_ / fileName, std::ios::binary)
+        .write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
   }
 
   fs::path folder_;
@@ -81,6 +96,31 @@ TEST_F(CommandLineTest, ThePlayerNamesAMissingGameAndOpensNoWindow) {
     EXPECT_NE(result.err.find(c.err), std::string::npos) << result.err;
     EXPECT_EQ(result.err.find("cannot open the window"), std::string::npos) << result.err;
   }
+}
+
+TEST_F(CommandLineTest, PlayersTakeTheFirstCompiledScriptInNameOrderAndSaySo) {
+  writeCompiledScript("second.asm", "B");
+  writeCompiledScript("First.asm", "A");
+
+  const ProgramResult played = run({"vexrun", folder_.string()});
+  EXPECT_EQ(played.status, 0);
+  EXPECT_EQ(played.out, "a.txt 0 wnd_title \"A\"\na.txt 4 end\n");
+  EXPECT_NE(played.err.find("vexrun: " + folder_.string() +
+                            " holds 2 compiled scripts (First.asm, second.asm); playing First.asm"),
+            std::string::npos)
+      << played.err;
+
+  const ProgramResult checked = run({"vexrun", "--check", folder_.string()});
+  EXPECT_EQ(checked.status, 0);
+  EXPECT_EQ(checked.out, "");
+  EXPECT_NE(checked.err.find("vexrun: no problems found"), std::string::npos) << checked.err;
+}
+
+TEST_F(CommandLineTest, CheckingAFolderWithProblemsExitsOne) {
+  const ProgramResult result = run({"vexrun", "--check", folder_.string()});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "no compiled script (*.asm) in " + folder_.string() + "\n");
+  EXPECT_NE(result.err.find("vexrun: 1 problem found"), std::string::npos) << result.err;
 }
 
 TEST_F(CommandLineTest, ToolWindowsWithoutADisplayPointToTheCommandLine) {

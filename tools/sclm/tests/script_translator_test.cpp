@@ -194,6 +194,19 @@ TEST(BinaryBytes, AnyByteButZeroIsMessageText) {
   EXPECT_EQ(translation.script, E().op(1).text(text).closed());
 }
 
+TEST(SourceLines, TellWhereEachLineBeginsInTheScriptAndNameTheLabels) {
+  // n: is 1 byte, 'a'p: 6 bytes, label_set 2, label_jump 5.
+  const Translation translation = translate("n:\n; note\n\n'a'p: label_set loop:\r\nlabel_jump loop:\n");
+  ASSERT_FALSE(translation.error);
+  ASSERT_EQ(translation.lines.size(), 3u);
+  EXPECT_EQ(std::make_pair(translation.lines[0].offset, translation.lines[0].lineNumber), std::make_pair(0u, 1));
+  EXPECT_EQ(std::make_pair(translation.lines[1].offset, translation.lines[1].lineNumber), std::make_pair(1u, 4));
+  EXPECT_EQ(std::make_pair(translation.lines[2].offset, translation.lines[2].lineNumber), std::make_pair(9u, 5));
+  ASSERT_EQ(translation.labels.size(), 1u);
+  EXPECT_EQ(translation.labels[0].name, "loop");
+  EXPECT_EQ(translation.labels[0].position, 9u);
+}
+
 TEST(LongLines, AreReadIn1023BytePieces) {
   // A message filling a whole piece; the rest of the physical line is line 2.
   const std::string message = "'" + repeat(1021) + "'";
