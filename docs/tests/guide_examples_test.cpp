@@ -102,12 +102,13 @@ TEST_P(GuideExampleTest, CompilesChecksAndPlaysAsTheGuideShows) {
 }
 
 TEST_P(GuideExampleTest, CompilesTheSameFromShiftJisWithCrLf) {
-  if (GetParam().compileError) GTEST_SKIP() << "an example of a mistake";
   const TempFolder utf8;
   const TempFolder shiftJis;
-  ASSERT_EQ(compile(utf8.path(), false).status, 0);
-  ASSERT_EQ(compile(shiftJis.path(), true).status, 0);
-  EXPECT_EQ(readFile(utf8.path() / "script.asm"), readFile(shiftJis.path() / "script.asm"));
+  const ProgramResult fromUtf8 = compile(utf8.path(), false);
+  const ProgramResult fromShiftJis = compile(shiftJis.path(), true);
+  EXPECT_EQ(fromShiftJis.status, fromUtf8.status);
+  EXPECT_EQ(fromShiftJis.err, fromUtf8.err);
+  EXPECT_EQ(readFile(shiftJis.path() / "script.asm"), readFile(utf8.path() / "script.asm"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Guide, GuideExampleTest, ::testing::ValuesIn(guideExamples()),

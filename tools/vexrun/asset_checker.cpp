@@ -34,8 +34,8 @@ std::optional<std::string> AssetChecker::soundFile(std::string_view kind, std::s
 
 std::optional<std::string> AssetChecker::cdTrack(std::uint32_t track) const {
   if (findCdTrackFile(folder_, track)) return std::nullopt;
-  const std::string number = (track < 10 ? "0" : "") + std::to_string(track);
   if (track == 0 || track > kLastCdTrack) return "CD track " + std::to_string(track) + " does not exist (1 to 99)";
+  const std::string number = (track < 10 ? "0" : "") + std::to_string(track);
   return "CD track " + std::to_string(track) + " has no file (track" + number +
          ".ogg, .flac, .wav or .mp3, in the game folder or its cd folder)";
 }

@@ -24,6 +24,8 @@ class GameChecker {
   explicit GameChecker(const std::filesystem::path& gameFolder);
 
   // Every problem, script by script in directory order; lines in UTF-8.
+  // Like the player, it reads the first "*.asm" in name order, and says on
+  // stderr which one when there are several.
   std::vector<std::string> check();
 
  private:

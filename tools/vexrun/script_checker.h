@@ -37,7 +37,7 @@ class ScriptChecker {
   // `source`, when given, names the labels.
   ScriptChecker(const CompiledScriptHeader& header, AssetChecker& assets, const SourceMap* source);
 
-  // The problems in the order of their offsets.
+  // The problems in the order of their offsets.  Once per checker.
   std::vector<ScriptProblem> check(std::span<const std::uint8_t> script);
 
  private:
