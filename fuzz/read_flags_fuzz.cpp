@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vex::ReadFlags flags = vex::ReadFlags::build(scripts);
   const vex::SystemTime time{2026, 1, 0, 1, 0, 0, 0, 0};
   flags.adoptFlagsFrom(input.subspan(2 * third), time);
-  flags.adoptFlagsFrom(flags.encodeFile(time), time);
+  flags.adoptFlagsFrom(flags.fileRecord(time), time);
   for (std::uint16_t script = 0; script < 3; ++script) {
     std::uint16_t counter = 0;
     while (counter <= flags.unitsOf(script)) {

@@ -4,19 +4,26 @@
 // the text cursor. A left click or Control ends the wait; the script runner
 // is then current again, with the input that came after still queued.
 
-#include "player/core/scene.h"
+#include "player/host/scene.h"
 #include "player/message/wait_mark.h"
 
 #include <cstdint>
 
 namespace vex {
 
+class MessageWindow;
+class ScriptProgress;
+
 class ClickWaitScene : public Scene {
  public:
   // Frames of the mark follow each other this many ms apart.
   static constexpr std::uint32_t kMarkPeriodMs = 100;
 
-  void enter(SceneContext* context) override;
+  // Waits in `window`, for `script`.
+  ClickWaitScene(SceneHost& host, MessageWindow& window, ScriptProgress& script)
+      : Scene(host), window_(window), script_(script) {}
+
+  void enter() override;
   void onLeftClick(std::int32_t x, std::int32_t y) override;
   void onKeyDown(std::uint32_t virtualKey, std::int32_t x, std::int32_t y) override;
   void onTimer() override;
@@ -27,6 +34,8 @@ class ClickWaitScene : public Scene {
   void buildMark();
   void endWait();
 
+  MessageWindow& window_;
+  ScriptProgress& script_;
   WaitMark mark_;
 };
 

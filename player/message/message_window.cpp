@@ -1,7 +1,7 @@
 #include "player/message/message_window.h"
 
-#include "player/core/game.h"
-#include "player/core/scene_context.h"
+#include "player/host/scene_host.h"
+#include "player/host/text_settings.h"
 
 #include <algorithm>
 
@@ -25,18 +25,41 @@ constexpr std::int32_t kEraseBelowCursor = 15;
 // Shadows and outlines reach this far beyond a character's cell.
 constexpr std::int32_t kDecorationReach = 2;
 
+void styleMainRenderer(TextRenderer& renderer) {
+  renderer.setFaceName(TextStyle::minchoFace());
+  renderer.height = kTextHeight;
+  renderer.weight = Font::boldWeight;
+  renderer.textColour = kMainColour;
+  renderer.antiAlias = 1;
+  renderer.kinsoku = 1;
+  renderer.charSpacing = kSpacing;
+  renderer.lineSpacing = kLineSpacing;
+  renderer.decoration = TextDecoration::None;
+}
+
+// The panel's place on a screen of that size.
+Rect panelOn(std::int32_t screenWidth, std::int32_t screenHeight) {
+  return {kPanelX, kPanelY, screenWidth - kWidthReduction, screenHeight - kHeightReduction};
+}
+
+// Limits at the panel's edges, the cursor at its text origin.
+void placeAtTextOrigin(TextRenderer& renderer, const Rect& panel) {
+  renderer.setLeft(panel.x + MessageWindow::kTextMargin);
+  renderer.cursorY = std::int16_t(panel.y + MessageWindow::kTextMargin);
+  renderer.setLimits(panel.x + panel.width, panel.y + panel.height);
+}
+
 }  // namespace
 
-MessageWindow::MessageWindow() {
-  mainRenderer_.setFaceName(TextStyle::minchoFace());
-  mainRenderer_.height = kTextHeight;
-  mainRenderer_.weight = Font::boldWeight;
-  mainRenderer_.textColour = kMainColour;
-  mainRenderer_.antiAlias = 1;
-  mainRenderer_.kinsoku = 1;
-  mainRenderer_.charSpacing = kSpacing;
-  mainRenderer_.lineSpacing = kLineSpacing;
-  mainRenderer_.decoration = TextDecoration::None;
+TextRenderer MessageWindow::pageRenderer(std::int32_t screenWidth, std::int32_t screenHeight) {
+  TextRenderer renderer;
+  styleMainRenderer(renderer);
+  placeAtTextOrigin(renderer, panelOn(screenWidth, screenHeight));
+  return renderer;
+}
+
+MessageWindow::MessageWindow(SceneHost& host) : host_(host) {
+  styleMainRenderer(mainRenderer_);
 
   backlogRenderer_.height = mainRenderer_.height;
   backlogRenderer_.weight = mainRenderer_.weight;
@@ -49,33 +72,24 @@ MessageWindow::MessageWindow() {
   backlogRenderer_.decorationColour = 0;
 }
 
-void MessageWindow::init(SceneContext* context) {
-  context_ = context;
-  game_ = context->game;
+void MessageWindow::init() {
   shown_ = false;
   needsRebuild_ = true;
   activeRenderer_ = &mainRenderer_;
-  const auto [screenWidth, screenHeight] = game_->screenSize();
-  layOut(screenWidth, screenHeight);
+  const auto [screenWidth, screenHeight] = host_.screenSize();
+  const Rect panel = panelOn(screenWidth, screenHeight);
+  x_ = panel.x;
+  y_ = panel.y;
+  width_ = panel.width;
+  height_ = panel.height;
+  for (TextRenderer* renderer : {&mainRenderer_, &backlogRenderer_}) placeAtTextOrigin(*renderer, panel);
   windowImage_.create(width_, height_, 24);
   savedBackground_.create(width_, height_, 24);
   pageText_.clear();
 }
 
-void MessageWindow::layOut(std::int32_t screenWidth, std::int32_t screenHeight) {
-  width_ = screenWidth - kWidthReduction;
-  height_ = screenHeight - kHeightReduction;
-  x_ = kPanelX;
-  y_ = kPanelY;
-  for (TextRenderer* renderer : {&mainRenderer_, &backlogRenderer_}) {
-    renderer->setLeft(textOrigin().x);
-    renderer->cursorY = std::int16_t(textOrigin().y);
-    renderer->setLimits(x_ + width_, y_ + height_);
-  }
-}
-
 void MessageWindow::rebuild() {
-  const Surface& screen = game_->displayScreen();
+  const Surface& screen = host_.displayScreen();
   screen.copyRect(savedBackground_, x_, y_, width_, height_, 0, 0);
   savedBackground_.copyTo(windowImage_);
   windowImage_.tintRect(0, 0, width_, height_, kTintColour, kTintStrength);
@@ -89,19 +103,19 @@ void MessageWindow::invalidate() {
 void MessageWindow::show() {
   captureIfNeeded();
   if (shown_) return;
-  windowImage_.copyRect(game_->displayScreen(), 0, 0, width_, height_, x_, y_);
+  windowImage_.copyRect(host_.displayScreen(), 0, 0, width_, height_, x_, y_);
   markShown();
 }
 
 void MessageWindow::markShown() {
-  game_->present(x_, y_, width_, height_);
+  host_.present(x_, y_, width_, height_);
   shown_ = true;
 }
 
 bool MessageWindow::hide() {
   captureIfNeeded();
   if (!shown_) return false;
-  savedBackground_.copyRect(game_->displayScreen(), 0, 0, width_, height_, x_, y_);
+  savedBackground_.copyRect(host_.displayScreen(), 0, 0, width_, height_, x_, y_);
   shown_ = false;
   return true;
 }
@@ -112,8 +126,8 @@ void MessageWindow::newPage() {
   captureIfNeeded();
   if (!shown_) return;
   const std::int32_t strip = std::clamp(lastLineY + kEraseBelowCursor, 0, height_);
-  windowImage_.copyRect(game_->displayScreen(), 0, 0, width_, strip, x_, y_);
-  game_->present(x_, y_, width_, strip);
+  windowImage_.copyRect(host_.displayScreen(), 0, 0, width_, strip, x_, y_);
+  host_.present(x_, y_, width_, strip);
 }
 
 void MessageWindow::newLine() { activeRenderer_->newLine(); }
@@ -123,11 +137,10 @@ void MessageWindow::drawText(std::string_view text) {
   TextRenderer& renderer = *activeRenderer_;
   const std::int32_t startX = renderer.cursorX;
   const std::int32_t startY = renderer.cursorY;
-  renderer.antiAlias = game_->antialias();
-  renderer.antiAliasMethod = context_->antialiasMethod;
-  const TextPosition end = renderer.continueText(game_->displayScreen(), text);
+  applyAntialiasSettings(renderer, host_.settings());
+  const TextPosition end = renderer.continueText(host_.displayScreen(), text);
   presentText(startX, startY, end);
-  game_->flushInput();
+  host_.flushInput();
 }
 
 void MessageWindow::redrawPage() {
@@ -162,8 +175,8 @@ void MessageWindow::presentText(std::int32_t startX, std::int32_t startY, TextPo
   const std::int32_t lines = (end.y - startY) / lineHeight() + 1;
   Rect area{startX, startY, end.x - startX, lineHeight()};
   if (lines > 1) area = {activeRenderer_->lineStartX, startY, width_, lineHeight() * lines};
-  game_->present(area.x - kDecorationReach, area.y - kDecorationReach, area.width + 2 * kDecorationReach,
-                 area.height + 2 * kDecorationReach);
+  host_.present(area.x - kDecorationReach, area.y - kDecorationReach, area.width + 2 * kDecorationReach,
+                area.height + 2 * kDecorationReach);
 }
 
 }  // namespace vex

@@ -17,8 +17,7 @@
 
 namespace vex {
 
-class Game;
-struct SceneContext;
+class SceneHost;
 
 class MessageWindow {
  public:
@@ -29,16 +28,19 @@ class MessageWindow {
   // Text starts this far inside the panel.
   static constexpr std::int32_t kTextMargin = 10;
 
-  MessageWindow();
+  // `host` must outlive the window.
+  explicit MessageWindow(SceneHost& host);
+
+  // A renderer styled as the window's main one, with the limits and the
+  // cursor of a fresh page on a screen of that size: what the page's text is
+  // laid out with.
+  static TextRenderer pageRenderer(std::int32_t screenWidth, std::int32_t screenHeight);
   MessageWindow(const MessageWindow&) = delete;
   MessageWindow& operator=(const MessageWindow&) = delete;
 
   // Lays the panel out on the screen, forgets the page and waits for the
   // next picture capture. Called at start-up and at every restart.
-  void init(SceneContext* context);
-  // The panel's place on a screen of that size, and the renderers' limits
-  // and cursors at the text origin: what init() sets up before any drawing.
-  void layOut(std::int32_t screenWidth, std::int32_t screenHeight);
+  void init();
   // Captures the picture under the panel again, bare and tinted.
   void rebuild();
   // The picture behind the panel changed: capture it again before the next
@@ -85,8 +87,7 @@ class MessageWindow {
   void presentText(std::int32_t startX, std::int32_t startY, TextPosition end);
   std::int32_t lineHeight() const { return activeRenderer_->height + activeRenderer_->lineSpacing; }
 
-  Game* game_ = nullptr;
-  SceneContext* context_ = nullptr;
+  SceneHost& host_;
   Surface windowImage_;
   Surface savedBackground_;
   std::int32_t width_ = 0;

@@ -1,7 +1,6 @@
 #include "tools/vexrun/headless_runner.h"
 
 #include "common/compiled_script_search.h"
-#include "player/core/scene_context.h"
 #include "tools/vexrun/trace_printer.h"
 
 namespace vex {
@@ -12,7 +11,7 @@ HeadlessRunner::HeadlessRunner(const std::filesystem::path& gameFolder, std::FIL
       out_(out) {
   headless_.window().setKeepPixels(false);
   headless_.setWaitHandler([this] { return answerWait(); });
-  game_.context().confirmMessages = 0;
+  game_.changeSettings([](Settings& s) { s.confirmMessages = false; });
   game_.messageBox().setObserver(this);
   game_.scriptRunner().setTraceHook(
       [this](const ScriptRunner& runner, std::uint32_t offset, std::span<const std::uint8_t> bytes) {
@@ -29,7 +28,7 @@ Platform HeadlessRunner::platformWithDecoder(HeadlessPlatform& headless, Picture
 void HeadlessRunner::setShotsFolder(const std::filesystem::path& folder) {
   shots_.emplace(folder);
   // Boxes must be drawn to be seen; shootWait answers them.
-  game_.context().confirmMessages = 1;
+  game_.changeSettings([](Settings& s) { s.confirmMessages = true; });
 }
 
 int HeadlessRunner::run() {

@@ -1,26 +1,28 @@
 #include "tools/vexrun/page_fit.h"
 
 #include "player/core/game.h"
+#include "player/message/message_window.h"
 
 namespace vex {
 
-PageFit::PageFit() { window_.layOut(Game::kWidth, Game::kHeight); }
+PageFit::PageFit()
+    : renderer_(MessageWindow::pageRenderer(Game::kWidth, Game::kHeight)),
+      origin_{renderer_.cursorX, renderer_.cursorY, false} {}
 
 bool PageFit::message(std::string_view text) {
-  TextRenderer& renderer = window_.mainRenderer();
-  const std::int32_t lowest = renderer.layOutWithoutDrawing(text);
-  if (overflowed_ || lowest <= renderer.bottomLimit) return false;
+  const std::int32_t lowest = renderer_.layOutWithoutDrawing(text);
+  if (overflowed_ || lowest <= renderer_.bottomLimit) return false;
   overflowed_ = true;
   return true;
 }
 
-void PageFit::newLine() { window_.mainRenderer().newLine(); }
+void PageFit::newLine() { renderer_.newLine(); }
 
-void PageFit::newPage() { moveTo(origin()); }
+void PageFit::newPage() { moveTo(origin_); }
 
 void PageFit::jump(std::uint32_t offset, std::uint32_t target) { carry(offset, target, cursor()); }
 
-void PageFit::choice(std::uint32_t offset, std::uint32_t target) { carry(offset, target, origin()); }
+void PageFit::choice(std::uint32_t offset, std::uint32_t target) { carry(offset, target, origin_); }
 
 void PageFit::carry(std::uint32_t offset, std::uint32_t target, const Cursor& cursor) {
   if (target <= offset) return;
@@ -38,26 +40,17 @@ void PageFit::label(std::uint32_t position) {
   } else if (!fallsThrough_) {
     // Reached only by jumping back, which the walk does not follow: a loop
     // starts its pages afresh as a rule.
-    moveTo(origin());
+    moveTo(origin_);
   }
   fallsThrough_ = true;
 }
 
-PageFit::Cursor PageFit::cursor() {
-  const TextRenderer& renderer = window_.mainRenderer();
-  return {renderer.cursorX, renderer.cursorY, overflowed_};
-}
+PageFit::Cursor PageFit::cursor() const { return {renderer_.cursorX, renderer_.cursorY, overflowed_}; }
 
 void PageFit::moveTo(const Cursor& cursor) {
-  TextRenderer& renderer = window_.mainRenderer();
-  renderer.cursorX = cursor.x;
-  renderer.cursorY = cursor.y;
+  renderer_.cursorX = cursor.x;
+  renderer_.cursorY = cursor.y;
   overflowed_ = cursor.overflowed;
-}
-
-PageFit::Cursor PageFit::origin() const {
-  const Point origin = window_.textOrigin();
-  return {std::int16_t(origin.x), std::int16_t(origin.y), false};
 }
 
 bool PageFit::isLower(const Cursor& a, const Cursor& b) { return a.y != b.y ? a.y > b.y : a.x > b.x; }

@@ -7,7 +7,7 @@
 // that come before it and of the instruction before it, so that branches
 // which meet again are followed as the story can run.
 
-#include "player/message/message_window.h"
+#include "player/graphics/text_renderer.h"
 
 #include <cstdint>
 #include <map>
@@ -43,13 +43,13 @@ class PageFit {
     bool overflowed;  // the page already ran past the window
   };
 
-  Cursor cursor();
+  Cursor cursor() const;
   void moveTo(const Cursor& cursor);
-  Cursor origin() const;
   void carry(std::uint32_t offset, std::uint32_t target, const Cursor& cursor);
   static bool isLower(const Cursor& a, const Cursor& b);
 
-  MessageWindow window_;
+  TextRenderer renderer_;
+  Cursor origin_;
   bool overflowed_ = false;
   bool fallsThrough_ = true;
   std::map<std::uint32_t, Cursor> pending_;  // by label position

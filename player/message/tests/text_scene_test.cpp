@@ -13,12 +13,12 @@ using testing::cp932;
 class TextSceneTest : public testing::MessageSceneFixture {
  protected:
   TextScene& scene() { return game_->textScene(); }
-  void start(std::string_view utf8) { scene().start(&game_->context(), cp932(utf8)); }
+  void start(std::string_view utf8) { scene().start(cp932(utf8)); }
   std::int32_t typedEnd(int characters) { return 25 + 23 * characters; }
 };
 
 TEST_F(TextSceneTest, TypesOneCharacterATickAndTheTickAfterTheLastFinishes) {
-  ASSERT_EQ(game_->messageSpeed(), 36);
+  ASSERT_EQ(game_->settings().messageSpeed, MessageSpeed::Normal);
   start("一二三四五六七八九十");
   EXPECT_EQ(current(), &scene());
   EXPECT_FALSE(window().isShown()) << "nothing is drawn before the first tick";
@@ -129,8 +129,8 @@ TEST_F(TextSceneTest, SkippedMessagesAreDrawnWholeOrNotAtAll) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "state " << c.skipState << (c.hideMessages ? ", messages hidden" : ""));
     window().drawText(cp932("前"));
-    game_->setSkipState(c.skipState);
-    game_->setHideMessages(c.hideMessages);
+    game_->setSkipState(SkipState(c.skipState));
+    game_->changeSettings([&](Settings& s) { s.hideMessages = c.hideMessages; });
     start("一二三");
     EXPECT_EQ(current(), runner());
     EXPECT_EQ(window().isShown(), c.drawn);
@@ -142,7 +142,7 @@ TEST_F(TextSceneTest, SkippedMessagesAreDrawnWholeOrNotAtAll) {
 }
 
 TEST_F(TextSceneTest, WithoutAWaitEveryMessageIsDrawnWhole) {
-  game_->setMessageSpeed(0);
+  game_->changeSettings([](Settings& s) { s.messageSpeed = MessageSpeed::NoWait; });
   start("一二三");
   EXPECT_EQ(current(), runner());
   EXPECT_EQ(cursor().x, typedEnd(3));
