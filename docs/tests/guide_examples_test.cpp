@@ -13,6 +13,10 @@
 #include <iterator>
 
 namespace vex::testing {
+
+// Test names and failures name the example rather than dump its bytes.
+void PrintTo(const GuideExample& example, std::ostream* out) { *out << example.name; }
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -73,7 +73,8 @@ TextPosition TextRenderer::continueText(Surface& surface, std::string_view text)
 std::int32_t TextRenderer::layOutWithoutDrawing(std::string_view text) {
   std::int32_t lowest = cursorY;
   const Limits limits{rightLimit, INT16_MAX};
-  layOut(untilTerminator(text), limits, [&](std::uint16_t) { lowest = std::max<std::int32_t>(lowest, cursorY + height); });
+  layOut(untilTerminator(text), limits,
+         [&](std::uint16_t) { lowest = std::max<std::int32_t>(lowest, cursorY + height); });
   return lowest;
 }
 

@@ -20,8 +20,7 @@ std::string locate(const DirectoryEntry& entry, const SourceMap* source, std::ui
 
 }  // namespace
 
-GameChecker::GameChecker(const std::filesystem::path& gameFolder)
-    : folder_(gameFolder), assets_(folder_, decoder_) {}
+GameChecker::GameChecker(const std::filesystem::path& gameFolder) : folder_(gameFolder), assets_(folder_, decoder_) {}
 
 std::vector<std::string> GameChecker::check() {
   problems_.clear();

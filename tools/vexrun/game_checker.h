@@ -29,8 +29,7 @@ class GameChecker {
   std::vector<std::string> check();
 
  private:
-  void checkScript(const CompiledScriptHeader& header, const DirectoryEntry& entry,
-                   const std::filesystem::path& file);
+  void checkScript(const CompiledScriptHeader& header, const DirectoryEntry& entry, const std::filesystem::path& file);
 
   GamePath folder_;
   SdlPictureDecoder decoder_;

@@ -22,13 +22,15 @@ int main(int argc, char** argv) {
   const CommandLine commandLine = CommandLine::parse(arguments);
   switch (commandLine.mode) {
     case CommandLine::Mode::Window:
-      if (vex::reportMissingDisplay(vex::sclm::programName(kVariant), vex::sclm::usageText(kVariant), std::cerr)) return 2;
+      if (vex::reportMissingDisplay(vex::sclm::programName(kVariant), vex::sclm::usageText(kVariant), std::cerr))
+        return 2;
       return vex::sclm::runToolApplication(kVariant, argc, argv);
     case CommandLine::Mode::Help:
       std::cout << vex::sclm::usageText(kVariant);
       return 0;
     case CommandLine::Mode::Invalid:
-      std::cerr << vex::sclm::programName(kVariant) << ": " << commandLine.problem << "\n\n" << vex::sclm::usageText(kVariant);
+      std::cerr << vex::sclm::programName(kVariant) << ": " << commandLine.problem << "\n\n"
+                << vex::sclm::usageText(kVariant);
       return 2;
     case CommandLine::Mode::Build:
     case CommandLine::Mode::Saved:

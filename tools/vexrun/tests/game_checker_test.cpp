@@ -66,8 +66,8 @@ class GameCheckerTest : public ::testing::Test {
     std::ostringstream out;
     std::ostringstream err;
     ConsoleBoxReporter boxes(out, err);
-    const int status = sclm::runCommandLine(sclm::ToolVariant::Sclm2, sclm::CommandLine::parse(arguments),
-                                            GamePath(folder_), boxes);
+    const int status =
+        sclm::runCommandLine(sclm::ToolVariant::Sclm2, sclm::CommandLine::parse(arguments), GamePath(folder_), boxes);
     ASSERT_EQ(status, 0) << err.str();
   }
 
@@ -164,7 +164,7 @@ TEST_F(GameCheckerTest, FollowsThePageThroughJumpsAndChoices) {
       "label_set join:\n"
       "'四'n:\n"  // the 4th line of the page after the choice through "long"
       "'五'n:'六'n:'七'n:'八'n:'九'n:'十'n:'十一'n:'十二'n:'十三'n:'十四'n:'十五'n:'十六'n:'十七'n:\n"
-      "'十八'n:\n"  // line 25: the 18th line of the page through "long"
+      "'十八'n:\n"   // line 25: the 18th line of the page through "long"
       "'十九'p:\n";  // line 26: the 19th
   write("start.txt", source);
   compile({"start.txt"});
