@@ -3,7 +3,11 @@
 #include "player/host/scene_host.h"
 #include "player/host/script_progress.h"
 #include "player/host/text_settings.h"
+#include "player/message/backlog_scene.h"
 #include "player/message/message_window.h"
+#include "player/message/quick_button_bar.h"
+#include "player/message/quick_menus.h"
+#include "player/platform/message.h"
 #include "player/platform/virtual_key.h"
 
 namespace vex {
@@ -15,8 +19,12 @@ void ClickWaitScene::enter() {
     window_.redrawPage();
   }
   buildMark();
+  bar().setEnabled(quick_command::FastForward, true);
+  bar().setEnabled(quick_command::Backlog, true);
   host().refreshPointer();
 }
+
+QuickButtonBar& ClickWaitScene::bar() { return window_.clickWaitBar(); }
 
 void ClickWaitScene::buildMark() {
   TextRenderer& renderer = window_.mainRenderer();
@@ -27,16 +35,71 @@ void ClickWaitScene::buildMark() {
   if (mark_.exists()) host().startWindowTimer(kMarkPeriodMs);
 }
 
-void ClickWaitScene::onLeftClick(std::int32_t, std::int32_t) { endWait(); }
+void ClickWaitScene::onLeftClick(std::int32_t, std::int32_t) {
+  const std::int32_t command = bar().hoveredCommand();
+  switch (command) {
+    case quick_command::None:
+      endWait();
+      return;
+    case quick_command::Backlog:
+      openBacklog();
+      return;
+    case quick_command::FastForward:
+      fastForward();
+      return;
+    default:
+      menus_.openForCommand(command, bar());
+  }
+}
+
+void ClickWaitScene::onRightClick(std::int32_t, std::int32_t) { QuickMenus::open(menus_.systemMenu); }
+
+void ClickWaitScene::onKeyUp(std::uint32_t virtualKey, std::int32_t x, std::int32_t y) {
+  switch (virtualKey) {
+    case vk::Escape:
+    case vk::Numpad0:
+      onRightClick(x, y);
+      return;
+    case vk::Space:
+      QuickMenus::open(menus_.windowHidden);
+      return;
+    case vk::PageUp:
+    case vk::Up:
+    case vk::Numpad8:
+      openBacklog();
+      return;
+    default:
+      return;
+  }
+}
 
 void ClickWaitScene::onKeyDown(std::uint32_t virtualKey, std::int32_t, std::int32_t) {
   if (virtualKey == vk::Control) endWait();
+}
+
+void ClickWaitScene::onMouseMove(std::uint32_t position) { bar().pointerHover(position); }
+
+void ClickWaitScene::onMouseWheel(std::uint32_t wheel) {
+  if (highSigned(wheel) == kWheelNotch) openBacklog();
 }
 
 void ClickWaitScene::onTimer() {
   mark_.showNextFrame(host().displayScreen());
   const Rect& cell = mark_.cell();
   host().present(cell.x, cell.y, cell.width, cell.height);
+}
+
+void ClickWaitScene::openBacklog() {
+  bar().drawUnhovered();
+  backlog_.enter();
+  bar().presentBar();
+}
+
+void ClickWaitScene::fastForward() {
+  bar().drawUnhovered();
+  bar().presentBar();
+  host().setSkipState(SkipState::ToChoice);
+  endWait();
 }
 
 void ClickWaitScene::endWait() {

@@ -4,6 +4,7 @@
 #include "common/game_path.h"
 #include "common/sjis.h"
 #include "player/host/scene_host.h"
+#include "player/message/backlog_scene.h"
 #include "player/message/message_window.h"
 #include "player/persist/leftover_temporaries.h"
 #include "player/platform/virtual_key.h"
@@ -104,9 +105,15 @@ bool ScriptRunner::saveReadFlags() const {
   return path && file && writeFileAtomically(*path, *file);
 }
 
-void ScriptRunner::appendMessageText(std::string_view text) { services_.messageWindow.appendPageText(text); }
+void ScriptRunner::appendMessageText(std::string_view text) {
+  services_.backlogScene.appendText(text);
+  services_.messageWindow.appendPageText(text);
+}
 
-void ScriptRunner::messageControl(int code) { services_.messageWindow.pageControl(code); }
+void ScriptRunner::messageControl(int code) {
+  services_.backlogScene.control(code);
+  services_.messageWindow.pageControl(code);
+}
 
 bool ScriptRunner::nextUnitIsRead() { return readFlags_.nextUnitIsRead(scriptIndex_, unitCounter_); }
 

@@ -84,9 +84,11 @@ class ScriptRunner : public Scene, public ScriptProgress {
   std::uint16_t scriptCount() const { return scriptCount_; }
   const std::optional<CompiledScriptHeader>& header() const { return header_; }
 
-  // A message's text, also kept for the page (so that it can be drawn again).
+  // A message's text, kept for the page (so that it can be drawn again) and
+  // written into the backlog.
   void appendMessageText(std::string_view text);
-  // The line and page codes of the script, kept for the page the same way.
+  // The line and page codes of the script, kept for the page and the
+  // backlog the same way.
   void messageControl(int code);
 
   // The read-flag table of the open compiled script.  open() loads it from

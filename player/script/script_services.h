@@ -6,6 +6,7 @@
 
 namespace vex {
 
+class BacklogScene;
 class CdPlayer;
 class ClickWaitScene;
 class ImageShowScene;
@@ -26,6 +27,7 @@ struct ScriptServices {
   WavePlayer& wavePlayer;
   MidiPlayer& midiPlayer;
   CdPlayer& cdPlayer;
+  BacklogScene& backlogScene;
 };
 
 }  // namespace vex
