@@ -59,10 +59,20 @@ Game::Game(const Platform& platform, std::filesystem::path gameFolder)
       cdPlayer_(mediaOrSilence(platform.media)),
       midiPlayer_(mediaOrSilence(platform.media)),
       images_(GamePath(gameFolder_), decoderOrNone(platform.pictureDecoder)),
-      scriptRunner_(*this, {messageWindow_, textScene_, clickWaitScene_, waitScene_, imageShowScene_, images_,
-                            wavePlayer_, midiPlayer_, cdPlayer_, backlogScene_}),
+      scriptRunner_(*this, {messageWindow_, textScene_, clickWaitScene_, waitScene_, imageShowScene_, titleMenuScene_,
+                            images_, wavePlayer_, midiPlayer_, cdPlayer_, backlogScene_}),
       inputHandler_(*this, *platform.input, *platform.window, windowMode_,
-                    {[this] { toggleFullScreen(); }, [this](std::uint16_t id) { runMenuCommand(*this, id); }}) {}
+                    {[this] { toggleFullScreen(); }, [this](std::uint16_t id) { runMenuCommand(*this, id); }}) {
+  wireMenus();
+}
+
+void Game::wireMenus() {
+  quickMenus_.systemMenu = &systemMenuScene_;
+  quickMenus_.windowHidden = &windowHiddenScene_;
+  SystemMenuTargets systemMenuTargets;
+  systemMenuTargets.windowHidden = &windowHiddenScene_;
+  systemMenuScene_.setTargets(std::move(systemMenuTargets));
+}
 
 void Game::start() {
   enterIdleScene();
@@ -215,6 +225,11 @@ void Game::flushInput() {
 }
 
 int Game::cancelSkip() {
+  // At the title, automatic skipping stays switched on for the game that follows.
+  if (currentScene_ == &titleMenuScene_) {
+    skipState_ = SkipState::Off;
+    return 1;
+  }
   stopAutomaticSkipping();
   return 1;
 }

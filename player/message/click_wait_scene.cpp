@@ -48,11 +48,11 @@ void ClickWaitScene::onLeftClick(std::int32_t, std::int32_t) {
       fastForward();
       return;
     default:
-      menus_.openForCommand(command, bar());
+      openFromBar(menus_.forCommand(command));
   }
 }
 
-void ClickWaitScene::onRightClick(std::int32_t, std::int32_t) { QuickMenus::open(menus_.systemMenu); }
+void ClickWaitScene::onRightClick(std::int32_t, std::int32_t) { openAbove(menus_.systemMenu); }
 
 void ClickWaitScene::onKeyUp(std::uint32_t virtualKey, std::int32_t x, std::int32_t y) {
   switch (virtualKey) {
@@ -61,7 +61,7 @@ void ClickWaitScene::onKeyUp(std::uint32_t virtualKey, std::int32_t x, std::int3
       onRightClick(x, y);
       return;
     case vk::Space:
-      QuickMenus::open(menus_.windowHidden);
+      openAbove(menus_.windowHidden);
       return;
     case vk::PageUp:
     case vk::Up:
@@ -89,9 +89,24 @@ void ClickWaitScene::onTimer() {
   host().present(cell.x, cell.y, cell.width, cell.height);
 }
 
-void ClickWaitScene::openBacklog() {
+void ClickWaitScene::onResume() {
+  if (mark_.exists()) host().startWindowTimer(kMarkPeriodMs);
+}
+
+void ClickWaitScene::openAbove(Scene* scene) {
+  if (!scene) return;
+  host().stopWindowTimer();
+  scene->enter();
+}
+
+void ClickWaitScene::openFromBar(Scene* scene) {
+  if (!scene) return;
   bar().drawUnhovered();
-  backlog_.enter();
+  openAbove(scene);
+}
+
+void ClickWaitScene::openBacklog() {
+  openFromBar(&backlog_);
   bar().presentBar();
 }
 

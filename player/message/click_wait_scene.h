@@ -40,6 +40,8 @@ class ClickWaitScene : public Scene {
   // Escape and keypad 0 as a right click; Space the window-hidden view;
   // Page Up, Up and keypad 8 the backlog.
   void onKeyUp(std::uint32_t virtualKey, std::int32_t x, std::int32_t y) override;
+  // Back from a menu or the backlog: the mark blinks again.
+  void onResume() override;
   void onKeyDown(std::uint32_t virtualKey, std::int32_t x, std::int32_t y) override;
   void onMouseMove(std::uint32_t position) override;
   // A notch away from the player opens the backlog.
@@ -51,6 +53,11 @@ class ClickWaitScene : public Scene {
  private:
   QuickButtonBar& bar();
   void buildMark();
+  // Enters a scene over the wait unless it is null; the mark stops
+  // blinking under it, so nothing wakes the player while the scene waits.
+  void openAbove(Scene* scene);
+  // The same from the bar, whose highlight goes first.
+  void openFromBar(Scene* scene);
   void openBacklog();
   // "早送": skipping to the next choice starts, which passes this wait.
   void fastForward();

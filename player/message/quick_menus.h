@@ -9,7 +9,6 @@
 
 namespace vex {
 
-class QuickButtonBar;
 class Scene;
 
 struct QuickMenus {
@@ -19,16 +18,9 @@ struct QuickMenus {
   Scene* windowHidden = nullptr;
   Scene* configMenu = nullptr;
 
-  // Enters the scene unless it is null.
-  static void open(Scene* scene);
-  // For the bar's save, load, hide and config commands: draws the bar again
-  // without highlight and enters the command's menu. False for any other
-  // command.
-  bool openForCommand(std::int32_t command, QuickButtonBar& bar) const;
-
- private:
-  // The member holding the command's menu; null for any other command.
-  Scene* const* menuFor(std::int32_t command) const;
+  // The menu of the bar's save, load, hide or config command; null for
+  // any other command and for a menu the game has not got.
+  Scene* forCommand(std::int32_t command) const;
 };
 
 }  // namespace vex

@@ -52,6 +52,10 @@ bool HeadlessRunner::answerWait() {
   if (shots_) {
     if (const auto answered = shootWait()) return *answered;
   }
+  if (game_.currentScene() == &game_.titleMenuScene()) {
+    startFromTitle();
+    return true;
+  }
   if (executed_ != executedAtLastClick_) {
     executedAtLastClick_ = executed_;
     headless_.leftClick();
@@ -63,12 +67,22 @@ bool HeadlessRunner::answerWait() {
   return headless_.advanceToNextTimer();
 }
 
+void HeadlessRunner::startFromTitle() {
+  const MenuItem& start = game_.titleMenuScene().item(TitleMenuScene::kStartRow);
+  headless_.moveMouse({start.area.x + start.area.width / 2, start.area.y + start.area.height / 2});
+  headless_.leftClick();
+}
+
 std::optional<bool> HeadlessRunner::shootWait() {
   const Scene* scene = game_.currentScene();
   if (scene == &game_.messageBox()) {
     shoot("message_box");
     game_.messageBox().answer(MessageBoxScene::kFirstButton);
     return true;
+  }
+  if (scene == &game_.titleMenuScene()) {
+    shoot("title_menu");
+    return std::nullopt;
   }
   if (scene != &game_.clickWaitScene() || clickWaitShotAt_ == executed_) return std::nullopt;
   if (!clickWaitMarkShown_) {

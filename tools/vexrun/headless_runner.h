@@ -3,13 +3,14 @@
 // Plays a game folder on the headless backend, pictures decoded with
 // SDL2_image as in the player, without waiting for anything:
 // when the game would sleep it gets a left click, or, if a click changed
-// nothing, the clock jumps to the next timer.  Message boxes answer
-// themselves with their default button.  Every executed instruction and
-// every message box is written to `out`.
+// nothing, the clock jumps to the next timer.  The title menu is answered
+// with "最初から始める".  Message boxes answer themselves with their default
+// button.  Every executed instruction and every message box is written to
+// `out`.
 //
 // With a shots folder, the presented display is also written as a PNG at
-// every click wait (once its mark shows) and every message box, which is
-// then drawn and answered with its first button.
+// every click wait (once its mark shows), every title menu and every message
+// box, which is then drawn and answered with its first button.
 
 #include "player/core/game.h"
 #include "player/core/message_loop.h"
@@ -45,6 +46,8 @@ class HeadlessRunner : private MessageBoxObserver {
   void messageBoxShown(std::string_view title, std::string_view text) override;
   void printLine(const std::string& line);
   bool answerWait();
+  // Points at "最初から始める" and clicks.
+  void startFromTitle();
   // In shots mode: a shot of the wait the game is in, if it is one that
   // gets shots.  True or false when that answered the wait, nullopt when it
   // is still to be answered as usual.
