@@ -15,9 +15,9 @@ enum class MessageType : std::uint32_t {
   Close = 0x0010,
   Quit = 0x0012,         // first parameter: the exit status
   ActivateApp = 0x001C,  // first parameter: nonzero when activated
-  KeyDown = 0x0100,      // first parameter: virtual-key code
+  KeyDown = 0x0100,      // first parameter: virtual-key code; second: kKeyRepeated or 0
   KeyUp = 0x0101,
-  SysKeyDown = 0x0104,
+  SysKeyDown = 0x0104,  // as KeyDown and KeyUp, for keys pressed while Alt is held
   SysKeyUp = 0x0105,
   Command = 0x0111,     // first parameter: command id in the low 16 bits
   SysCommand = 0x0112,  // first parameter: system command in the low 16 bits
@@ -42,6 +42,8 @@ inline constexpr MessageType kLastKeyboardMessage = MessageType(0x0108);
 inline constexpr MessageType kFirstMouseMessage = MessageType(0x0200);
 inline constexpr MessageType kLastMouseMessage = MessageType(0x0209);
 
+// Second parameter of a key press: the key was down already (auto-repeat).
+inline constexpr std::uint32_t kKeyRepeated = 1u << 30;
 // The window timer's id, carried by every Timer message.
 inline constexpr std::uint32_t kWindowTimerId = 1000;
 // SysCommand value asking to maximise the window.

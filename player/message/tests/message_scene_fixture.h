@@ -53,7 +53,7 @@ class MessageSceneFixture : public GameFixture {
   }
   // Notches away from the player when positive.
   void turnWheel(std::int32_t notches) {
-    headless_.post({MessageType::MouseWheel, packWheel(notches), 0});
+    headless_.turnWheel(notches);
     deliver();
   }
 
