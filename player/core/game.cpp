@@ -60,7 +60,7 @@ Game::Game(const Platform& platform, std::filesystem::path gameFolder)
       midiPlayer_(mediaOrSilence(platform.media)),
       images_(GamePath(gameFolder_), decoderOrNone(platform.pictureDecoder)),
       scriptRunner_(*this, {messageWindow_, textScene_, clickWaitScene_, waitScene_, imageShowScene_, titleMenuScene_,
-                            images_, wavePlayer_, midiPlayer_, cdPlayer_, backlogScene_}),
+                            images_, wavePlayer_, midiPlayer_, cdPlayer_, backlogScene_, choiceScene_}),
       inputHandler_(*this, *platform.input, *platform.window, windowMode_,
                     {[this] { toggleFullScreen(); }, [this](std::uint16_t id) { runMenuCommand(*this, id); }}) {
   wireMenus();

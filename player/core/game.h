@@ -19,6 +19,7 @@
 #include "player/host/scene.h"
 #include "player/host/scene_host.h"
 #include "player/message/backlog_scene.h"
+#include "player/message/choice_scene.h"
 #include "player/message/click_wait_scene.h"
 #include "player/message/message_window.h"
 #include "player/message/quick_menus.h"
@@ -127,6 +128,7 @@ class Game final : public SceneHost {
   TextScene& textScene() { return textScene_; }
   ClickWaitScene& clickWaitScene() { return clickWaitScene_; }
   BacklogScene& backlogScene() { return backlogScene_; }
+  ChoiceScene& choiceScene() { return choiceScene_; }
   // The menus the click wait and the choice open; null until they exist.
   QuickMenus& quickMenus() { return quickMenus_; }
   WaitScene& waitScene() { return waitScene_; }
@@ -192,6 +194,7 @@ class Game final : public SceneHost {
   ImageShowScene imageShowScene_{*this, scriptRunner_};
   WaitScene waitScene_{*this, scriptRunner_};
   TextScene textScene_{*this, messageWindow_, scriptRunner_};
+  ChoiceScene choiceScene_{*this, messageWindow_, scriptRunner_, quickMenus_};
   MessageBoxScene messageBox_{*this};
   SystemMenuScene systemMenuScene_{*this, messageBox_};
   TitleMenuScene titleMenuScene_{*this, scriptRunner_};

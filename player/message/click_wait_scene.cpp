@@ -54,15 +54,12 @@ void ClickWaitScene::onLeftClick(std::int32_t, std::int32_t) {
 
 void ClickWaitScene::onRightClick(std::int32_t, std::int32_t) { openAbove(menus_.systemMenu); }
 
-void ClickWaitScene::onKeyUp(std::uint32_t virtualKey, std::int32_t x, std::int32_t y) {
+void ClickWaitScene::onKeyUp(std::uint32_t virtualKey, std::int32_t, std::int32_t) {
+  if (const std::optional<Scene*> menu = menus_.forKey(virtualKey)) {
+    openAbove(*menu);
+    return;
+  }
   switch (virtualKey) {
-    case vk::Escape:
-    case vk::Numpad0:
-      onRightClick(x, y);
-      return;
-    case vk::Space:
-      openAbove(menus_.windowHidden);
-      return;
     case vk::PageUp:
     case vk::Up:
     case vk::Numpad8:

@@ -1,6 +1,7 @@
 #include "player/message/quick_menus.h"
 
 #include "player/message/quick_button_bar.h"
+#include "player/platform/virtual_key.h"
 
 namespace vex {
 
@@ -16,6 +17,18 @@ Scene* QuickMenus::forCommand(std::int32_t command) const {
       return configMenu;
     default:
       return nullptr;
+  }
+}
+
+std::optional<Scene*> QuickMenus::forKey(std::uint32_t virtualKey) const {
+  switch (virtualKey) {
+    case vk::Escape:
+    case vk::Numpad0:
+      return systemMenu;
+    case vk::Space:
+      return windowHidden;
+    default:
+      return std::nullopt;
   }
 }
 

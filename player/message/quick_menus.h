@@ -6,6 +6,7 @@
 // would open it does nothing.
 
 #include <cstdint>
+#include <optional>
 
 namespace vex {
 
@@ -21,6 +22,10 @@ struct QuickMenus {
   // The menu of the bar's save, load, hide or config command; null for
   // any other command and for a menu the game has not got.
   Scene* forCommand(std::int32_t command) const;
+  // The menu a released key opens: the system menu for Escape and keypad
+  // 0, the window-hidden view for Space (null when the game has not got
+  // it); nullopt for every other key.
+  std::optional<Scene*> forKey(std::uint32_t virtualKey) const;
 };
 
 }  // namespace vex

@@ -125,6 +125,11 @@ void ScriptRunner::returnToScript() { host().setCurrentScene(this); }
 
 void ScriptRunner::syncUnitCounter() { unitCounter_ = readFlags_.unitCounterAt(scriptIndex_, pc_); }
 
+void ScriptRunner::continueAt(std::uint32_t target) {
+  setPc(target);
+  syncUnitCounter();
+}
+
 std::optional<std::uint64_t> ScriptRunner::compiledFileSize() const {
   std::error_code error;
   const auto size = std::filesystem::file_size(filePath_, error);

@@ -8,6 +8,7 @@ namespace vex {
 
 class BacklogScene;
 class CdPlayer;
+class ChoiceScene;
 class ClickWaitScene;
 class ImageShowScene;
 class MessageWindow;
@@ -30,6 +31,7 @@ struct ScriptServices {
   MidiPlayer& midiPlayer;
   CdPlayer& cdPlayer;
   BacklogScene& backlogScene;
+  ChoiceScene& choiceScene;
 };
 
 }  // namespace vex

@@ -2,8 +2,8 @@
 
 #include "player/message/click_wait_scene.h"
 #include "player/message/tests/message_scene_fixture.h"
+#include "player/message/tests/picture_checks.h"
 #include "player/script/tests/script_fixture.h"
-#include "player/testing/golden_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,8 @@ namespace {
 
 using testing::colourAt;
 using testing::cp932;
-using testing::differenceOf;
+using testing::holds;
+using testing::screenShows;
 
 // The picture tinted toward black at strength 127, as the panel is.
 constexpr std::uint32_t kPanel = 0x404040;
@@ -23,19 +24,6 @@ std::uint32_t tinted(std::uint32_t picture, std::uint32_t toward) {
   testing::fill(pixel, picture);
   pixel.tintRect(0, 0, 1, 1, toward, MessageWindow::kTintStrength);
   return colourAt(pixel, 0, 0);
-}
-
-bool holds(const PixelBuffer& picture, std::uint32_t colour) {
-  for (std::int32_t y = 0; y < picture.height(); ++y) {
-    for (std::int32_t x = 0; x < picture.width(); ++x) {
-      if (colourAt(picture, x, y) == colour) return true;
-    }
-  }
-  return false;
-}
-
-bool screenShows(const PixelBuffer& screen, const Row& button, RowImage slot) {
-  return differenceOf(screen, button.area, button.image(slot)).count == 0;
 }
 
 class QuickButtonBarTest : public testing::MessageSceneFixture {
