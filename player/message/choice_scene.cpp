@@ -38,8 +38,8 @@ void ChoiceScene::enter() {
 QuickButtonBar& ChoiceScene::bar() { return window_.clickWaitBar(); }
 
 // The rows start at the text cursor and each further one at the start of
-// the line below the one before, in the page's style; a caption too long
-// for the panel wraps into a taller row.
+// the line below the one before, one line spacing apart, in the page's
+// style; a caption too long for the panel wraps into a taller row.
 void ChoiceScene::buildRows() {
   const TextRenderer& page = window_.activeRenderer();
   TextRenderer font;
@@ -56,7 +56,7 @@ void ChoiceScene::buildRows() {
     row.capture(RowImage::Background, screen);
     row.paintLabel(RowImage::Normal, RowImage::Background, font, captions_[item], kCaptionColour);
     row.paintLabel(RowImage::Highlighted, RowImage::Background, font, captions_[item], kHighlightedCaptionColour);
-    at = {page.lineStartX, at.y + size.height + kRowGap};
+    at = {page.lineStartX, at.y + size.height + font.lineSpacing};
   }
 }
 

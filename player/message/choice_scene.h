@@ -30,8 +30,6 @@ class ChoiceScene : public MenuScene, public ChoicePrompt {
   static constexpr std::size_t kMaxCaptionLength = 255;
   static constexpr Colour kCaptionColour = 0xA0A0A0;
   static constexpr Colour kHighlightedCaptionColour = 0x00E0E0;  // yellow
-  // Rows follow each other this much below the one before.
-  static constexpr std::int32_t kRowGap = 2;
 
   // Shows its rows in `window`, goes on in `script`, opens `menus`.
   ChoiceScene(SceneHost& host, MessageWindow& window, ScriptProgress& script, const QuickMenus& menus)
@@ -61,8 +59,6 @@ class ChoiceScene : public MenuScene, public ChoicePrompt {
   std::size_t choiceCount() const override { return count_; }
   std::string_view choiceCaption(std::size_t item) const override { return captions_[item]; }
   void choose(std::size_t item) override;
-
-  std::uint32_t target(std::size_t item) const { return targets_[item]; }
 
  private:
   QuickButtonBar& bar();
