@@ -229,11 +229,10 @@ void Game::flushInput() {
 
 int Game::cancelSkip() {
   // At the title, automatic skipping stays switched on for the game that follows.
-  if (currentScene_ == &titleMenuScene_) {
+  if (currentScene_ == &titleMenuScene_)
     skipState_ = SkipState::Off;
-    return 1;
-  }
-  stopAutomaticSkipping();
+  else
+    stopAutomaticSkipping();
   return 1;
 }
 

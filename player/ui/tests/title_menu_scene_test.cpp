@@ -108,7 +108,7 @@ TEST_F(TitleMenuTest, ContinuingOpensTheLoadMenuAboveTheTitleMenu) {
 
 TEST_F(TitleMenuTest, EnteringStopsSkippingButKeepsAutomaticSkippingOn) {
   runner()->enter();
-  game_->changeSettings([](Settings& s) { s.autoSkipRead = true; });
+  game_->changeSettings([](Settings& settings) { settings.autoSkipRead = true; });
   game_->setSkipState(SkipState::ReadOnly);
   menu().enter();
   EXPECT_EQ(game_->skipState(), SkipState::Off);
