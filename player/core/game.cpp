@@ -60,14 +60,15 @@ Game::Game(const Platform& platform, std::filesystem::path gameFolder)
       midiPlayer_(mediaOrSilence(platform.media)),
       images_(GamePath(gameFolder_), decoderOrNone(platform.pictureDecoder)),
       scriptRunner_(*this, {messageWindow_, textScene_, clickWaitScene_, waitScene_, imageShowScene_, titleMenuScene_,
-                            images_, wavePlayer_, midiPlayer_, cdPlayer_}),
+                            images_, wavePlayer_, midiPlayer_, cdPlayer_, backlogScene_, choiceScene_}),
       inputHandler_(*this, *platform.input, *platform.window, windowMode_,
                     {[this] { toggleFullScreen(); }, [this](std::uint16_t id) { runMenuCommand(*this, id); }}) {
   wireMenus();
 }
 
 void Game::wireMenus() {
-  clickWaitScene_.setSystemMenu(&systemMenuScene_);
+  quickMenus_.systemMenu = &systemMenuScene_;
+  quickMenus_.windowHidden = &windowHiddenScene_;
   SystemMenuTargets systemMenuTargets;
   systemMenuTargets.windowHidden = &windowHiddenScene_;
   systemMenuScene_.setTargets(std::move(systemMenuTargets));

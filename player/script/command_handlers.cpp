@@ -7,6 +7,7 @@
 #include "player/audio/wave_player.h"
 #include "player/graphics/script_images.h"
 #include "player/host/scene_host.h"
+#include "player/message/choice_scene.h"
 #include "player/message/click_wait_scene.h"
 #include "player/message/message_window.h"
 #include "player/message/text_scene.h"
@@ -145,6 +146,21 @@ void title(ScriptRunner& runner) {
   // instruction and written to "savedata\Title.dat"; there are no save files yet.
   skipOpcode(runner);
   runner.services().titleMenuScene.enter();
+}
+
+void menuItem(ScriptRunner& runner) {
+  // The automatic save record belongs here, captured before the first item
+  // of a choice that starts a page, so that loading it rebuilds the choice.
+  skipOpcode(runner);
+  const std::uint32_t target = runner.readTarget();
+  NameBuffer caption;
+  runner.services().choiceScene.addItem(runner.readString(caption), 0, target);
+}
+
+void menuOpen(ScriptRunner& runner) {
+  skipOpcode(runner);
+  runner.services().choiceScene.enter();
+  // And the automatic save file is written here, once the choice is shown.
 }
 
 void wavePlay(ScriptRunner& runner) {

@@ -32,6 +32,11 @@ void wait(ScriptRunner& runner);
 void windowTitle(ScriptRunner& runner);
 // Shows the title menu; starting from it goes on after this instruction.
 void title(ScriptRunner& runner);
+// Adds a caption of the next choice and the place it leads to.
+void menuItem(ScriptRunner& runner);
+// Shows the choice and waits for the player; without items it goes on at
+// once.
+void menuOpen(ScriptRunner& runner);
 // Waves are not played while skipping or while Control is held; music and
 // CD tracks always start.
 void wavePlay(ScriptRunner& runner);

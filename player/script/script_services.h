@@ -6,7 +6,9 @@
 
 namespace vex {
 
+class BacklogScene;
 class CdPlayer;
+class ChoiceScene;
 class ClickWaitScene;
 class ImageShowScene;
 class MessageWindow;
@@ -28,6 +30,8 @@ struct ScriptServices {
   WavePlayer& wavePlayer;
   MidiPlayer& midiPlayer;
   CdPlayer& cdPlayer;
+  BacklogScene& backlogScene;
+  ChoiceScene& choiceScene;
 };
 
 }  // namespace vex
