@@ -221,9 +221,11 @@ TEST_F(Vex091WindowTest, ChoosesWithTheMouseAndPagesTheBacklogWithTheWheel) {
   ASSERT_TRUE(waitForTitleMenu()) << "no title menu";
   click(320, kPictureTop + 343);  // 最初から始める
 
-  // Clicks in the empty lower half go on until the choice's grey rows show.
+  // Clicks in the empty lower half go on until the choice's grey rows show:
+  // the story has fourteen click waits before it, and a click may also go to
+  // a picture's fade, the typing of a line or a timed wait.
   const auto rows = [&] { return pixelsOf(textArea(), 0xA0, 0xA0, 0xA0); };
-  for (int attempt = 0; attempt < 20 && rows() < 200; ++attempt) {
+  for (int attempt = 0; attempt < 40 && rows() < 200; ++attempt) {
     click(320, kPictureTop + 300);
     std::this_thread::sleep_for(1s);
   }
