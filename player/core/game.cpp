@@ -19,8 +19,6 @@ namespace vex {
 namespace {
 
 const Cp932Text kInvalidSceneText{"不正な行動が設定されました。ゲームを終了します。"};
-const Cp932Text kDisplayScreenFailedText{"表示用画面の作成に失敗しました。"};
-const Cp932Text kImageScreenFailedText{"画像用画面の作成に失敗しました。"};
 const Cp932Text kConfirmExitTitle{"終了確認"};
 const Cp932Text kConfirmExitText{"ゲームを終了しますか？"};
 
@@ -36,14 +34,6 @@ class NoPictureDecoder final : public PictureDecoder {
 PictureDecoder& decoderOrNone(PictureDecoder* decoder) {
   static NoPictureDecoder none;
   return decoder ? *decoder : none;
-}
-
-// The save folder, unless a file or folder of that name (any letter case)
-// is there already.  Failing is not checked: later writes report it.
-void createSaveFolder(const std::filesystem::path& gameFolder) {
-  const auto path = GamePath(gameFolder).resolve("Savedata");
-  std::error_code ignored;
-  if (path && !std::filesystem::exists(*path, ignored)) std::filesystem::create_directory(*path, ignored);
 }
 
 }  // namespace
@@ -63,42 +53,6 @@ Game::Game(const Platform& platform, std::filesystem::path gameFolder)
                             wavePlayer_, midiPlayer_, cdPlayer_}),
       inputHandler_(*this, *platform.input, *platform.window, windowMode_,
                     {[this] { toggleFullScreen(); }, [this](std::uint16_t id) { runMenuCommand(*this, id); }}) {}
-
-void Game::start() {
-  enterIdleScene();
-  windowMode_.init(kWidth, kHeight);
-  menu_.setChecked(menu_id::Window, true);
-  menu_.setChecked(menu_id::FullScreen, false);
-  skipState_ = SkipState::Off;
-  applyCheckMarks(settings_, menu_);
-  createSaveFolder(gameFolder_);
-  images_.loader().setImageCacheSize(settings_.imageCacheSize);
-  images_.recordNames(false);
-  tickTimer_.setWindow(platform_.messages);
-  if (!createScreens()) return;
-  messageWindow_.init();
-  if (!scriptRunner_.begin()) return;
-  adviseFullScreen();
-}
-
-void Game::enterIdleScene() {
-  idleScene_.enter();
-  currentScene_ = &idleScene_;
-  idleScene_.enter();
-}
-
-bool Game::createScreens() {
-  if (!displayScreen_.create(kWidth, kHeight, 24)) {
-    showFatalBox(kDisplayScreenFailedText);
-    return false;
-  }
-  presentAll();
-  if (!imageScreen_.create(kWidth, kHeight, 24)) {
-    showFatalBox(kImageScreenFailedText);
-    return false;
-  }
-  return true;
-}
 
 void Game::dispatch(const Message& message) {
   if (exitStatus_ || !currentScene_) return;  // the window is gone, or not yet made
@@ -165,15 +119,6 @@ void Game::dispatch(const Message& message) {
   }
 }
 
-void Game::shutdown() {
-  if (exitStatus_) return;
-  scriptRunner_.saveReadFlags();
-  settings_.pauseWhenInactive = false;
-  windowTimer_.stop();
-  tickTimer_.stop();
-  exitStatus_ = fatalBoxShown_ ? kFatalExitStatus : 0;
-}
-
 void Game::setCurrentScene(Scene* scene) {
   if (!scene) {
     showFatalBox(kInvalidSceneText);
@@ -228,8 +173,17 @@ void Game::stopAutomaticSkipping() {
 }
 
 void Game::setSettings(const Settings& settings) {
+  const bool cacheResized = settings.imageCacheSize != settings_.imageCacheSize;
   settings_ = settings;
   applyCheckMarks(settings_, menu_);
+  applyMessageFont();
+  if (cacheResized) images_.loader().setImageCacheSize(settings_.imageCacheSize);
+}
+
+void Game::applyMessageFont() {
+  TextRenderer& font = messageWindow_.mainRenderer();
+  font.setFaceName(settings_.fontFace);
+  font.decoration = TextDecoration(settings_.fontDecoration);
 }
 
 PlayState Game::captureState() const {

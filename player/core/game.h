@@ -32,6 +32,7 @@
 #include "player/state/settings.h"
 #include "player/state/skip_state.h"
 #include "player/ui/message_box_scene.h"
+#include "player/ui/system_settings_scene.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -60,14 +61,20 @@ class Game final : public SceneHost {
     cdPlayer_.close();
   }
 
-  // Start-up: the scene stack, the screen buffers, then the script runner
-  // with the compiled script and its first script.  A failure shows its
+  // Start-up: the scene stack, the settings file, the screen buffers, then
+  // the script runner with the compiled script and its first script; with
+  // Control held, the system settings screen over it.  A failure shows its
   // "強制終了" box and stops the start-up there.
   void start();
+  // The RestartGame box action and the end of the system settings screen.
+  // Keeps the settings, the read flags, the image cache, the window mode and
+  // the open compiled script.
+  void restart() override;
   // The window procedure: one message, one call on the current scene after
   // the Game's own handling.
   void dispatch(const Message& message);
-  // Ends the game with its exit status; the message loop stops.
+  // Ends the game with its exit status; the message loop stops.  The
+  // settings file is written first, then the read flags.
   void shutdown();
   void endGame() override { shutdown(); }
   // Set once the game has ended: 0, or kFatalExitStatus after a fatal box.
@@ -103,6 +110,23 @@ class Game final : public SceneHost {
   using SceneHost::showFatalBox;
   void showFatalBox(std::string_view text, std::string_view title) override;
   void confirmExit() override;
+  bool isFullScreen() const override { return windowMode_.fullScreen(); }
+  // Window to full screen or back, then Scene::onSettingsChanged.
+  void toggleFullScreen() override;
+  // "savedata\system.dat" with the live window position and mode; nothing
+  // is written unless the game keeps its state.
+  bool writeSystemSettings() override;
+  // Reads "savedata\system.dat": the settings, the window put back where
+  // it was (or at 0 on an axis where too little of it would stay on the
+  // desktop) and full screen if it was.  False, nothing changed, for a
+  // missing or refused file.
+  bool readSystemSettings();
+
+  // Whether the game writes its own files into the game folder: the
+  // settings file and the read flags.  Off until the program that plays
+  // the game switches it on.
+  void setPersistState(bool on) { persistState_ = on; }
+  bool persistsState() const { return persistState_; }
 
   std::uint32_t windowTimerPeriod() const { return windowTimerPeriod_; }
   bool isWindowTimerRunning() const { return windowTimerId_ != 0; }
@@ -134,19 +158,18 @@ class Game final : public SceneHost {
 
   WindowMode& windowMode() { return windowMode_; }
   InputHandler& inputHandler() { return inputHandler_; }
-  // Window to full screen or back, then Scene::onSettingsChanged.
-  void toggleFullScreen();
   // At the end of start-up: asks to play in full screen when the desktop
   // cannot show the whole window or has too few colours.
   void adviseFullScreen();
-  // The system settings menu, while Alt+Shift+Enter must not restart; null
-  // until that scene registers itself.
-  Scene* systemSettingsScene() const { return systemSettingsScene_; }
-  void setSystemSettingsScene(Scene* scene) { systemSettingsScene_ = scene; }
+  // Shown instead of the game while Control is held at start-up or restart.
+  SystemSettingsScene& systemSettingsScene() { return systemSettingsScene_; }
 
  private:
   void enterIdleScene();
   bool createScreens();
+  // The system settings screen if Control is held; false otherwise.
+  bool openSystemSettingsIfControlHeld();
+  void applyMessageFont();
   Point cursor() const;
   // The fatal box's and the exit question's first button.
   BoxAction endGameAction();
@@ -176,10 +199,11 @@ class Game final : public SceneHost {
   WaitScene waitScene_{*this, scriptRunner_};
   TextScene textScene_{*this, messageWindow_, scriptRunner_};
   MessageBoxScene messageBox_{*this};
+  SystemSettingsScene systemSettingsScene_{*this};
   Settings settings_;
   SkipState skipState_ = SkipState::Off;
   InputHandler inputHandler_;
-  Scene* systemSettingsScene_ = nullptr;
+  bool persistState_ = false;
   bool fatalBoxShown_ = false;
   std::optional<int> exitStatus_;
 };

@@ -90,6 +90,17 @@ class SceneHost {
   virtual void confirmExit() = 0;
   // Ends the game; the message loop stops.
   virtual void endGame() = 0;
+  // Back to the first script with the screen black, the scenes, pictures,
+  // music and skipping reset; the settings and read flags stay.
+  virtual void restart() = 0;
+
+  // Window or full screen; toggling tells the current scene
+  // onSettingsChanged.
+  virtual bool isFullScreen() const = 0;
+  virtual void toggleFullScreen() = 0;
+  // Writes the settings file now, as the end of the game does; false when
+  // it is not written (the game keeps no files, or the write failed).
+  virtual bool writeSystemSettings() = 0;
 };
 
 }  // namespace vex

@@ -41,11 +41,13 @@ bool ScriptRunner::begin() {
     host().showFatalBox(kInvalidFileText);
     return false;
   }
-  if (!loadScriptByIndex(0)) {
-    host().showFatalBox(kLoadFailedText);
-    return false;
-  }
-  return true;
+  return loadFirstScript();
+}
+
+bool ScriptRunner::loadFirstScript() {
+  if (loadScriptByIndex(0)) return true;
+  host().showFatalBox(kLoadFailedText);
+  return false;
 }
 
 bool ScriptRunner::open() {
