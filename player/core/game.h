@@ -33,6 +33,9 @@
 #include "player/state/skip_state.h"
 #include "player/ui/message_box_scene.h"
 #include "player/ui/system_settings_scene.h"
+#include "player/ui/system_menu_scene.h"
+#include "player/ui/title_menu_scene.h"
+#include "player/ui/window_hidden_scene.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -106,6 +109,7 @@ class Game final : public SceneHost {
   SkipState skipState() const override { return skipState_; }
   void setSkipState(SkipState state) override { skipState_ = state; }
   const std::filesystem::path& gameFolder() const override { return gameFolder_; }
+  const SystemTime& compiledScriptTime() const override { return scriptRunner_.fileTime(); }
   void setWindowTitle(std::string_view title) override;
   using SceneHost::showFatalBox;
   void showFatalBox(std::string_view text, std::string_view title) override;
@@ -137,6 +141,10 @@ class Game final : public SceneHost {
   PauseScene& pauseScene() { return pauseScene_; }
   ScriptRunner& scriptRunner() { return scriptRunner_; }
   MessageBoxScene& messageBox() { return messageBox_; }
+  SystemMenuScene& systemMenuScene() { return systemMenuScene_; }
+  TitleMenuScene& titleMenuScene() { return titleMenuScene_; }
+  // The message and choice scenes and the quick button bar enter it too.
+  WindowHiddenScene& windowHiddenScene() { return windowHiddenScene_; }
   MessageWindow& messageWindow() { return messageWindow_; }
   TextScene& textScene() { return textScene_; }
   ClickWaitScene& clickWaitScene() { return clickWaitScene_; }
@@ -165,6 +173,8 @@ class Game final : public SceneHost {
   SystemSettingsScene& systemSettingsScene() { return systemSettingsScene_; }
 
  private:
+  // What the menus open: the scenes each one enters and the actions its boxes take.
+  void wireMenus();
   void enterIdleScene();
   bool createScreens();
   // The system settings screen if Control is held; false otherwise.
@@ -200,6 +210,9 @@ class Game final : public SceneHost {
   TextScene textScene_{*this, messageWindow_, scriptRunner_};
   MessageBoxScene messageBox_{*this};
   SystemSettingsScene systemSettingsScene_{*this};
+  SystemMenuScene systemMenuScene_{*this, messageBox_};
+  TitleMenuScene titleMenuScene_{*this, scriptRunner_};
+  WindowHiddenScene windowHiddenScene_{*this};
   Settings settings_;
   SkipState skipState_ = SkipState::Off;
   InputHandler inputHandler_;

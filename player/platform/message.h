@@ -64,6 +64,13 @@ struct Message {
 constexpr std::uint32_t packPosition(std::int32_t x, std::int32_t y) {
   return (std::uint32_t(y) << 16) | (std::uint32_t(x) & 0xFFFF);
 }
+// One notch of the mouse wheel in a wheel message's delta.
+inline constexpr std::int32_t kWheelNotch = 120;
+// A wheel message's first parameter for a turn by notches, away from the
+// player when positive.
+constexpr std::uint32_t packWheel(std::int32_t notches) {
+  return std::uint32_t(std::uint16_t(std::int16_t(notches * kWheelNotch))) << 16;
+}
 constexpr std::int16_t lowSigned(std::uint32_t value) { return std::int16_t(value & 0xFFFF); }
 constexpr std::int16_t highSigned(std::uint32_t value) { return std::int16_t(value >> 16); }
 

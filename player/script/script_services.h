@@ -11,6 +11,7 @@ class ClickWaitScene;
 class ImageShowScene;
 class MessageWindow;
 class MidiPlayer;
+class Scene;
 class ScriptImages;
 class TextScene;
 class WaitScene;
@@ -22,6 +23,7 @@ struct ScriptServices {
   ClickWaitScene& clickWaitScene;
   WaitScene& waitScene;
   ImageShowScene& imageShowScene;
+  Scene& titleMenuScene;
   ScriptImages& images;
   WavePlayer& wavePlayer;
   MidiPlayer& midiPlayer;

@@ -122,6 +122,8 @@ class MessageBoxScene : public Scene {
   BoxButtons buttonSet_ = BoxButtons::YesNo;
   MessageBoxObserver* observer_ = nullptr;
   std::optional<bool> confirmOverride_;
+  // The box holds the timers of the scene under it while it is shown.
+  bool holdsTimers_ = false;
 };
 
 }  // namespace vex

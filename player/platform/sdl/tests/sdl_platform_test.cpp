@@ -1,5 +1,6 @@
 #include "player/platform/sdl/sdl_platform.h"
 
+#include "common/sjis.h"
 #include "player/platform/virtual_key.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,13 @@ class SdlPlatformTest : public ::testing::Test {
 
   std::unique_ptr<SdlPlatform> sdl_;
 };
+
+TEST_F(SdlPlatformTest, TheTitleShowsBytes5CAnd7EAsYenSignAndOverline) {
+  sdl_->window().setTitle(Cp932Text("体験版").str() +
+                          " \x5c"
+                          "100~");
+  EXPECT_STREQ(SDL_GetWindowTitle(sdl_->window().handle()), "体験版 ¥100‾");
+}
 
 TEST_F(SdlPlatformTest, KeysBecomeKeyMessagesAndSystemKeysWithAltHeld) {
   SDL_Event repeat = key(SDL_KEYDOWN, SDL_SCANCODE_F2, SDLK_F2);
