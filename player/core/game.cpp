@@ -40,8 +40,8 @@ PictureDecoder& decoderOrNone(PictureDecoder* decoder) {
 
 // The save folder, unless a file or folder of that name (any letter case)
 // is there already.  Failing is not checked: later writes report it.
-void createSaveFolder(const std::filesystem::path& gameFolder) {
-  const auto path = GamePath(gameFolder).resolve("Savedata");
+void createSaveFolder(const std::filesystem::path& stateFolder) {
+  const auto path = GamePath(stateFolder).resolve("Savedata");
   std::error_code ignored;
   if (path && !std::filesystem::exists(*path, ignored)) std::filesystem::create_directory(*path, ignored);
 }
@@ -51,6 +51,7 @@ void createSaveFolder(const std::filesystem::path& gameFolder) {
 Game::Game(const Platform& platform, std::filesystem::path gameFolder)
     : platform_(platform),
       gameFolder_(std::move(gameFolder)),
+      stateFolder_(gameFolder_),
       menu_(platform.menuBar),
       windowMode_(platform.display, menu_),
       windowTimer_(*platform.timers, *platform.messages),
@@ -60,7 +61,7 @@ Game::Game(const Platform& platform, std::filesystem::path gameFolder)
       midiPlayer_(mediaOrSilence(platform.media)),
       images_(GamePath(gameFolder_), decoderOrNone(platform.pictureDecoder)),
       scriptRunner_(*this, {messageWindow_, textScene_, clickWaitScene_, waitScene_, imageShowScene_, images_,
-                            wavePlayer_, midiPlayer_, cdPlayer_}),
+                            wavePlayer_, midiPlayer_, cdPlayer_, records_}),
       inputHandler_(*this, *platform.input, *platform.window, windowMode_,
                     {[this] { toggleFullScreen(); }, [this](std::uint16_t id) { runMenuCommand(*this, id); }}) {}
 
@@ -71,10 +72,12 @@ void Game::start() {
   menu_.setChecked(menu_id::FullScreen, false);
   skipState_ = SkipState::Off;
   applyCheckMarks(settings_, menu_);
-  createSaveFolder(gameFolder_);
+  createSaveFolder(stateFolder_);
+  records_.slots().removeLeftoverTemporaries();
   images_.loader().setImageCacheSize(settings_.imageCacheSize);
   images_.recordNames(false);
   tickTimer_.setWindow(platform_.messages);
+  records_.clearRecords();
   if (!createScreens()) return;
   messageWindow_.init();
   if (!scriptRunner_.begin()) return;
@@ -164,7 +167,7 @@ void Game::dispatch(const Message& message) {
 
 void Game::shutdown() {
   if (exitStatus_) return;
-  scriptRunner_.saveReadFlags();
+  records_.writeAutoSave();
   settings_.pauseWhenInactive = false;
   windowTimer_.stop();
   tickTimer_.stop();

@@ -11,6 +11,7 @@
 #include "player/core/input_handler.h"
 #include "player/core/menu_model.h"
 #include "player/core/pause_scene.h"
+#include "player/core/play_records.h"
 #include "player/core/tick_timer.h"
 #include "player/core/window_mode.h"
 #include "player/graphics/pixel_buffer.h"
@@ -31,6 +32,7 @@
 #include "player/state/play_state.h"
 #include "player/state/settings.h"
 #include "player/state/skip_state.h"
+#include "player/ui/load_transition_scene.h"
 #include "player/ui/message_box_scene.h"
 
 #include <cstdint>
@@ -99,6 +101,9 @@ class Game final : public SceneHost {
   SkipState skipState() const override { return skipState_; }
   void setSkipState(SkipState state) override { skipState_ = state; }
   const std::filesystem::path& gameFolder() const override { return gameFolder_; }
+  const std::filesystem::path& stateFolder() const override { return stateFolder_; }
+  // Call before start().
+  void setStateFolder(std::filesystem::path folder) { stateFolder_ = std::move(folder); }
   void setWindowTitle(std::string_view title) override;
   using SceneHost::showFatalBox;
   void showFatalBox(std::string_view text, std::string_view title) override;
@@ -113,6 +118,7 @@ class Game final : public SceneHost {
   PauseScene& pauseScene() { return pauseScene_; }
   ScriptRunner& scriptRunner() { return scriptRunner_; }
   MessageBoxScene& messageBox() { return messageBox_; }
+  LoadTransitionScene& loadTransitionScene() { return loadTransitionScene_; }
   MessageWindow& messageWindow() { return messageWindow_; }
   TextScene& textScene() { return textScene_; }
   ClickWaitScene& clickWaitScene() { return clickWaitScene_; }
@@ -123,6 +129,9 @@ class Game final : public SceneHost {
   CdPlayer& cdPlayer() { return cdPlayer_; }
 
   ScriptImages& images() { return images_; }
+  // The automatic save, the title state and the record last loaded, and
+  // saving, loading and restoring them.
+  PlayRecords& records() { return records_; }
 
   // Switches automatic skipping of read text off, which also stops skipping.
   void stopAutomaticSkipping();
@@ -153,6 +162,7 @@ class Game final : public SceneHost {
 
   Platform platform_;
   std::filesystem::path gameFolder_;
+  std::filesystem::path stateFolder_;
   Surface displayScreen_;
   PixelBuffer imageScreen_;
   MenuModel menu_;
@@ -167,6 +177,7 @@ class Game final : public SceneHost {
   MidiPlayer midiPlayer_;
   MessageWindow messageWindow_{*this};
   ScriptImages images_;
+  PlayRecords records_{*this};
   // The runner comes before the scenes that it enters, which are given it.
   ScriptRunner scriptRunner_;
   Scene idleScene_{*this};
@@ -176,6 +187,7 @@ class Game final : public SceneHost {
   WaitScene waitScene_{*this, scriptRunner_};
   TextScene textScene_{*this, messageWindow_, scriptRunner_};
   MessageBoxScene messageBox_{*this};
+  LoadTransitionScene loadTransitionScene_{*this, [this] { records_.resumeLoadedGame(); }};
   Settings settings_;
   SkipState skipState_ = SkipState::Off;
   InputHandler inputHandler_;

@@ -77,6 +77,10 @@ class SceneHost {
 
   // The folder of the compiled script and everything the game loads.
   virtual const std::filesystem::path& gameFolder() const = 0;
+  // The folder the player keeps its own files in: the read flags, the
+  // settings and the save files, with the save folder "Savedata".  The game
+  // folder, unless the game was given another.
+  virtual const std::filesystem::path& stateFolder() const = 0;
   // The window's caption (Shift-JIS).
   virtual void setWindowTitle(std::string_view title) = 0;
 
