@@ -41,7 +41,7 @@ PictureDecoder& decoderOrNone(PictureDecoder* decoder) {
 // The save folder, unless a file or folder of that name (any letter case)
 // is there already.  Failing is not checked: later writes report it.
 void createSaveFolder(const std::filesystem::path& stateFolder) {
-  const auto path = GamePath(stateFolder).resolve("Savedata");
+  const auto path = GamePath(stateFolder).resolve(SaveSlots::kSaveFolder);
   std::error_code ignored;
   if (path && !std::filesystem::exists(*path, ignored)) std::filesystem::create_directory(*path, ignored);
 }

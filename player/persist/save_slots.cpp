@@ -9,11 +9,8 @@ namespace vex {
 
 namespace {
 
-constexpr std::string_view kSaveFolder = "savedata";
 constexpr std::string_view kAutoSaveFileName = "savedata\\AutoSave.dat";
 constexpr std::string_view kTitleFileName = "savedata\\Title.dat";
-// The slot files among the files beside the game.
-constexpr std::string_view kSlotFilePattern = "save_*.dat";
 
 std::string twoDigits(int number) { return (number < 10 ? "0" : "") + std::to_string(number); }
 
@@ -22,7 +19,7 @@ std::string twoDigits(int number) { return (number < 10 ? "0" : "") + std::to_st
 std::string SaveSlots::slotFileName(int slot) {
   std::string name = "save_" + twoDigits(slot) + ".dat";
   if (slot <= kLastSlotBesideTheGame) return name;
-  return std::string(kSaveFolder) + '\\' + name;
+  return "savedata\\" + name;
 }
 
 std::string_view SaveSlots::autoSaveFileName() { return kAutoSaveFileName; }

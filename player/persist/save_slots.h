@@ -23,6 +23,9 @@ class SaveSlots {
   static constexpr int kLastSlot = 96;
   // Slots up to this one lie beside the game, not in the save folder.
   static constexpr int kLastSlotBesideTheGame = 4;
+  // The save folder, and the names of the slot files beside the game.
+  static constexpr std::string_view kSaveFolder = "Savedata";
+  static constexpr std::string_view kSlotFilePattern = "save_*.dat";
 
   explicit SaveSlots(GamePath folder) : folder_(std::move(folder)) {}
 

@@ -37,6 +37,9 @@ class HeadlessRunner : private MessageBoxObserver {
   int run();
   // Call before run().
   void setShotsFolder(const std::filesystem::path& folder);
+  // Where the game reads and writes the player's own files; the game
+  // folder unless set.  Call before run().
+  void setStateFolder(const std::filesystem::path& folder) { game_.setStateFolder(folder); }
 
   Game& game() { return game_; }
   HeadlessPlatform& headless() { return headless_; }

@@ -1,9 +1,11 @@
 // Runs the vexrun program on hand-made game folders and checks what it
 // prints and how it exits.
 
+#include "common/binary_io.h"
 #include "common/compiled_script_writer.h"
 #include "common/script_builder.h"
 #include "common/sjis.h"
+#include "common/system_time.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,8 +33,13 @@ class VexrunTest : public ::testing::Test {
   VexrunTest() {
     std::string pattern = (std::filesystem::temp_directory_path() / "vexrun-XXXXXX").string();
     folder_ = mkdtemp(pattern.data());
+    scratch_ = folder_.string() + "-tmp";
+    std::filesystem::create_directory(scratch_);
   }
-  ~VexrunTest() override { std::filesystem::remove_all(folder_); }
+  ~VexrunTest() override {
+    std::filesystem::remove_all(folder_);
+    std::filesystem::remove_all(scratch_);
+  }
 
   void writeGame(const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& scripts) {
     CompiledScriptWriter writer;
@@ -40,8 +49,10 @@ class VexrunTest : public ::testing::Test {
         .write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
   }
 
-  RunResult run() {
-    const std::string command = std::string(VEXRUN_PATH) + " '" + folder_.string() + "' 2>/dev/null";
+  // Runs vexrun on the folder with these options before it.
+  RunResult run(const std::string& options = "") {
+    const std::string command =
+        "TMPDIR='" + scratch_.string() + "' " + VEXRUN_PATH + " " + options + " '" + folder_.string() + "' 2>/dev/null";
     RunResult result;
     std::FILE* pipe = popen(command.c_str(), "r");
     char buffer[4096];
@@ -51,7 +62,23 @@ class VexrunTest : public ::testing::Test {
     return result;
   }
 
+  // Every file below the game folder with its bytes.
+  std::map<std::string, std::string> gameFiles() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_)) {
+      if (!entry.is_regular_file()) {
+        files[std::filesystem::relative(entry.path(), folder_).string()] = "a folder";
+        continue;
+      }
+      std::ifstream in(entry.path(), std::ios::binary);
+      files[std::filesystem::relative(entry.path(), folder_).string()] = {std::istreambuf_iterator<char>(in), {}};
+    }
+    return files;
+  }
+
   std::filesystem::path folder_;
+  // TMPDIR of the runs.
+  std::filesystem::path scratch_;
 };
 
 TEST_F(VexrunTest, PrintsEveryInstructionWithItsOperandsAndExitsZeroAtEnd) {
@@ -123,6 +150,51 @@ TEST_F(VexrunTest, AScriptThatJumpsToItsEndStopsAsStalled) {
   const RunResult result = run();
   EXPECT_EQ(result.output, "a.txt 0 label_jump 5\n");
   EXPECT_EQ(result.status, 2);
+}
+
+// Two pages; the first message's offset is 0.
+std::vector<std::uint8_t> twoPages() {
+  ScriptBuilder builder;
+  builder.stringOp(Opcode::Message, "one");
+  builder.op(Opcode::ClickWait);
+  builder.op(Opcode::NewPage);
+  builder.stringOp(Opcode::Message, "two");
+  builder.op(Opcode::ClickWait);
+  return *builder.build(TrailingEnd::Append);
+}
+
+TEST_F(VexrunTest, WithoutWriteStateTheGameFolderIsLeftAsItWas) {
+  writeGame({{"a.txt", twoPages()}});
+  std::filesystem::create_directory(folder_ / "SaveData");
+  std::ofstream(folder_ / "SaveData" / "Yonda.dat") << "flags of an earlier play";
+  std::ofstream(folder_ / "Save_02.dat") << "a slot";
+  const auto before = gameFiles();
+
+  EXPECT_EQ(run().status, 0);
+  EXPECT_EQ(gameFiles(), before);
+  EXPECT_TRUE(std::filesystem::is_empty(scratch_)) << "the scratch copy of the state files is gone";
+
+  std::filesystem::remove_all(folder_ / "SaveData");
+  EXPECT_EQ(run().status, 0);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "Savedata")) << "not even the save folder is made";
+}
+
+TEST_F(VexrunTest, WithWriteStateTheEndWritesTheAutomaticSaveAndTheReadFlags) {
+  writeGame({{"a.txt", twoPages()}});
+  EXPECT_EQ(run("--write-state").status, 0);
+
+  const auto autoSave = readWholeFile(folder_ / "Savedata" / "AutoSave.dat", 4096);
+  ASSERT_TRUE(autoSave);
+  std::vector<std::uint8_t> expected{9};  // the title's length
+  expected.insert(expected.end(), {'-', 'V', 'E', 'X', '-', ' ', '0', '9', '1'});
+  appendU16(expected, 0);  // script 0
+  appendU32(expected, 8);  // the second page's message: after "one" (6 bytes), click_wait and new_page
+  appendU16(expected, 2);  // the units before it: the first message and its click wait
+  expected.insert(expected.end(), {0, 0, 0});  // no pictures, no music
+  appendU32(expected, 0);                      // no CD track
+  SystemTime::ofFileLastWrite(folder_ / "game.asm")->appendTo(expected);
+  EXPECT_EQ(*autoSave, expected);
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "Savedata" / "Yonda.dat"));
 }
 
 }  // namespace
