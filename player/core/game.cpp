@@ -123,6 +123,9 @@ void Game::dispatch(const Message& message) {
     case MessageType::KeyUp:
       inputHandler_.keyReleased(message.first);
       return;
+    case MessageType::SysKeyDown:
+      inputHandler_.systemKeyPressed(message.first, (message.second & kKeyRepeated) != 0);
+      return;
     case MessageType::Command:
       runMenuCommand(*this, std::uint16_t(message.first & 0xFFFF));
       return;

@@ -74,6 +74,11 @@ void InputHandler::keyReleased(std::uint32_t virtualKey) {
   }
 }
 
+void InputHandler::systemKeyPressed(std::uint32_t virtualKey, bool repeated) {
+  if (virtualKey != vk::Return || repeated) return;
+  commands_.menuCommand(input_.isKeyDown(vk::Shift) ? menu_id::Restart : menu_id::ToggleWindowMode);
+}
+
 void InputHandler::startSkipping(SkipState state) {
   host_.setSkipState(state);
   const Point at = input_.cursorPosition();

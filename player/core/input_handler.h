@@ -41,6 +41,10 @@ class InputHandler {
   // A key release: the keys of the Game's table act here and never reach the
   // scene; every other key goes to Scene::onKeyUp.
   void keyReleased(std::uint32_t virtualKey);
+  // A key pressed with Alt held: the accelerators Alt+Enter (the screen
+  // mode) and Alt+Shift+Enter (the restart question), not repeated while
+  // held.  Every other such key does nothing.
+  void systemKeyPressed(std::uint32_t virtualKey, bool repeated);
   // A mouse move (packed client position): in full screen the menu-bar rule
   // first, then Scene::onMouseMove.
   void mouseMoved(std::uint32_t position);

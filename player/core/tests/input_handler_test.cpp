@@ -116,6 +116,29 @@ TEST_F(InputHandlerTest, ParkingMovesAPointerOnTheWindowToItsCorner) {
   EXPECT_EQ(scene_->calls, (Strings{"mouseMove 639,479 bar shown", "mouseMove 639,479 bar shown"}));
 }
 
+TEST_F(InputHandlerTest, AltEnterSwitchesTheScreenModeAndAltShiftEnterAsksToRestart) {
+  const auto pressWithAlt = [&](std::uint32_t key, std::uint32_t repeated = 0) {
+    game_->dispatch({MessageType::SysKeyDown, key, repeated});
+  };
+  pressWithAlt(vk::Return);
+  EXPECT_TRUE(game_->windowMode().fullScreen());
+  pressWithAlt(vk::Return, kKeyRepeated);  // held down: no second switch
+  pressWithAlt(vk::F1 + 3);                // other keys with Alt do nothing
+  game_->dispatch({MessageType::SysKeyUp, vk::Return, 0});
+  EXPECT_TRUE(game_->windowMode().fullScreen());
+  pressWithAlt(vk::Return);
+  EXPECT_FALSE(game_->windowMode().fullScreen());
+  EXPECT_TRUE(scene_->calls.empty()) << "system keys never reach the scene";
+  EXPECT_TRUE(boxes_.boxes.empty());
+
+  headless_.input().setKeyHeld(vk::Shift, true);
+  pressWithAlt(vk::Return);
+  EXPECT_FALSE(game_->windowMode().fullScreen());
+  ASSERT_EQ(boxes_.boxes.size(), 1u);
+  EXPECT_EQ(boxes_.boxes[0].title, cp932("再起動確認"));
+  EXPECT_EQ(game_->currentScene(), &game_->messageBox());
+}
+
 TEST_F(InputHandlerTest, InFullScreenTheTopRowShowsTheMenuBarBeforeTheSceneSeesTheMove) {
   game_->dispatch({MessageType::MouseMove, 0, packPosition(5, 0)});
   ASSERT_TRUE(bar_.attached) << "a window keeps its bar";

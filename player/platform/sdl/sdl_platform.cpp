@@ -9,12 +9,6 @@ namespace vex {
 
 namespace {
 
-// The accelerators, Alt+Enter and Alt+Shift+Enter: the menu's commands to
-// switch the screen mode and to restart.
-constexpr std::uint32_t kToggleWindowModeCommand = 40020;
-constexpr std::uint32_t kRestartCommand = 40021;
-constexpr std::int32_t kWheelStep = 120;
-
 bool isWindowless(const char* videoDriver) {
   const std::string_view name = videoDriver ? videoDriver : "";
   return name == "offscreen" || name == "dummy";
@@ -126,8 +120,7 @@ void SdlPlatform::take(const SDL_Event& event) {
     case SDL_MOUSEWHEEL: {
       std::int32_t steps = event.wheel.y;
       if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
-      messages_.post(
-          {MessageType::MouseWheel, std::uint32_t(std::uint16_t(std::int16_t(steps * kWheelStep))) << 16, 0});
+      messages_.post({MessageType::MouseWheel, packWheel(steps), 0});
       return;
     }
     case SDL_WINDOWEVENT:
@@ -147,21 +140,17 @@ void SdlPlatform::takeKey(const SDL_KeyboardEvent& key) {
   const std::uint32_t virtualKey = virtualKeyOf(key.keysym.scancode, key.keysym.sym);
   if (virtualKey == 0) return;
   const bool down = key.type == SDL_KEYDOWN;
+  const std::uint32_t repeated = down && key.repeat ? kKeyRepeated : 0;
   const bool alt = (key.keysym.mod & KMOD_ALT) != 0 || virtualKey == vk::Alt;
   if (alt) {
-    // With Alt held keys are system keys, which the game ignores, except the
-    // two accelerators, which become menu commands.
-    if (down && virtualKey == vk::Return && !key.repeat) {
-      const bool shift = (key.keysym.mod & KMOD_SHIFT) != 0;
-      messages_.post({MessageType::Command, shift ? kRestartCommand : kToggleWindowModeCommand, 0});
-      return;
-    }
-    messages_.post({down ? MessageType::SysKeyDown : MessageType::SysKeyUp, virtualKey, 0});
+    // With Alt held keys are system keys: the game takes its accelerators
+    // from them.
+    messages_.post({down ? MessageType::SysKeyDown : MessageType::SysKeyUp, virtualKey, repeated});
     return;
   }
   if (down && virtualKey == vk::Escape && window_->menuBar().onEscape()) return;
   if (window_->menuBar().isOpen()) return;
-  messages_.post({down ? MessageType::KeyDown : MessageType::KeyUp, virtualKey, 0});
+  messages_.post({down ? MessageType::KeyDown : MessageType::KeyUp, virtualKey, repeated});
 }
 
 void SdlPlatform::takeMouseMotion(const SDL_MouseMotionEvent& motion) {

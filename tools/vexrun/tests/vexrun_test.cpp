@@ -25,20 +25,30 @@ namespace {
 
 struct RunResult {
   std::string output;
+  std::string errors;
   int status = -1;
 };
+
+std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream stream(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), {}};
+}
 
 class VexrunTest : public ::testing::Test {
  protected:
   VexrunTest() {
     std::string pattern = (std::filesystem::temp_directory_path() / "vexrun-XXXXXX").string();
     folder_ = mkdtemp(pattern.data());
-    scratch_ = folder_.string() + "-tmp";
-    std::filesystem::create_directory(scratch_);
+    temporaries_ = folder_.string() + "-tmp";
+    errors_ = folder_.string() + "-stderr.txt";
+    std::filesystem::create_directory(temporaries_);
   }
   ~VexrunTest() override {
     std::filesystem::remove_all(folder_);
-    std::filesystem::remove_all(scratch_);
+    std::filesystem::remove_all(temporaries_);
+    std::filesystem::remove(errors_);
   }
 
   void writeGame(const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& scripts) {
@@ -49,36 +59,36 @@ class VexrunTest : public ::testing::Test {
         .write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
   }
 
-  // Runs vexrun on the folder with these options before it.
-  RunResult run(const std::string& options = "") {
+  // Runs vexrun on the game folder.
+  RunResult run() { return runWith(quoted(folder_)); }
+
+  // Runs vexrun with these arguments (shell words).
+  RunResult runWith(const std::string& arguments) {
     const std::string command =
-        "TMPDIR='" + scratch_.string() + "' " + VEXRUN_PATH + " " + options + " '" + folder_.string() + "' 2>/dev/null";
+        "TMPDIR=" + quoted(temporaries_) + " " + VEXRUN_PATH + " " + arguments + " 2>" + quoted(errors_);
     RunResult result;
     std::FILE* pipe = popen(command.c_str(), "r");
     char buffer[4096];
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.output.append(buffer, n);
     const int raw = pclose(pipe);
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.errors = readFile(errors_);
     return result;
   }
 
-  // Every file below the game folder with its bytes.
+  // Every file and folder below the game folder, with the files' bytes.
   std::map<std::string, std::string> gameFiles() const {
     std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_)) {
-      if (!entry.is_regular_file()) {
-        files[std::filesystem::relative(entry.path(), folder_).string()] = "a folder";
-        continue;
-      }
-      std::ifstream in(entry.path(), std::ios::binary);
-      files[std::filesystem::relative(entry.path(), folder_).string()] = {std::istreambuf_iterator<char>(in), {}};
-    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_))
+      files[std::filesystem::relative(entry.path(), folder_).string()] =
+          entry.is_regular_file() ? readFile(entry.path()) : "a folder";
     return files;
   }
 
   std::filesystem::path folder_;
-  // TMPDIR of the runs.
-  std::filesystem::path scratch_;
+  // Beside the game folder: the runs' temporary folder and standard error.
+  std::filesystem::path temporaries_;
+  std::filesystem::path errors_;
 };
 
 TEST_F(VexrunTest, PrintsEveryInstructionWithItsOperandsAndExitsZeroAtEnd) {
@@ -152,6 +162,82 @@ TEST_F(VexrunTest, AScriptThatJumpsToItsEndStopsAsStalled) {
   EXPECT_EQ(result.status, 2);
 }
 
+TEST_F(VexrunTest, ScriptedInputReachesTheWaitsInOrderThenClicksGoOn) {
+  ScriptBuilder builder;
+  for (const char* text : {"一", "二", "三"}) {
+    builder.stringOp(Opcode::Message, Cp932Text(text).str());  // 3 + 2 bytes
+    builder.op(Opcode::ClickWait);
+  }
+  writeGame({{"a.txt", *builder.build(TrailingEnd::Append)}});
+  const std::filesystem::path input = folder_ / "input.txt";
+  std::ofstream(input) << "# the first wait ends with Control\n"
+                          "key Left Ctrl\n"
+                          "\n"
+                          "# the second does nothing with these\n"
+                          "wheel down\n"
+                          "key Left\n"
+                          "shot\n"
+                          "click\n";
+  const std::filesystem::path shots = folder_ / "shots";
+
+  const RunResult result =
+      runWith("--input " + quoted(input) + " --choose 2,1 --shots " + quoted(shots) + " " + quoted(folder_));
+
+  EXPECT_EQ(result.output,
+            "a.txt 0 message \"一\"\n"
+            "a.txt 5 click_wait\n"
+            "shot 0001-click_wait.png\n"
+            "a.txt 6 message \"二\"\n"
+            "a.txt 11 click_wait\n"
+            "shot 0002-click_wait.png\n"
+            "shot 0003-shot.png\n"
+            "a.txt 12 message \"三\"\n"
+            "a.txt 17 click_wait\n"
+            "shot 0004-click_wait.png\n"
+            "a.txt 18 end\n");
+  EXPECT_EQ(result.errors, "");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_GT(std::filesystem::file_size(shots / "0003-shot.png"), 0u);
+}
+
+TEST_F(VexrunTest, ABadCommandLineOrInputFileStopsBeforePlayingWithStatus64) {
+  ScriptBuilder builder;
+  builder.op(Opcode::ClickWait);
+  writeGame({{"a.txt", *builder.build(TrailingEnd::Append)}});
+  const std::filesystem::path input = folder_ / "input.txt";
+  const std::string game = quoted(folder_);
+  const std::string file = input.string();
+  const struct {
+    std::string inputText;  // written to input.txt first
+    std::string arguments;
+    std::string firstErrorLine;
+  } cases[] = {
+      {"", "--frames " + game, "vexrun: unknown option --frames"},
+      {"", game + " --shots", "vexrun: --shots needs a value"},
+      {"", "--choose 2,0 " + game,
+       "vexrun: --choose takes item numbers from 1 to 12 separated by commas, such as 2,1,3"},
+      {"", game + " " + game, "vexrun: one game folder only, not also " + folder_.string()},
+      {"", quoted(folder_ / "none"), "vexrun: " + (folder_ / "none").string() + " is not a folder"},
+      {"", "--shots " + quoted(folder_ / "game.asm" / "shots") + " " + game,
+       "vexrun: cannot make the folder " + (folder_ / "game.asm" / "shots").string()},
+      {"", "--input " + quoted(folder_ / "none.txt") + " " + game, "cannot read " + (folder_ / "none.txt").string()},
+      {"click\n\njump\n", "--input " + quoted(input) + " " + game,
+       file + ":3: unknown event \"jump\" (click, right, key NAME, wheel up, wheel down, choose N, shot)"},
+      {"key Dwn\n", "--input " + quoted(input) + " " + game, file + ":1: unknown key name \"Dwn\""},
+      {"# choose\nchoose\n", "--input " + quoted(input) + " " + game,
+       file + ":2: choose needs an item number from 1 to 12"},
+      {"click\nshot\n", "--input " + quoted(input) + " " + game, file + ":2: shot needs --shots DIR"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    std::ofstream(input) << c.inputText;
+    const RunResult result = runWith(c.arguments);
+    EXPECT_EQ(result.output, "") << "nothing played";
+    EXPECT_EQ(result.errors.substr(0, result.errors.find('\n')), c.firstErrorLine);
+    EXPECT_EQ(result.status, 64);
+  }
+}
+
 // Two pages; the first message's offset is 0.
 std::vector<std::uint8_t> twoPages() {
   ScriptBuilder builder;
@@ -172,7 +258,7 @@ TEST_F(VexrunTest, WithoutWriteStateTheGameFolderIsLeftAsItWas) {
 
   EXPECT_EQ(run().status, 0);
   EXPECT_EQ(gameFiles(), before);
-  EXPECT_TRUE(std::filesystem::is_empty(scratch_)) << "the scratch copy of the state files is gone";
+  EXPECT_TRUE(std::filesystem::is_empty(temporaries_)) << "the scratch copy of the state files is gone";
 
   std::filesystem::remove_all(folder_ / "SaveData");
   EXPECT_EQ(run().status, 0);
@@ -181,7 +267,7 @@ TEST_F(VexrunTest, WithoutWriteStateTheGameFolderIsLeftAsItWas) {
 
 TEST_F(VexrunTest, WithWriteStateTheEndWritesTheAutomaticSaveAndTheReadFlags) {
   writeGame({{"a.txt", twoPages()}});
-  EXPECT_EQ(run("--write-state").status, 0);
+  EXPECT_EQ(runWith("--write-state " + quoted(folder_)).status, 0);
 
   const auto autoSave = readWholeFile(folder_ / "Savedata" / "AutoSave.dat", 4096);
   ASSERT_TRUE(autoSave);
