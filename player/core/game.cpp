@@ -60,10 +60,19 @@ Game::Game(const Platform& platform, std::filesystem::path gameFolder)
       cdPlayer_(mediaOrSilence(platform.media)),
       midiPlayer_(mediaOrSilence(platform.media)),
       images_(GamePath(gameFolder_), decoderOrNone(platform.pictureDecoder)),
-      scriptRunner_(*this, {messageWindow_, textScene_, clickWaitScene_, waitScene_, imageShowScene_, images_,
-                            wavePlayer_, midiPlayer_, cdPlayer_, records_}),
+      scriptRunner_(*this, {messageWindow_, textScene_, clickWaitScene_, waitScene_, imageShowScene_, titleMenuScene_,
+                            images_, wavePlayer_, midiPlayer_, cdPlayer_, records_}),
       inputHandler_(*this, *platform.input, *platform.window, windowMode_,
-                    {[this] { toggleFullScreen(); }, [this](std::uint16_t id) { runMenuCommand(*this, id); }}) {}
+                    {[this] { toggleFullScreen(); }, [this](std::uint16_t id) { runMenuCommand(*this, id); }}) {
+  wireMenus();
+}
+
+void Game::wireMenus() {
+  clickWaitScene_.setSystemMenu(&systemMenuScene_);
+  SystemMenuTargets systemMenuTargets;
+  systemMenuTargets.windowHidden = &windowHiddenScene_;
+  systemMenuScene_.setTargets(std::move(systemMenuTargets));
+}
 
 void Game::start() {
   enterIdleScene();
@@ -221,7 +230,11 @@ void Game::flushInput() {
 }
 
 int Game::cancelSkip() {
-  stopAutomaticSkipping();
+  // At the title, automatic skipping stays switched on for the game that follows.
+  if (currentScene_ == &titleMenuScene_)
+    skipState_ = SkipState::Off;
+  else
+    stopAutomaticSkipping();
   return 1;
 }
 

@@ -34,6 +34,9 @@
 #include "player/state/skip_state.h"
 #include "player/ui/load_transition_scene.h"
 #include "player/ui/message_box_scene.h"
+#include "player/ui/system_menu_scene.h"
+#include "player/ui/title_menu_scene.h"
+#include "player/ui/window_hidden_scene.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -104,6 +107,7 @@ class Game final : public SceneHost {
   const std::filesystem::path& stateFolder() const override { return stateFolder_; }
   // Call before start().
   void setStateFolder(std::filesystem::path folder) { stateFolder_ = std::move(folder); }
+  const SystemTime& compiledScriptTime() const override { return scriptRunner_.fileTime(); }
   void setWindowTitle(std::string_view title) override;
   using SceneHost::showFatalBox;
   void showFatalBox(std::string_view text, std::string_view title) override;
@@ -119,6 +123,10 @@ class Game final : public SceneHost {
   ScriptRunner& scriptRunner() { return scriptRunner_; }
   MessageBoxScene& messageBox() { return messageBox_; }
   LoadTransitionScene& loadTransitionScene() { return loadTransitionScene_; }
+  SystemMenuScene& systemMenuScene() { return systemMenuScene_; }
+  TitleMenuScene& titleMenuScene() { return titleMenuScene_; }
+  // The message and choice scenes and the quick button bar enter it too.
+  WindowHiddenScene& windowHiddenScene() { return windowHiddenScene_; }
   MessageWindow& messageWindow() { return messageWindow_; }
   TextScene& textScene() { return textScene_; }
   ClickWaitScene& clickWaitScene() { return clickWaitScene_; }
@@ -154,6 +162,8 @@ class Game final : public SceneHost {
   void setSystemSettingsScene(Scene* scene) { systemSettingsScene_ = scene; }
 
  private:
+  // What the menus open: the scenes each one enters and the actions its boxes take.
+  void wireMenus();
   void enterIdleScene();
   bool createScreens();
   Point cursor() const;
@@ -188,6 +198,9 @@ class Game final : public SceneHost {
   TextScene textScene_{*this, messageWindow_, scriptRunner_};
   MessageBoxScene messageBox_{*this};
   LoadTransitionScene loadTransitionScene_{*this, [this] { records_.resumeLoadedGame(); }};
+  SystemMenuScene systemMenuScene_{*this, messageBox_};
+  TitleMenuScene titleMenuScene_{*this, scriptRunner_};
+  WindowHiddenScene windowHiddenScene_{*this};
   Settings settings_;
   SkipState skipState_ = SkipState::Off;
   InputHandler inputHandler_;

@@ -6,6 +6,7 @@
 // boxes that end the game.  The Game implements it; scenes see nothing else
 // of the Game.
 
+#include "common/system_time.h"
 #include "player/platform/timer_service.h"
 #include "player/state/settings.h"
 #include "player/state/skip_state.h"
@@ -81,6 +82,9 @@ class SceneHost {
   // settings and the save files, with the save folder "Savedata".  The game
   // folder, unless the game was given another.
   virtual const std::filesystem::path& stateFolder() const = 0;
+  // The compiled script's last-write time (local time), which every save
+  // file of this build of the script carries as its last 16 bytes.
+  virtual const SystemTime& compiledScriptTime() const = 0;
   // The window's caption (Shift-JIS).
   virtual void setWindowTitle(std::string_view title) = 0;
 

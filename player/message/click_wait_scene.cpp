@@ -29,6 +29,23 @@ void ClickWaitScene::buildMark() {
 
 void ClickWaitScene::onLeftClick(std::int32_t, std::int32_t) { endWait(); }
 
+void ClickWaitScene::onRightClick(std::int32_t, std::int32_t) {
+  if (systemMenu_) openAbove(*systemMenu_);
+}
+
+void ClickWaitScene::openAbove(Scene& menu) {
+  host().stopWindowTimer();
+  menu.enter();
+}
+
+void ClickWaitScene::onResume() {
+  if (mark_.exists()) host().startWindowTimer(kMarkPeriodMs);
+}
+
+void ClickWaitScene::onKeyUp(std::uint32_t virtualKey, std::int32_t x, std::int32_t y) {
+  if (virtualKey == vk::Escape || virtualKey == vk::Numpad0) onRightClick(x, y);
+}
+
 void ClickWaitScene::onKeyDown(std::uint32_t virtualKey, std::int32_t, std::int32_t) {
   if (virtualKey == vk::Control) endWait();
 }

@@ -23,8 +23,15 @@ class ClickWaitScene : public Scene {
   ClickWaitScene(SceneHost& host, MessageWindow& window, ScriptProgress& script)
       : Scene(host), window_(window), script_(script) {}
 
+  // The menu a right click, Escape or keypad 0 opens; null: none.
+  void setSystemMenu(Scene* systemMenu) { systemMenu_ = systemMenu; }
+
   void enter() override;
   void onLeftClick(std::int32_t x, std::int32_t y) override;
+  void onRightClick(std::int32_t x, std::int32_t y) override;
+  void onKeyUp(std::uint32_t virtualKey, std::int32_t x, std::int32_t y) override;
+  // Back from a menu: the mark blinks again.
+  void onResume() override;
   void onKeyDown(std::uint32_t virtualKey, std::int32_t x, std::int32_t y) override;
   void onTimer() override;
 
@@ -32,11 +39,15 @@ class ClickWaitScene : public Scene {
 
  private:
   void buildMark();
+  // Enters a menu over the wait; the mark stops blinking under it, so
+  // nothing wakes the player while the menu waits.
+  void openAbove(Scene& menu);
   void endWait();
 
   MessageWindow& window_;
   ScriptProgress& script_;
   WaitMark mark_;
+  Scene* systemMenu_ = nullptr;
 };
 
 }  // namespace vex

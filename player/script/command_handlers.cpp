@@ -139,6 +139,13 @@ void windowTitle(ScriptRunner& runner) {
   runner.setWindowTitle(skipOpcodeAndReadString(runner, title));
 }
 
+void title(ScriptRunner& runner) {
+  // Saving the title state belongs here, captured while pc is still at this
+  // instruction and written to "savedata\Title.dat"; there are no save files yet.
+  skipOpcode(runner);
+  runner.services().titleMenuScene.enter();
+}
+
 void wavePlay(ScriptRunner& runner) {
   NameBuffer name;
   const std::string_view fileName = skipOpcodeAndReadString(runner, name);

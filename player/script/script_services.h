@@ -12,6 +12,7 @@ class ImageShowScene;
 class MessageWindow;
 class MidiPlayer;
 class PlayRecorder;
+class Scene;
 class ScriptImages;
 class TextScene;
 class WaitScene;
@@ -23,6 +24,7 @@ struct ScriptServices {
   ClickWaitScene& clickWaitScene;
   WaitScene& waitScene;
   ImageShowScene& imageShowScene;
+  Scene& titleMenuScene;
   ScriptImages& images;
   WavePlayer& wavePlayer;
   MidiPlayer& midiPlayer;

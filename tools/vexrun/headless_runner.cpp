@@ -57,6 +57,10 @@ bool HeadlessRunner::answerWait() {
     if (const auto answered = shootWait()) return *answered;
   }
   if (waitsForPlayer() && player_.answer(*this)) return true;
+  if (game_.currentScene() == &game_.titleMenuScene()) {
+    startFromTitle();
+    return true;
+  }
   if (executed_ != executedAtLastClick_) {
     executedAtLastClick_ = executed_;
     headless_.leftClick();
@@ -79,6 +83,12 @@ bool HeadlessRunner::waitsForPlayer() {
   return scene != &game_.messageBox() && !headless_.timers().nextDue();
 }
 
+void HeadlessRunner::startFromTitle() {
+  const MenuItem& start = game_.titleMenuScene().item(TitleMenuScene::kStartRow);
+  headless_.moveMouse({start.area.x + start.area.width / 2, start.area.y + start.area.height / 2});
+  headless_.leftClick();
+}
+
 std::optional<bool> HeadlessRunner::shootWait() {
   const Scene* scene = game_.currentScene();
   if (scene == &game_.messageBox()) {
@@ -88,8 +98,8 @@ std::optional<bool> HeadlessRunner::shootWait() {
     return true;
   }
   if (waitShotAt_ == executed_) return std::nullopt;
-  if (choice()) {
-    shoot("choice");
+  if (choice() || scene == &game_.titleMenuScene()) {
+    shoot(choice() ? "choice" : "title_menu");
     waitShotAt_ = executed_;
     return std::nullopt;
   }

@@ -4,14 +4,15 @@
 // SDL2_image as in the player, without waiting for anything.  When the game
 // waits for the player (waitsForPlayer), the scripted player answers with
 // its next event, or at a choice with its next answer.  Otherwise, and once
-// it has nothing more, a game that would sleep gets a left click, or, if a
-// click changed nothing, the clock jumps to the next timer.  Message boxes
+// it has nothing more, the title menu is answered with "最初から始める" and a
+// game that would sleep gets a left click, or, if a click changed nothing,
+// the clock jumps to the next timer.  Message boxes
 // answer themselves with their default button.  Every executed instruction,
 // message box and answered choice is written to `out`.
 //
 // With a shots folder, the presented display is also written as a PNG at
-// every click wait (once its mark shows), every choice and every message
-// box, which is then drawn and answered with its first button (the default
+// every click wait (once its mark shows), every choice, every title menu and
+// every message box, which is then drawn and answered with its first button (the default
 // button of every box but the full-screen advice, which needs a display).
 
 #include "player/core/game.h"
@@ -57,6 +58,8 @@ class HeadlessRunner : private MessageBoxObserver, private WaitingGame {
   void messageBoxShown(std::string_view title, std::string_view text) override;
   bool answerWait();
   bool waitsForPlayer();
+  // Points at "最初から始める" and clicks.
+  void startFromTitle();
   // In shots mode: a shot of the wait the game is in, if it is one that
   // gets shots.  True or false when that answered the wait, nullopt when it
   // is still to be answered as usual.

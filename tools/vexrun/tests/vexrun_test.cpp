@@ -129,6 +129,21 @@ TEST_F(VexrunTest, AnswersTextClickAndTimedWaitsAtOnce) {
   EXPECT_EQ(result.status, 0);
 }
 
+TEST_F(VexrunTest, StartsFromTheTitleMenu) {
+  ScriptBuilder builder;
+  builder.op(Opcode::Title);
+  builder.op(Opcode::ClickWait);
+  writeGame({{"a.txt", *builder.build(TrailingEnd::Append)}});
+
+  const RunResult result = run();
+
+  EXPECT_EQ(result.output,
+            "a.txt 0 title\n"
+            "a.txt 1 click_wait\n"
+            "a.txt 2 end\n");
+  EXPECT_EQ(result.status, 0);
+}
+
 TEST_F(VexrunTest, ReportsBoxesAndExitsOneAfterAFatalBox) {
   struct Case {
     std::string what;

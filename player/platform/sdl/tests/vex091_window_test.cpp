@@ -39,6 +39,21 @@ std::size_t textPixels(const std::vector<std::uint8_t>& rgb) {
   return std::size_t(std::count(mask.begin(), mask.end(), true));
 }
 
+// Pixels of exactly this colour.
+std::size_t pixelsOf(const std::vector<std::uint8_t>& rgb, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) count += rgb[i] == r && rgb[i + 1] == g && rgb[i + 2] == b;
+  return count;
+}
+
+// Pixels that differ between two pictures of one size.
+std::size_t differingPixels(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i + 2 < std::min(a.size(), b.size()); i += 3)
+    count += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2];
+  return count;
+}
+
 class Vex091WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -82,6 +97,19 @@ class Vex091WindowTest : public ::testing::Test {
     return xvfb_->screenshot(25, kPictureTop + 25, 590, 150).value_or(std::vector<std::uint8_t>{});
   }
   std::vector<bool> text() const { return textMask(textArea()); }
+  std::vector<std::uint8_t> picture() const {
+    return xvfb_->screenshot(0, kPictureTop, 640, 480).value_or(std::vector<std::uint8_t>{});
+  }
+
+  // Waits until the title menu's two buttons show in grey.
+  bool waitForTitleMenu() const {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+      const auto buttons = xvfb_->screenshot(200, kPictureTop + 330, 240, 58).value_or(std::vector<std::uint8_t>{});
+      if (pixelsOf(buttons, 0xA0, 0xA0, 0xA0) > 200) return true;
+      std::this_thread::sleep_for(300ms);
+    }
+    return false;
+  }
 
   // Waits until the text area shows text that has stopped changing: the
   // message has been typed out.
@@ -119,6 +147,9 @@ class Vex091WindowTest : public ::testing::Test {
 TEST_F(Vex091WindowTest, PlaysTheDemoThroughSeveralPagesAndEndsOnTheExitConfirmation) {
   player_ = startPlayer();
   ASSERT_TRUE(player_->started());
+  ASSERT_TRUE(waitForTitleMenu()) << "no title menu";
+  xvfb_->xdotool("key Escape");   // the title menu cannot be cancelled
+  click(320, kPictureTop + 343);  // 最初から始める
   ASSERT_TRUE(waitForText()) << "no text in the message window";
   const auto firstPage = text();
 
@@ -144,6 +175,22 @@ TEST_F(Vex091WindowTest, PlaysTheDemoThroughSeveralPagesAndEndsOnTheExitConfirma
   xvfb_->xdotool("key F1");
   std::this_thread::sleep_for(800ms);
   EXPECT_EQ(text(), firstPage) << "back in the window, the text is where it was";
+
+  // The system menu over the darkened picture, moved through with the keys,
+  // and the picture as it was once it closes (but for the blinking mark).
+  const auto page = picture();
+  xvfb_->xdotool("mousemove 630 470 click 3");
+  std::this_thread::sleep_for(500ms);
+  const auto menu = picture();
+  EXPECT_GT(pixelsOf(menu, 0xA0, 0xA0, 0xA0), 1000) << "the rows in grey";
+  EXPECT_EQ(textPixels(menu), 0u) << "no row is white, and the message window is gone";
+  xvfb_->xdotool("key Up");  // 戻る
+  std::this_thread::sleep_for(300ms);
+  EXPECT_GT(textPixels(xvfb_->screenshot(280, kPictureTop + 330, 80, 26).value_or(std::vector<std::uint8_t>{})), 50);
+  xvfb_->xdotool("key Escape");
+  std::this_thread::sleep_for(500ms);
+  EXPECT_LE(differingPixels(page, picture()), std::size_t(22 * 22));
+  EXPECT_EQ(text(), firstPage);
 
   for (int page = 0; page < 5; ++page) {
     click(320, kPictureTop + 300);
