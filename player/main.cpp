@@ -47,7 +47,6 @@ int main(int argc, char** argv) {
   sdl.setMedia(&media);
 
   const auto game = std::make_unique<vex::Game>(sdl.platform(), folder);
-  game->setPersistState(true);
   game->start();
   sdl.window().show();
   vex::MessageLoop loop(*game, sdl.messages(), sdl);

@@ -41,6 +41,7 @@ PictureDecoder& decoderOrNone(PictureDecoder* decoder) {
 Game::Game(const Platform& platform, std::filesystem::path gameFolder)
     : platform_(platform),
       gameFolder_(std::move(gameFolder)),
+      stateFolder_(gameFolder_),
       menu_(platform.menuBar),
       windowMode_(platform.display, menu_),
       windowTimer_(*platform.timers, *platform.messages),
@@ -50,7 +51,7 @@ Game::Game(const Platform& platform, std::filesystem::path gameFolder)
       midiPlayer_(mediaOrSilence(platform.media)),
       images_(GamePath(gameFolder_), decoderOrNone(platform.pictureDecoder)),
       scriptRunner_(*this, {messageWindow_, textScene_, clickWaitScene_, waitScene_, imageShowScene_, titleMenuScene_,
-                            images_, wavePlayer_, midiPlayer_, cdPlayer_}),
+                            images_, wavePlayer_, midiPlayer_, cdPlayer_, records_}),
       inputHandler_(*this, *platform.input, *platform.window, windowMode_,
                     {[this] { toggleFullScreen(); }, [this](std::uint16_t id) { runMenuCommand(*this, id); }}) {
   wireMenus();

@@ -11,6 +11,7 @@
 #include "player/core/input_handler.h"
 #include "player/core/menu_model.h"
 #include "player/core/pause_scene.h"
+#include "player/core/play_records.h"
 #include "player/core/tick_timer.h"
 #include "player/core/window_mode.h"
 #include "player/graphics/pixel_buffer.h"
@@ -31,9 +32,10 @@
 #include "player/state/play_state.h"
 #include "player/state/settings.h"
 #include "player/state/skip_state.h"
+#include "player/ui/load_transition_scene.h"
 #include "player/ui/message_box_scene.h"
-#include "player/ui/system_settings_scene.h"
 #include "player/ui/system_menu_scene.h"
+#include "player/ui/system_settings_scene.h"
 #include "player/ui/title_menu_scene.h"
 #include "player/ui/window_hidden_scene.h"
 
@@ -77,7 +79,8 @@ class Game final : public SceneHost {
   // the Game's own handling.
   void dispatch(const Message& message);
   // Ends the game with its exit status; the message loop stops.  The
-  // settings file is written first, then the read flags.
+  // settings file is written first, then the read flags and the automatic
+  // save.
   void shutdown();
   void endGame() override { shutdown(); }
   // Set once the game has ended: 0, or kFatalExitStatus after a fatal box.
@@ -109,6 +112,9 @@ class Game final : public SceneHost {
   SkipState skipState() const override { return skipState_; }
   void setSkipState(SkipState state) override { skipState_ = state; }
   const std::filesystem::path& gameFolder() const override { return gameFolder_; }
+  const std::filesystem::path& stateFolder() const override { return stateFolder_; }
+  // Call before start().
+  void setStateFolder(std::filesystem::path folder) { stateFolder_ = std::move(folder); }
   const SystemTime& compiledScriptTime() const override { return scriptRunner_.fileTime(); }
   void setWindowTitle(std::string_view title) override;
   using SceneHost::showFatalBox;
@@ -117,20 +123,14 @@ class Game final : public SceneHost {
   bool isFullScreen() const override { return windowMode_.fullScreen(); }
   // Window to full screen or back, then Scene::onSettingsChanged.
   void toggleFullScreen() override;
-  // "savedata\system.dat" with the live window position and mode; nothing
-  // is written unless the game keeps its state.
+  // "savedata\system.dat" of the state folder, with the live window
+  // position and mode.
   bool writeSystemSettings() override;
-  // Reads "savedata\system.dat": the settings, the window put back where
+  // Reads "savedata\system.dat" of the state folder: the settings, the window put back where
   // it was (or at 0 on an axis where too little of it would stay on the
   // desktop) and full screen if it was.  False, nothing changed, for a
   // missing or refused file.
   bool readSystemSettings();
-
-  // Whether the game writes its own files into the game folder: the
-  // settings file and the read flags.  Off until the program that plays
-  // the game switches it on.
-  void setPersistState(bool on) { persistState_ = on; }
-  bool persistsState() const { return persistState_; }
 
   std::uint32_t windowTimerPeriod() const { return windowTimerPeriod_; }
   bool isWindowTimerRunning() const { return windowTimerId_ != 0; }
@@ -141,6 +141,7 @@ class Game final : public SceneHost {
   PauseScene& pauseScene() { return pauseScene_; }
   ScriptRunner& scriptRunner() { return scriptRunner_; }
   MessageBoxScene& messageBox() { return messageBox_; }
+  LoadTransitionScene& loadTransitionScene() { return loadTransitionScene_; }
   SystemMenuScene& systemMenuScene() { return systemMenuScene_; }
   TitleMenuScene& titleMenuScene() { return titleMenuScene_; }
   // The message and choice scenes and the quick button bar enter it too.
@@ -155,6 +156,9 @@ class Game final : public SceneHost {
   CdPlayer& cdPlayer() { return cdPlayer_; }
 
   ScriptImages& images() { return images_; }
+  // The automatic save, the title state and the record last loaded, and
+  // saving, loading and restoring them.
+  PlayRecords& records() { return records_; }
 
   // Switches automatic skipping of read text off, which also stops skipping.
   void stopAutomaticSkipping();
@@ -186,6 +190,7 @@ class Game final : public SceneHost {
 
   Platform platform_;
   std::filesystem::path gameFolder_;
+  std::filesystem::path stateFolder_;
   Surface displayScreen_;
   PixelBuffer imageScreen_;
   MenuModel menu_;
@@ -200,6 +205,7 @@ class Game final : public SceneHost {
   MidiPlayer midiPlayer_;
   MessageWindow messageWindow_{*this};
   ScriptImages images_;
+  PlayRecords records_{*this};
   // The runner comes before the scenes that it enters, which are given it.
   ScriptRunner scriptRunner_;
   Scene idleScene_{*this};
@@ -210,13 +216,13 @@ class Game final : public SceneHost {
   TextScene textScene_{*this, messageWindow_, scriptRunner_};
   MessageBoxScene messageBox_{*this};
   SystemSettingsScene systemSettingsScene_{*this};
+  LoadTransitionScene loadTransitionScene_{*this, [this] { records_.resumeLoadedGame(); }};
   SystemMenuScene systemMenuScene_{*this, messageBox_};
   TitleMenuScene titleMenuScene_{*this, scriptRunner_};
   WindowHiddenScene windowHiddenScene_{*this};
   Settings settings_;
   SkipState skipState_ = SkipState::Off;
   InputHandler inputHandler_;
-  bool persistState_ = false;
   bool fatalBoxShown_ = false;
   std::optional<int> exitStatus_;
 };

@@ -5,6 +5,7 @@
 #include "common/sjis.h"
 #include "player/core/game.h"
 #include "player/core/menu_check_marks.h"
+#include "player/persist/save_slots.h"
 #include "player/persist/settings_file.h"
 #include "player/platform/display.h"
 #include "player/platform/virtual_key.h"
@@ -18,8 +19,8 @@ const Cp932Text kImageScreenFailedText{"画像用画面の作成に失敗しま�
 
 // The save folder, unless a file or folder of that name (any letter case)
 // is there already.  Failing is not checked: later writes report it.
-void createSaveFolder(const std::filesystem::path& gameFolder) {
-  const auto path = GamePath(gameFolder).resolve("Savedata");
+void createSaveFolder(const std::filesystem::path& stateFolder) {
+  const auto path = GamePath(stateFolder).resolve(SaveSlots::kSaveFolder);
   std::error_code ignored;
   if (path && !std::filesystem::exists(*path, ignored)) std::filesystem::create_directory(*path, ignored);
 }
@@ -33,13 +34,15 @@ void Game::start() {
   windowMode_.init(kWidth, kHeight);
   menu_.setChecked(menu_id::Window, true);
   menu_.setChecked(menu_id::FullScreen, false);
-  createSaveFolder(gameFolder_);
+  createSaveFolder(stateFolder_);
+  records_.slots().removeLeftoverTemporaries();
   skipState_ = SkipState::Off;
   applyCheckMarks(settings_, menu_);
   readSystemSettings();
   images_.loader().setImageCacheSize(settings_.imageCacheSize);
   images_.recordNames(false);
   tickTimer_.setWindow(platform_.messages);
+  records_.clearRecords();
   if (!createScreens()) return;
   messageWindow_.init();
   if (!scriptRunner_.begin()) return;
@@ -53,6 +56,7 @@ void Game::restart() {
   presentAll();
   enterIdleScene();
   images_.recordNames(false);
+  records_.clearRecords();
   stopWindowTimer();
   stopTickTimer();
   // A restarted game has loaded no picture yet: a save made before it loads
@@ -76,7 +80,7 @@ void Game::restart() {
 void Game::shutdown() {
   if (exitStatus_) return;
   writeSystemSettings();
-  if (persistState_) scriptRunner_.saveReadFlags();
+  records_.writeAutoSave();
   // The settings file is written: the pause setting no longer matters.
   settings_.pauseWhenInactive = false;
   windowTimer_.stop();
@@ -112,7 +116,7 @@ bool Game::openSystemSettingsIfControlHeld() {
 }
 
 bool Game::readSystemSettings() {
-  std::optional<Settings> read = readSettingsFile(GamePath(gameFolder_));
+  std::optional<Settings> read = readSettingsFile(GamePath(stateFolder_));
   if (!read) return false;
   if (platform_.display) {
     const DisplayMode desktop = platform_.display->desktopMode();
@@ -125,13 +129,12 @@ bool Game::readSystemSettings() {
 }
 
 bool Game::writeSystemSettings() {
-  if (!persistState_) return false;
   Settings written = settings_;
   const Point position = windowMode_.windowPosition();
   written.windowX = std::int16_t(position.x);
   written.windowY = std::int16_t(position.y);
   written.fullScreen = windowMode_.fullScreen();
-  return writeSettingsFile(GamePath(gameFolder_), written);
+  return writeSettingsFile(GamePath(stateFolder_), written);
 }
 
 }  // namespace vex

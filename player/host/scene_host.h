@@ -78,6 +78,10 @@ class SceneHost {
 
   // The folder of the compiled script and everything the game loads.
   virtual const std::filesystem::path& gameFolder() const = 0;
+  // The folder the player keeps its own files in: the read flags, the
+  // settings and the save files, with the save folder "Savedata".  The game
+  // folder, unless the game was given another.
+  virtual const std::filesystem::path& stateFolder() const = 0;
   // The compiled script's last-write time (local time), which every save
   // file of this build of the script carries as its last 16 bytes.
   virtual const SystemTime& compiledScriptTime() const = 0;
@@ -102,8 +106,8 @@ class SceneHost {
   // onSettingsChanged.
   virtual bool isFullScreen() const = 0;
   virtual void toggleFullScreen() = 0;
-  // Writes the settings file now, as the end of the game does; false when
-  // it is not written (the game keeps no files, or the write failed).
+  // Writes the settings file into the state folder now, as the end of the
+  // game does; false when the write failed.
   virtual bool writeSystemSettings() = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "player/audio/midi_player.h"
 #include "player/audio/wave_player.h"
 #include "player/graphics/script_images.h"
+#include "player/host/play_recorder.h"
 #include "player/host/scene_host.h"
 #include "player/message/click_wait_scene.h"
 #include "player/message/message_window.h"
@@ -27,9 +28,6 @@ namespace {
 // message, 255 for every other string.
 using MessageBuffer = std::array<char, 1024>;
 using NameBuffer = std::array<char, 256>;
-
-constexpr int kFadeInKind = 2;
-constexpr int kFadeOutKind = 3;
 
 const Cp932Text kScriptNotFoundText{"スクリプトファイル %s を読み込めませんでした。\n強制終了します。"};
 
@@ -56,6 +54,7 @@ void showWithEffect(ScriptRunner& runner, int kind) {
 }  // namespace
 
 void message(ScriptRunner& runner) {
+  if (runner.services().messageWindow.cursorAtTextOrigin()) runner.services().records.recordPageStart();
   MessageBuffer buffer;
   const std::string_view text = skipOpcodeAndReadString(runner, buffer);
   runner.services().textScene.start(text);
@@ -94,7 +93,7 @@ void showImage(ScriptRunner& runner) {
   ScriptImages& images = runner.services().images;
   images.currentPicture().copyTo(runner.host().imageScreen());
   images.recordNames(true);
-  showWithEffect(runner, kFadeInKind);
+  showWithEffect(runner, ImageShowScene::kFadeIn);
 }
 
 void clearImage(ScriptRunner& runner) {
@@ -103,7 +102,7 @@ void clearImage(ScriptRunner& runner) {
   runner.services().images.recordNames(false);
   host.presentAll();
   if (runner.services().messageWindow.hide()) host.presentAll();
-  showWithEffect(runner, kFadeOutKind);
+  showWithEffect(runner, ImageShowScene::kFadeOut);
 }
 
 void loadScript(ScriptRunner& runner) {

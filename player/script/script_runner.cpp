@@ -5,7 +5,6 @@
 #include "common/sjis.h"
 #include "player/host/scene_host.h"
 #include "player/message/message_window.h"
-#include "player/persist/leftover_temporaries.h"
 #include "player/platform/virtual_key.h"
 #include "player/script/command_table.h"
 #include "player/script/skip_decision.h"
@@ -83,9 +82,7 @@ ReadFlags ScriptRunner::freshReadFlags() {
 }
 
 bool ScriptRunner::loadReadFlags() {
-  const GamePath folder(host().gameFolder());
-  const auto path = folder.resolve(kReadFlagsLoadName);
-  if (path) removeLeftoverTemporaries(path->parent_path());
+  const auto path = GamePath(host().stateFolder()).resolve(kReadFlagsLoadName);
   if (!path || !std::filesystem::is_regular_file(*path)) return false;
   ReadFlags table = freshReadFlags();
   const auto file = readFileRange(*path, 0, ReadFlagsFile::kHeaderSize + table.readFlagsSize());
@@ -101,7 +98,7 @@ bool ScriptRunner::buildReadFlags() {
 
 bool ScriptRunner::saveReadFlags() const {
   if (readFlags_.empty() || readFlags_.unitTableSize() == 0 || readFlags_.labelTableSize() == 0) return false;
-  const auto path = GamePath(host().gameFolder()).resolve(kReadFlagsSaveName);
+  const auto path = GamePath(host().stateFolder()).resolve(kReadFlagsSaveName);
   const auto file = encodeReadFlagsFile(readFlags_.fileRecord(fileTime_));
   return path && file && writeFileAtomically(*path, *file);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the script's instructions work with besides the host: the message
-// window, the scenes that wait for the player, the pictures and the sound
-// players.  The owner of the script runner hands them in once.
+// window, the scenes that wait for the player, the pictures, the sound
+// players and the records of the game's state.  The owner of the script runner hands them in once.
 
 namespace vex {
 
@@ -11,6 +11,7 @@ class ClickWaitScene;
 class ImageShowScene;
 class MessageWindow;
 class MidiPlayer;
+class PlayRecorder;
 class Scene;
 class ScriptImages;
 class TextScene;
@@ -28,6 +29,7 @@ struct ScriptServices {
   WavePlayer& wavePlayer;
   MidiPlayer& midiPlayer;
   CdPlayer& cdPlayer;
+  PlayRecorder& records;
 };
 
 }  // namespace vex

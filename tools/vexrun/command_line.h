@@ -1,7 +1,7 @@
 #pragma once
 
 // vexrun's command line:
-//   vexrun [--shots DIR] [--input FILE] [--choose N,N,...] [GAMEDIR]
+//   vexrun [--shots DIR] [--input FILE] [--choose N,N,...] [--write-state] [GAMEDIR]
 
 #include "tools/vexrun/choice_answers.h"
 #include "tools/vexrun/scripted_player.h"
@@ -16,13 +16,16 @@ namespace vex {
 
 // The exit status of a bad command line.
 inline constexpr int kUsageExitStatus = 64;
-inline constexpr std::string_view kUsage = "usage: vexrun [--shots DIR] [--input FILE] [--choose N,N,...] [GAMEDIR]";
+inline constexpr std::string_view kUsage =
+    "usage: vexrun [--shots DIR] [--input FILE] [--choose N,N,...] [--write-state] [GAMEDIR]";
 
 struct CommandLine {
   std::filesystem::path gameFolder = ".";
   std::optional<std::filesystem::path> shotsFolder;
   std::optional<std::filesystem::path> inputFile;
   ChoiceAnswers choiceAnswers;
+  // The player's own files go into the game folder, not into a scratch copy.
+  bool writeState = false;
   bool help = false;
 };
 

@@ -43,7 +43,6 @@ class GameLifecycleTest : public GameFixture {
     platform.display = &display_;
     platform.menuBar = &bar_;
     game_ = std::make_unique<Game>(platform, folder_);
-    game_->setPersistState(true);
     game_->messageBox().setObserver(&boxes_);
     loop_ = std::make_unique<MessageLoop>(*game_, headless_.messages(), headless_);
     game_->start();
@@ -160,13 +159,24 @@ TEST_F(GameLifecycleTest, AForeignFileKeepsEverySetting) {
   EXPECT_EQ(game_->settings(), Settings{});
 }
 
-TEST_F(GameLifecycleTest, AGameThatKeepsNoStateWritesNothing) {
-  startGame();
-  game_->changeSettings([](Settings& s) { s.messageSpeed = MessageSpeed::Fast; });
-  EXPECT_FALSE(game_->writeSystemSettings());
+TEST_F(GameLifecycleTest, TheSettingsFileIsReadFromAndWrittenToTheStateFolder) {
+  Settings settings;
+  settings.messageSpeed = MessageSpeed::Fast;
+  writeSettings(settings);
+  const fs::path state = folder_ / "state";
+  fs::create_directories(state / "Savedata");
+  fs::copy_file(settingsFile(), state / "Savedata" / "system.dat");
+  fs::remove(settingsFile());
+  makeGame();
+  game_->setStateFolder(state);
+  game_->start();
+  EXPECT_EQ(game_->settings().messageSpeed, MessageSpeed::Fast);
+  game_->changeSettings([](Settings& s) { s.messageSpeed = MessageSpeed::Slow; });
   game_->shutdown();
   EXPECT_FALSE(fs::exists(settingsFile()));
-  EXPECT_TRUE(fs::is_empty(folder_ / "Savedata")) << "no read flags either";
+  const auto written = readSettingsFile(GamePath(state));
+  ASSERT_TRUE(written);
+  EXPECT_EQ(written->messageSpeed, MessageSpeed::Slow);
 }
 
 TEST_F(GameLifecycleTest, RestartPlaysTheFirstScriptAgainOnABlackScreenWithTheSettingsKept) {

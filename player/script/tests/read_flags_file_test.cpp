@@ -29,7 +29,6 @@ class ReadFlagsFileTest : public ScriptFixture {
   // wait; returns the clicks it took.
   int playThrough(bool autoSkipRead) {
     Game& game = startGame();
-    game.setPersistState(true);
     game.changeSettings([](Settings& s) { s.messageSpeed = MessageSpeed::NoWait; });
     game.changeSettings([&](Settings& s) { s.autoSkipRead = autoSkipRead; });
     int clicks = 0;

@@ -90,7 +90,6 @@ class SystemSettingsSceneTest : public testing::GameFixture {
 
   SystemSettingsScene& open() {
     startGame();
-    game_->setPersistState(true);
     scene().enter();
     return scene();
   }
