@@ -34,6 +34,7 @@
 #include "player/state/skip_state.h"
 #include "player/ui/load_transition_scene.h"
 #include "player/ui/message_box_scene.h"
+#include "player/ui/restart_transition_scene.h"
 #include "player/ui/system_menu_scene.h"
 #include "player/ui/system_settings_scene.h"
 #include "player/ui/title_menu_scene.h"
@@ -142,6 +143,9 @@ class Game final : public SceneHost {
   ScriptRunner& scriptRunner() { return scriptRunner_; }
   MessageBoxScene& messageBox() { return messageBox_; }
   LoadTransitionScene& loadTransitionScene() { return loadTransitionScene_; }
+  // The ReturnToStart box action enters it: the game fades out and plays
+  // from its first script again.
+  RestartTransitionScene& restartTransitionScene() { return restartTransitionScene_; }
   SystemMenuScene& systemMenuScene() { return systemMenuScene_; }
   TitleMenuScene& titleMenuScene() { return titleMenuScene_; }
   // The message and choice scenes and the quick button bar enter it too.
@@ -183,6 +187,12 @@ class Game final : public SceneHost {
   bool createScreens();
   // The system settings screen if Control is held; false otherwise.
   bool openSystemSettingsIfControlHeld();
+  // The end of the restart transition: the first script again, with the
+  // sounds stopped and the page, the pictures and skipping reset.
+  void playFromTheStart();
+  // Releases and forgets the pictures, loads the first script and lays the
+  // message window out anew; false after the fatal box.
+  bool reloadFirstScript();
   void applyMessageFont();
   Point cursor() const;
   // The fatal box's and the exit question's first button.
@@ -217,6 +227,7 @@ class Game final : public SceneHost {
   MessageBoxScene messageBox_{*this};
   SystemSettingsScene systemSettingsScene_{*this};
   LoadTransitionScene loadTransitionScene_{*this, [this] { records_.resumeLoadedGame(); }};
+  RestartTransitionScene restartTransitionScene_{*this, [this] { playFromTheStart(); }};
   SystemMenuScene systemMenuScene_{*this, messageBox_};
   TitleMenuScene titleMenuScene_{*this, scriptRunner_};
   WindowHiddenScene windowHiddenScene_{*this};

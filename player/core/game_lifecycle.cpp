@@ -55,26 +55,40 @@ void Game::restart() {
   fillBlack(imageScreen_);
   presentAll();
   enterIdleScene();
-  images_.recordNames(false);
   records_.clearRecords();
   stopWindowTimer();
   stopTickTimer();
-  // A restarted game has loaded no picture yet: a save made before it loads
-  // one must not name the picture of the game before.
-  images_.currentPicture().release();
-  images_.currentPicture().setName("");
   // A wave that is playing is left to end by itself.
   cdPlayer_.stop();
   midiPlayer_.stop();
   skipState_ = SkipState::Off;
-  if (!scriptRunner_.loadFirstScript()) return;
+  if (!reloadFirstScript()) return;
   setCurrentScene(&scriptRunner_);
-  messageWindow_.init();
   if (openSystemSettingsIfControlHeld()) {
     presentAll();
     return;
   }
   flushInput();
+}
+
+void Game::playFromTheStart() {
+  wavePlayer_.stop();
+  cdPlayer_.stop();
+  midiPlayer_.stop();
+  if (!reloadFirstScript()) return;
+  cancelSkip();
+  setCurrentScene(&scriptRunner_);
+}
+
+bool Game::reloadFirstScript() {
+  // The game starting again has loaded no picture yet: a save made before it
+  // loads one must not name the picture of the game before.
+  images_.currentPicture().release();
+  images_.currentPicture().setName("");
+  images_.recordNames(false);
+  if (!scriptRunner_.loadFirstScript()) return false;
+  messageWindow_.init();
+  return true;
 }
 
 void Game::shutdown() {

@@ -234,6 +234,7 @@ TEST_F(SystemMenuTest, QuitAsksAndNoReturnsToTheMenuWithTheRowPlain) {
 }
 
 TEST_F(SystemMenuTest, ReturningAsksFirstWhenTheGameCanReturnAndElseDoesNothing) {
+  menu().setTargets({});
   open();
   keys({vk::Down, vk::Down, vk::Down, vk::Return});
   EXPECT_EQ(current(), &menu()) << "nothing wired to return to the beginning";
