@@ -61,6 +61,7 @@ void Game::wireMenus() {
   clickWaitScene_.setSystemMenu(&systemMenuScene_);
   SystemMenuTargets systemMenuTargets;
   systemMenuTargets.windowHidden = &windowHiddenScene_;
+  systemMenuTargets.configMenu = &configMenuScene_;
   systemMenuTargets.returnToStart = [this] { restartTransitionScene_.enter(); };
   systemMenuScene_.setTargets(std::move(systemMenuTargets));
 }

@@ -32,6 +32,7 @@
 #include "player/state/play_state.h"
 #include "player/state/settings.h"
 #include "player/state/skip_state.h"
+#include "player/ui/config_menu_scene.h"
 #include "player/ui/load_transition_scene.h"
 #include "player/ui/message_box_scene.h"
 #include "player/ui/restart_transition_scene.h"
@@ -147,6 +148,8 @@ class Game final : public SceneHost {
   // from its first script again.
   RestartTransitionScene& restartTransitionScene() { return restartTransitionScene_; }
   SystemMenuScene& systemMenuScene() { return systemMenuScene_; }
+  // The system menu's "環境設定" and the quick bar's "環設" open it.
+  ConfigMenuScene& configMenuScene() { return configMenuScene_; }
   TitleMenuScene& titleMenuScene() { return titleMenuScene_; }
   // The message and choice scenes and the quick button bar enter it too.
   WindowHiddenScene& windowHiddenScene() { return windowHiddenScene_; }
@@ -229,6 +232,7 @@ class Game final : public SceneHost {
   LoadTransitionScene loadTransitionScene_{*this, [this] { records_.resumeLoadedGame(); }};
   RestartTransitionScene restartTransitionScene_{*this, [this] { playFromTheStart(); }};
   SystemMenuScene systemMenuScene_{*this, messageBox_};
+  ConfigMenuScene configMenuScene_{*this};
   TitleMenuScene titleMenuScene_{*this, scriptRunner_};
   WindowHiddenScene windowHiddenScene_{*this};
   Settings settings_;

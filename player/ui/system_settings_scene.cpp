@@ -23,9 +23,7 @@ const std::vector<ItemText>& itemTexts() {
     std::vector<ItemText> items;
     const auto add = [&items](std::string_view name, std::initializer_list<std::string_view> values,
                               std::string_view description) {
-      std::vector<Cp932Text> converted;
-      for (std::string_view value : values) converted.emplace_back(value);
-      items.push_back({Cp932Text(name), std::move(converted), Cp932Text(description)});
+      items.push_back({Cp932Text(name), cp932Texts(values), Cp932Text(description)});
     };
     add("非アクティブ時の動作", {"停止する", "停止しない"},
         "ウィンドウが非アクティブの時の動作を設定します．\n"

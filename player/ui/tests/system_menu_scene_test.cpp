@@ -258,8 +258,7 @@ TEST_F(SystemMenuTest, ReturningAsksFirstWhenTheGameCanReturnAndElseDoesNothing)
 
 TEST_F(SystemMenuTest, RowsWithNothingToOpenKeepTheMenuAsItIs) {
   open();
-  for (int downs = 1; downs <= 5; ++downs) {
-    if (downs == 3 || downs == 4) continue;  // the return row and the wired window-hidden view
+  for (int downs = 1; downs <= 2; ++downs) {
     SCOPED_TRACE(downs);
     const auto before = screenNow();
     for (int k = 0; k < downs; ++k) keys({vk::Down});
