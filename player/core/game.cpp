@@ -70,8 +70,14 @@ Game::Game(const Platform& platform, std::filesystem::path gameFolder)
 void Game::wireMenus() {
   clickWaitScene_.setSystemMenu(&systemMenuScene_);
   SystemMenuTargets systemMenuTargets;
+  systemMenuTargets.saveMenu = &saveMenuScene_;
+  systemMenuTargets.loadMenu = &loadMenuScene_;
   systemMenuTargets.windowHidden = &windowHiddenScene_;
+  systemMenuTargets.returnToTitle = [this] { records_.returnToTitle(); };
   systemMenuScene_.setTargets(std::move(systemMenuTargets));
+  titleMenuScene_.setLoadMenu(&loadMenuScene_);
+  saveMenuScene_.setSlotAction([this](int slot) { records_.saveToSlot(slot); });
+  loadMenuScene_.setSlotAction([this](int slot) { records_.loadFromSlot(slot); });
 }
 
 void Game::start() {

@@ -32,8 +32,10 @@
 #include "player/state/play_state.h"
 #include "player/state/settings.h"
 #include "player/state/skip_state.h"
+#include "player/ui/load_menu_scene.h"
 #include "player/ui/load_transition_scene.h"
 #include "player/ui/message_box_scene.h"
+#include "player/ui/save_menu_scene.h"
 #include "player/ui/system_menu_scene.h"
 #include "player/ui/title_menu_scene.h"
 #include "player/ui/window_hidden_scene.h"
@@ -125,6 +127,8 @@ class Game final : public SceneHost {
   LoadTransitionScene& loadTransitionScene() { return loadTransitionScene_; }
   SystemMenuScene& systemMenuScene() { return systemMenuScene_; }
   TitleMenuScene& titleMenuScene() { return titleMenuScene_; }
+  SaveMenuScene& saveMenuScene() { return saveMenuScene_; }
+  LoadMenuScene& loadMenuScene() { return loadMenuScene_; }
   // The message and choice scenes and the quick button bar enter it too.
   WindowHiddenScene& windowHiddenScene() { return windowHiddenScene_; }
   MessageWindow& messageWindow() { return messageWindow_; }
@@ -200,6 +204,8 @@ class Game final : public SceneHost {
   LoadTransitionScene loadTransitionScene_{*this, [this] { records_.resumeLoadedGame(); }};
   SystemMenuScene systemMenuScene_{*this, messageBox_};
   TitleMenuScene titleMenuScene_{*this, scriptRunner_};
+  SaveMenuScene saveMenuScene_{*this, messageBox_};
+  LoadMenuScene loadMenuScene_{*this, messageBox_};
   WindowHiddenScene windowHiddenScene_{*this};
   Settings settings_;
   SkipState skipState_ = SkipState::Off;

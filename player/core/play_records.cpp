@@ -42,6 +42,9 @@ bool PlayRecords::writeStateFile(std::string_view name, const PlayState& record)
 void PlayRecords::saveToSlot(int slot) {
   const bool saved = writeStateFile(SaveSlots::slotFileName(slot), autoSaveRecord_);
   game_.scriptRunner().saveReadFlags();
+  // The save menu under the notice shows the slot's new date.
+  SaveMenuScene& menu = game_.saveMenuScene();
+  if (saved && game_.currentScene() == &menu) menu.showPage();
   if (saved)
     game_.messageBox().show(kSavedText, kSavedTitle, BoxAction::none(), BoxButtons::OkOnly, 0);
   else

@@ -140,8 +140,9 @@ void windowTitle(ScriptRunner& runner) {
 }
 
 void title(ScriptRunner& runner) {
-  // Saving the title state belongs here, captured while pc is still at this
-  // instruction and written to "savedata\Title.dat"; there are no save files yet.
+  // Taken while pc is still at this instruction: returning to the title
+  // executes it again.
+  runner.services().records.recordTitle();
   skipOpcode(runner);
   runner.services().titleMenuScene.enter();
 }

@@ -2,7 +2,8 @@
 
 // What the script's instructions work with besides the host: the message
 // window, the scenes that wait for the player, the pictures, the sound
-// players and the records of the game's state.  The owner of the script runner hands them in once.
+// players and the records of the game's state.  The owner of the script
+// runner hands them in once.
 
 namespace vex {
 

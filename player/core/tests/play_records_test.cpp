@@ -157,14 +157,42 @@ TEST_F(PlayRecordsTest, AFileThatCannotBeLoadedIsReportedAndChangesNothing) {
   EXPECT_EQ(lastBox().title, cp932("読み込み失敗"));
 }
 
-TEST_F(PlayRecordsTest, TheTitleStateIsWrittenAndReturnedTo) {
+TEST_F(PlayRecordsTest, TheTitleInstructionWritesTheTitleStateThatTheSystemMenuReturnsTo) {
+  ScriptBuilder builder;
+  builder.stringOp(Opcode::LoadImage, "a.bmp");
+  builder.op(Opcode::ShowImage);
+  const std::uint32_t titleAt = std::uint32_t(builder.size());
+  builder.op(Opcode::Title);
+  builder.stringOp(Opcode::LoadImage, "b.bmp");
+  builder.op(Opcode::ShowImage);
+  builder.stringOp(Opcode::Message, "story");
+  builder.op(Opcode::ClickWait);
+  writeCompiled({{"start.txt", scriptOf(builder)}});
   startQuickly();
-  game_->records().recordTitle();
+  const auto pointAt = [&](const MenuItem& item) {
+    headless_.moveMouse({item.area.x + item.area.width / 2, item.area.y + item.area.height / 2});
+  };
+
+  ASSERT_EQ(game_->currentScene(), &game_->titleMenuScene());
   const PlayState title = game_->records().titleRecord();
+  EXPECT_EQ(title.position, titleAt);
+  EXPECT_EQ(title.shownPicture, "a.bmp");
   EXPECT_EQ(fileBytes("Savedata/Title.dat"), fileOf(title));
-  nextPage();
-  game_->records().returnToTitle();
-  EXPECT_EQ(runner().pc(), title.position);
+  pointAt(game_->titleMenuScene().item(TitleMenuScene::kStartRow));
+  headless_.leftClick();
+  runUntilWait();
+  ASSERT_TRUE(waitsForAClick());
+  ASSERT_EQ(windowPixel(), grey(kSecondGrey));
+
+  headless_.rightClick();
+  runUntilWait();
+  const MenuItem& returnRow = game_->systemMenuScene().item(3);
+  ASSERT_EQ(returnRow.command, SystemMenuScene::ReturnToTitle);
+  pointAt(returnRow);
+  headless_.leftClick();
+  runUntilWait();
+  EXPECT_EQ(game_->currentScene(), &game_->titleMenuScene());
+  EXPECT_EQ(runner().pc(), titleAt + 1);
   EXPECT_EQ(windowPixel(), grey(kFirstGrey));
 }
 
