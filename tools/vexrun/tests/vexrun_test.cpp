@@ -298,5 +298,59 @@ TEST_F(VexrunTest, WithWriteStateTheEndWritesTheAutomaticSaveAndTheReadFlags) {
   EXPECT_TRUE(std::filesystem::exists(folder_ / "Savedata" / "Yonda.dat"));
 }
 
+// The name of the first shot printed after the line that holds `after`.
+std::string shotAfter(const std::string& output, const std::string& after) {
+  const std::size_t from = output.find(after);
+  if (from == std::string::npos) return {};
+  const std::size_t shot = output.find("\nshot ", from);
+  if (shot == std::string::npos) return {};
+  const std::size_t name = shot + 6;
+  return output.substr(name, output.find('\n', name) - name);
+}
+
+TEST_F(VexrunTest, ASaveToSlotThreeAtTheSecondPageIsLoadedByTheNextRunFromTheTitle) {
+  ScriptBuilder builder;
+  builder.op(Opcode::Title);
+  for (const char* text : {"一頁", "二頁", "三頁"}) {
+    builder.stringOp(Opcode::Message, Cp932Text(text).str());
+    builder.op(Opcode::ClickWait);
+    builder.op(Opcode::NewPage);
+  }
+  writeGame({{"a.txt", *builder.build(TrailingEnd::Append)}});
+  const std::filesystem::path save = folder_ / "save.txt";
+  std::ofstream(save) << "# the title menu: start\nkey Down\nkey Return\n"
+                         "# the first page\nclick\n"
+                         "# the second: the system menu, its save row, slot 3\n"
+                         "right\nkey Down\nkey Return\nkey Down\nkey Down\nkey Down\nkey Return\n"
+                         "# out of the save menu and the system menu\nkey Escape\nkey Escape\n";
+  const std::filesystem::path load = folder_ / "load.txt";
+  std::ofstream(load) << "# the title menu: continue, then the only slot that holds a save\n"
+                         "key Down\nkey Down\nkey Return\nkey Down\nkey Return\n";
+
+  const RunResult saving = runWith("--write-state --shots " + quoted(folder_ / "saving") + " --input " + quoted(save) +
+                                   " " + quoted(folder_));
+  ASSERT_EQ(saving.status, 0) << saving.errors;
+  const std::size_t asked = saving.output.find("box \"セーブ確認\" \"3番のファイルに書き込んでもよろしいですか？\"");
+  ASSERT_NE(asked, std::string::npos) << saving.output;
+  EXPECT_NE(saving.output.find("box \"保存成功\" \"データを保存しました。\"", asked), std::string::npos);
+  ASSERT_TRUE(std::filesystem::exists(folder_ / "save_03.dat"));
+
+  const RunResult loading =
+      runWith("--shots " + quoted(folder_ / "loading") + " --input " + quoted(load) + " " + quoted(folder_));
+  ASSERT_EQ(loading.status, 0) << loading.errors;
+  const std::string loadBox = "box \"ロード確認\" \"3番のファイルを読み込んでもよろしいですか？\"";
+  ASSERT_NE(loading.output.find(loadBox), std::string::npos) << loading.output;
+  EXPECT_EQ(loading.output.find("一頁"), std::string::npos) << "the first page is not played";
+  const std::string page = "message \"二頁\"";
+  EXPECT_NE(loading.output.find(page, loading.output.find(loadBox)), std::string::npos);
+
+  const std::string savedPage = shotAfter(saving.output, page);
+  const std::string loadedPage = shotAfter(loading.output, page);
+  ASSERT_FALSE(savedPage.empty());
+  ASSERT_FALSE(loadedPage.empty());
+  EXPECT_EQ(readFile(folder_ / "saving" / savedPage), readFile(folder_ / "loading" / loadedPage))
+      << "the loaded page looks as the saved one did";
+}
+
 }  // namespace
 }  // namespace vex
