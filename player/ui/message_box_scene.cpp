@@ -50,6 +50,11 @@ bool MessageBoxScene::show(std::string_view text, std::string_view title, BoxAct
     answer(defaultButton);
     return true;
   }
+  // The scene under the box gets no timer or tick until the box is
+  // answered, so neither wakes the player while it waits for an answer.
+  host().pauseWindowTimer();
+  host().pauseTickTimer();
+  holdsTimers_ = true;
   draw(text, title);
   return true;
 }
@@ -175,6 +180,11 @@ void MessageBoxScene::close() {
   savedBackground_.release();
   panel_.release();
   buttons_.clear();
+  if (holdsTimers_) {
+    holdsTimers_ = false;
+    host().resumeWindowTimer();
+    host().resumeTickTimer();
+  }
   finish();
 }
 

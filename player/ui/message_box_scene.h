@@ -115,6 +115,8 @@ class MessageBoxScene : public Scene {
   BoxAction action_ = BoxAction::none();
   BoxButtons buttonSet_ = BoxButtons::YesNo;
   MessageBoxObserver* observer_ = nullptr;
+  // The box holds the timers of the scene under it while it is shown.
+  bool holdsTimers_ = false;
 };
 
 }  // namespace vex

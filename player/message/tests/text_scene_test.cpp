@@ -51,6 +51,30 @@ TEST_F(TextSceneTest, TypesADoubleByteCharacterWholeAndAOneByteCharacterAtHalfWi
   EXPECT_EQ(cursor().x, 25 + 12 + 23 + 12);
 }
 
+// The longest message a script holds, 65,535 one-byte characters, is cut to
+// its first 1023 bytes, and typing them costs one tick and one present
+// each: the work grows with the text typed, and the whole wait is the
+// message speed's 1023 × 36 ms.
+TEST_F(TextSceneTest, TheLongestMessageCostsOneTickAndOnePresentPerCharacterKept) {
+  const std::string longest(65535, 'a');
+  const std::size_t presentsBefore = headless_.window().presented().size();
+  scene().start(longest);
+  int ticks = 0;
+  while (current() == &scene() && ticks <= 2000) {
+    advance(36);
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, 1023 + 1) << "the tick after the last character finishes";
+  EXPECT_LE(headless_.window().presented().size() - presentsBefore, 1023u + 2u);
+
+  scene().start(longest);
+  const std::size_t presentsBeforeClick = headless_.window().presented().size();
+  headless_.leftClick();
+  deliver();
+  EXPECT_EQ(current(), runner());
+  EXPECT_LE(headless_.window().presented().size() - presentsBeforeClick, 3u) << "the rest at once, in one present";
+}
+
 TEST_F(TextSceneTest, AClickShowsTheRestAndTheFollowingMessagesAppearWhole) {
   start("一二三四五六七八九十");
   advance(36);

@@ -310,6 +310,23 @@ TEST_F(MessageBoxTest, ASecondShowAndTheCloseRequestAreIgnored) {
   EXPECT_FALSE(game_->exitStatus());
 }
 
+TEST_F(MessageBoxTest, HoldsTheTimersOfTheSceneUnderItUntilAnswered) {
+  game_->startWindowTimer(100);
+  game_->startTickTimer(36);
+  show("あいうえお", BoxButtons::YesNo);
+  EXPECT_EQ(headless_.timers().runningCount(), 0u) << "a waiting box wakes nobody";
+  box().answer(MessageBoxScene::kSecondButton);
+  EXPECT_EQ(headless_.timers().runningCount(), 2u);
+  EXPECT_EQ(game_->windowTimerPeriod(), 100u);
+  EXPECT_EQ(game_->tickTimer().period(), 36u);
+
+  game_->stopWindowTimer();
+  game_->stopTickTimer();
+  show("あいうえお", BoxButtons::OkOnly);
+  box().answer(MessageBoxScene::kFirstButton);
+  EXPECT_EQ(headless_.timers().runningCount(), 0u) << "nothing stopped comes back";
+}
+
 TEST_F(MessageBoxTest, WithoutConfirmationsTheDefaultButtonAnswersAtOnceAndNothingIsDrawn) {
   game_->changeSettings([](Settings& s) { s.confirmMessages = false; });
   const std::size_t presents = headless_.window().presented().size();
