@@ -19,8 +19,11 @@
 #include "player/graphics/surface.h"
 #include "player/host/scene.h"
 #include "player/host/scene_host.h"
+#include "player/message/backlog_scene.h"
+#include "player/message/choice_scene.h"
 #include "player/message/click_wait_scene.h"
 #include "player/message/message_window.h"
+#include "player/message/quick_menus.h"
 #include "player/message/text_scene.h"
 #include "player/platform/geometry.h"
 #include "player/platform/message.h"
@@ -134,6 +137,10 @@ class Game final : public SceneHost {
   MessageWindow& messageWindow() { return messageWindow_; }
   TextScene& textScene() { return textScene_; }
   ClickWaitScene& clickWaitScene() { return clickWaitScene_; }
+  BacklogScene& backlogScene() { return backlogScene_; }
+  ChoiceScene& choiceScene() { return choiceScene_; }
+  // The menus the click wait and the choice open; null until they exist.
+  QuickMenus& quickMenus() { return quickMenus_; }
   WaitScene& waitScene() { return waitScene_; }
   ImageShowScene& imageShowScene() { return imageShowScene_; }
   WavePlayer& wavePlayer() { return wavePlayer_; }
@@ -195,11 +202,14 @@ class Game final : public SceneHost {
   // The runner comes before the scenes that it enters, which are given it.
   ScriptRunner scriptRunner_;
   Scene idleScene_{*this};
-  ClickWaitScene clickWaitScene_{*this, messageWindow_, scriptRunner_};
+  QuickMenus quickMenus_;
+  BacklogScene backlogScene_{*this, messageWindow_};
+  ClickWaitScene clickWaitScene_{*this, messageWindow_, scriptRunner_, backlogScene_, quickMenus_};
   PauseScene pauseScene_{*this};
   ImageShowScene imageShowScene_{*this, scriptRunner_};
   WaitScene waitScene_{*this, scriptRunner_};
   TextScene textScene_{*this, messageWindow_, scriptRunner_};
+  ChoiceScene choiceScene_{*this, messageWindow_, scriptRunner_, quickMenus_};
   MessageBoxScene messageBox_{*this};
   LoadTransitionScene loadTransitionScene_{*this, [this] { records_.resumeLoadedGame(); }};
   SystemMenuScene systemMenuScene_{*this, messageBox_};

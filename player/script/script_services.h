@@ -7,7 +7,9 @@
 
 namespace vex {
 
+class BacklogScene;
 class CdPlayer;
+class ChoiceScene;
 class ClickWaitScene;
 class ImageShowScene;
 class MessageWindow;
@@ -30,6 +32,8 @@ struct ScriptServices {
   WavePlayer& wavePlayer;
   MidiPlayer& midiPlayer;
   CdPlayer& cdPlayer;
+  BacklogScene& backlogScene;
+  ChoiceScene& choiceScene;
   PlayRecorder& records;
 };
 

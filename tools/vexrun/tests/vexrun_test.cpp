@@ -215,6 +215,87 @@ TEST_F(VexrunTest, ScriptedInputReachesTheWaitsInOrderThenClicksGoOn) {
   EXPECT_GT(std::filesystem::file_size(shots / "0003-shot.png"), 0u);
 }
 
+// Two pages, then two choices in a row; the branches of the first meet
+// again before the second.
+std::vector<std::uint8_t> twoChoices() {
+  ScriptBuilder builder;
+  builder.stringOp(Opcode::Message, Cp932Text("一").str());
+  builder.op(Opcode::NewPage);
+  builder.stringOp(Opcode::Message, Cp932Text("前").str());
+  builder.op(Opcode::ClickWait);
+  builder.op(Opcode::NewPage);
+  const auto forest = builder.newLabel();
+  const auto river = builder.newLabel();
+  const auto meet = builder.newLabel();
+  builder.menuItem(forest, Cp932Text("森").str());
+  builder.menuItem(river, Cp932Text("川").str());
+  builder.op(Opcode::MenuOpen);
+  builder.setLabel(forest);
+  builder.stringOp(Opcode::Message, Cp932Text("森の先").str());
+  builder.labelJump(meet);
+  builder.setLabel(river);
+  builder.stringOp(Opcode::Message, Cp932Text("川の先").str());
+  builder.setLabel(meet);
+  const auto end = builder.newLabel();
+  builder.menuItem(end, Cp932Text("はい").str());
+  builder.menuItem(end, Cp932Text("いいえ").str());
+  builder.op(Opcode::MenuOpen);
+  builder.setLabel(end);
+  return *builder.build(TrailingEnd::Append);
+}
+
+// The lines of the output that start with `prefix`.
+std::string linesStartingWith(const std::string& output, std::string_view prefix) {
+  std::string lines;
+  for (std::size_t at = 0; at < output.size();) {
+    const std::size_t end = output.find('\n', at);
+    const std::string line = output.substr(at, end - at);
+    if (line.starts_with(prefix)) lines += line + "\n";
+    at = end == std::string::npos ? output.size() : end + 1;
+  }
+  return lines;
+}
+
+TEST_F(VexrunTest, ChooseAnswersTheChoicesInOrderAndShootsEachBeforeAnsweringIt) {
+  writeGame({{"a.txt", twoChoices()}});
+  const std::filesystem::path shots = folder_ / "shots";
+
+  const RunResult result = runWith("--choose 2,3 --shots " + quoted(shots) + " " + quoted(folder_));
+
+  EXPECT_EQ(linesStartingWith(result.output, "shot") + linesStartingWith(result.output, "choice"),
+            "shot 0001-click_wait.png\n"
+            "shot 0002-choice.png\n"
+            "shot 0003-choice.png\n"
+            "choice 2 \"川\"\n"
+            "choice 1 \"はい\"\n");
+  EXPECT_NE(result.output.find("choice 2 \"川\"\na.txt"), std::string::npos);
+  EXPECT_NE(result.output.find("message \"川の先\""), std::string::npos);
+  EXPECT_EQ(result.output.find("message \"森の先\""), std::string::npos);
+  EXPECT_EQ(result.errors, "--choose: item 3 of a choice of 2 items; item 1 is taken\n");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_LT(result.output.find("shot 0003-choice.png"), result.output.find("choice 1"))
+      << "shot before it is answered";
+}
+
+TEST_F(VexrunTest, InputReachesTheBacklogAndTheChoice) {
+  writeGame({{"a.txt", twoChoices()}});
+  const std::filesystem::path input = folder_ / "input.txt";
+  // The wheel opens the backlog over the first click wait; the click then
+  // only closes it, so the game still waits there at "choose 2".
+  std::ofstream(input) << "wheel up\n"
+                          "click\n"
+                          "choose 2\n"
+                          "click\n"
+                          "choose 2\n";
+
+  const RunResult result = runWith("--input " + quoted(input) + " " + quoted(folder_));
+
+  EXPECT_EQ(linesStartingWith(result.output, "choice"), "choice 2 \"川\"\nchoice 1 \"はい\"\n");
+  EXPECT_EQ(result.errors, (folder_ / "input.txt").string() +
+                               ":3: choose 2, but the game waits at no choice; the line is skipped\n");
+  EXPECT_EQ(result.status, 0);
+}
+
 TEST_F(VexrunTest, ABadCommandLineOrInputFileStopsBeforePlayingWithStatus64) {
   ScriptBuilder builder;
   builder.op(Opcode::ClickWait);
