@@ -43,6 +43,37 @@ TEST_F(PlayRecordsTest, EveryPageStartTakesTheAutomaticSaveAtItsFirstMessage) {
   EXPECT_EQ(game_->records().autoSaveRecord().position, nextPageAt);
 }
 
+TEST_F(PlayRecordsTest, AChoiceOnAFreshPageIsSavedAtItsFirstItemAndLoadingItBuildsTheWholeChoiceAgain) {
+  ScriptBuilder builder;
+  builder.stringOp(Opcode::Message, "before");
+  builder.op(Opcode::ClickWait);
+  builder.op(Opcode::NewPage);
+  const std::uint32_t choiceAt = std::uint32_t(builder.size());
+  const ScriptBuilder::Label left = builder.newLabel();
+  const ScriptBuilder::Label right = builder.newLabel();
+  builder.menuItem(left, "left");
+  builder.menuItem(right, "right");
+  builder.op(Opcode::MenuOpen);
+  builder.setLabel(left);
+  builder.setLabel(right);
+  builder.stringOp(Opcode::Message, "after");
+  builder.op(Opcode::ClickWait);
+  writeCompiled({{"start.txt", scriptOf(builder)}});
+  startQuickly();
+  nextPage();
+
+  ASSERT_EQ(game_->currentScene(), &game_->choiceScene());
+  const PlayState atTheChoice = game_->records().autoSaveRecord();
+  EXPECT_EQ(atTheChoice.position, choiceAt) << "the first item, not the second";
+  EXPECT_EQ(fileBytes("Savedata/AutoSave.dat"), fileOf(atTheChoice)) << "written when the choice is shown";
+  EXPECT_TRUE(fs::exists(folder_ / "Savedata" / "Yonda.dat"));
+
+  game_->records().loadFromSlot(0);
+  runUntilWait();
+  ASSERT_EQ(game_->currentScene(), &game_->choiceScene());
+  EXPECT_EQ(game_->choiceScene().choiceCount(), 2u) << "the items shown before the load are gone";
+}
+
 TEST_F(PlayRecordsTest, SavingToASlotWritesThePageStartAndTheReadFlagsAndSaysSo) {
   startQuickly();
   nextPage();
