@@ -51,19 +51,29 @@ Game::Game(const Platform& platform, std::filesystem::path gameFolder)
       midiPlayer_(mediaOrSilence(platform.media)),
       images_(GamePath(gameFolder_), decoderOrNone(platform.pictureDecoder)),
       scriptRunner_(*this, {messageWindow_, textScene_, clickWaitScene_, waitScene_, imageShowScene_, titleMenuScene_,
-                            images_, wavePlayer_, midiPlayer_, cdPlayer_, records_}),
+                            images_, wavePlayer_, midiPlayer_, cdPlayer_, backlogScene_, choiceScene_, records_}),
       inputHandler_(*this, *platform.input, *platform.window, windowMode_,
                     {[this] { toggleFullScreen(); }, [this](std::uint16_t id) { runMenuCommand(*this, id); }}) {
   wireMenus();
 }
 
 void Game::wireMenus() {
-  clickWaitScene_.setSystemMenu(&systemMenuScene_);
+  quickMenus_.systemMenu = &systemMenuScene_;
+  quickMenus_.saveMenu = &saveMenuScene_;
+  quickMenus_.loadMenu = &loadMenuScene_;
+  quickMenus_.windowHidden = &windowHiddenScene_;
+  quickMenus_.configMenu = &configMenuScene_;
   SystemMenuTargets systemMenuTargets;
+  systemMenuTargets.saveMenu = &saveMenuScene_;
+  systemMenuTargets.loadMenu = &loadMenuScene_;
   systemMenuTargets.windowHidden = &windowHiddenScene_;
   systemMenuTargets.configMenu = &configMenuScene_;
   systemMenuTargets.returnToStart = [this] { restartTransitionScene_.enter(); };
+  systemMenuTargets.returnToTitle = [this] { records_.returnToTitle(); };
   systemMenuScene_.setTargets(std::move(systemMenuTargets));
+  titleMenuScene_.setLoadMenu(&loadMenuScene_);
+  saveMenuScene_.setSlotAction([this](int slot) { records_.saveToSlot(slot); });
+  loadMenuScene_.setSlotAction([this](int slot) { records_.loadFromSlot(slot); });
 }
 
 void Game::dispatch(const Message& message) {

@@ -19,8 +19,11 @@
 #include "player/graphics/surface.h"
 #include "player/host/scene.h"
 #include "player/host/scene_host.h"
+#include "player/message/backlog_scene.h"
+#include "player/message/choice_scene.h"
 #include "player/message/click_wait_scene.h"
 #include "player/message/message_window.h"
+#include "player/message/quick_menus.h"
 #include "player/message/text_scene.h"
 #include "player/platform/geometry.h"
 #include "player/platform/message.h"
@@ -33,9 +36,11 @@
 #include "player/state/settings.h"
 #include "player/state/skip_state.h"
 #include "player/ui/config_menu_scene.h"
+#include "player/ui/load_menu_scene.h"
 #include "player/ui/load_transition_scene.h"
 #include "player/ui/message_box_scene.h"
 #include "player/ui/restart_transition_scene.h"
+#include "player/ui/save_menu_scene.h"
 #include "player/ui/system_menu_scene.h"
 #include "player/ui/system_settings_scene.h"
 #include "player/ui/title_menu_scene.h"
@@ -151,11 +156,17 @@ class Game final : public SceneHost {
   // The system menu's "環境設定" and the quick bar's "環設" open it.
   ConfigMenuScene& configMenuScene() { return configMenuScene_; }
   TitleMenuScene& titleMenuScene() { return titleMenuScene_; }
+  SaveMenuScene& saveMenuScene() { return saveMenuScene_; }
+  LoadMenuScene& loadMenuScene() { return loadMenuScene_; }
   // The message and choice scenes and the quick button bar enter it too.
   WindowHiddenScene& windowHiddenScene() { return windowHiddenScene_; }
   MessageWindow& messageWindow() { return messageWindow_; }
   TextScene& textScene() { return textScene_; }
   ClickWaitScene& clickWaitScene() { return clickWaitScene_; }
+  BacklogScene& backlogScene() { return backlogScene_; }
+  ChoiceScene& choiceScene() { return choiceScene_; }
+  // The menus the click wait and the choice open; null until they exist.
+  QuickMenus& quickMenus() { return quickMenus_; }
   WaitScene& waitScene() { return waitScene_; }
   ImageShowScene& imageShowScene() { return imageShowScene_; }
   WavePlayer& wavePlayer() { return wavePlayer_; }
@@ -193,8 +204,9 @@ class Game final : public SceneHost {
   // The end of the restart transition: the first script again, with the
   // sounds stopped and the page, the pictures and skipping reset.
   void playFromTheStart();
-  // Releases and forgets the pictures, loads the first script and lays the
-  // message window out anew; false after the fatal box.
+  // Releases and forgets the pictures and the choice's items, loads the
+  // first script, lays the message window out anew and empties the backlog;
+  // false after the fatal box.
   bool reloadFirstScript();
   void applyMessageFont();
   Point cursor() const;
@@ -222,11 +234,14 @@ class Game final : public SceneHost {
   // The runner comes before the scenes that it enters, which are given it.
   ScriptRunner scriptRunner_;
   Scene idleScene_{*this};
-  ClickWaitScene clickWaitScene_{*this, messageWindow_, scriptRunner_};
+  QuickMenus quickMenus_;
+  BacklogScene backlogScene_{*this, messageWindow_};
+  ClickWaitScene clickWaitScene_{*this, messageWindow_, scriptRunner_, backlogScene_, quickMenus_};
   PauseScene pauseScene_{*this};
   ImageShowScene imageShowScene_{*this, scriptRunner_};
   WaitScene waitScene_{*this, scriptRunner_};
   TextScene textScene_{*this, messageWindow_, scriptRunner_};
+  ChoiceScene choiceScene_{*this, messageWindow_, scriptRunner_, quickMenus_};
   MessageBoxScene messageBox_{*this};
   SystemSettingsScene systemSettingsScene_{*this};
   LoadTransitionScene loadTransitionScene_{*this, [this] { records_.resumeLoadedGame(); }};
@@ -234,6 +249,8 @@ class Game final : public SceneHost {
   SystemMenuScene systemMenuScene_{*this, messageBox_};
   ConfigMenuScene configMenuScene_{*this};
   TitleMenuScene titleMenuScene_{*this, scriptRunner_};
+  SaveMenuScene saveMenuScene_{*this, messageBox_};
+  LoadMenuScene loadMenuScene_{*this, messageBox_};
   WindowHiddenScene windowHiddenScene_{*this};
   Settings settings_;
   SkipState skipState_ = SkipState::Off;

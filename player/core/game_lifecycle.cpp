@@ -86,8 +86,10 @@ bool Game::reloadFirstScript() {
   images_.currentPicture().release();
   images_.currentPicture().setName("");
   images_.recordNames(false);
+  choiceScene_.clearItems();
   if (!scriptRunner_.loadFirstScript()) return false;
   messageWindow_.init();
+  backlogScene_.clear();
   return true;
 }
 

@@ -15,9 +15,6 @@ const Cp932Text kLoadFailedText{"データの読み込みに失敗しました�
 const Cp932Text kLoadFailedTitle{"ロード失敗"};
 const Cp932Text kTitleLoadFailedTitle{"読み込み失敗"};
 
-// The load menu's slot of the automatic save.
-constexpr int kAutoSaveSlot = 0;
-
 }  // namespace
 
 SaveSlots PlayRecords::slots() const { return SaveSlots(GamePath(game_.stateFolder())); }
@@ -42,14 +39,18 @@ bool PlayRecords::writeStateFile(std::string_view name, const PlayState& record)
 void PlayRecords::saveToSlot(int slot) {
   const bool saved = writeStateFile(SaveSlots::slotFileName(slot), autoSaveRecord_);
   game_.scriptRunner().saveReadFlags();
-  if (saved)
-    game_.messageBox().show(kSavedText, kSavedTitle, BoxAction::none(), BoxButtons::OkOnly, 0);
-  else
+  if (!saved) {
     game_.messageBox().show(kSaveFailedText, kSaveFailedTitle, BoxAction::none(), BoxButtons::OkOnly, 0);
+    return;
+  }
+  // The save menu under the notice shows the slot's new date.
+  SaveMenuScene& menu = game_.saveMenuScene();
+  if (game_.currentScene() == &menu) menu.showPage();
+  game_.messageBox().show(kSavedText, kSavedTitle, BoxAction::none(), BoxButtons::OkOnly, 0);
 }
 
 void PlayRecords::loadFromSlot(int slot) {
-  if (slot == kAutoSaveSlot)
+  if (slot == LoadMenuScene::kAutoSaveSlot)
     load(SaveSlots::autoSaveFileName(), kLoadFailedTitle);
   else
     load(SaveSlots::slotFileName(slot), kLoadFailedTitle);
@@ -99,11 +100,13 @@ void PlayRecords::resumeLoadedGame() {
   game_.cdPlayer().stop();
   game_.midiPlayer().stop();
   restoreAudio(loadedRecord_);
+  game_.backlogScene().clear();
   MessageWindow& window = game_.messageWindow();
   window.clearPageText();
   game_.imageScreen().copyTo(game_.displayScreen());
   game_.presentAll();
   window.init();
+  game_.choiceScene().clearItems();
   game_.cancelSkip();
   game_.scriptRunner().enter();
 }

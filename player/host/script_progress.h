@@ -1,8 +1,12 @@
 #pragma once
 
 // What the scenes that a script instruction enters need of the running
-// script: the read unit they show, the instant-text mode, and handing control
+// script: the read unit they show, the instant-text mode, the text kept for
+// the page and the backlog, moving on to a chosen place, and handing control
 // straight back to the interpreter.  The script runner implements it.
+
+#include <cstdint>
+#include <string_view>
 
 namespace vex {
 
@@ -20,6 +24,13 @@ class ScriptProgress {
   virtual void setInstantText(bool on) = 0;
   // Makes the interpreter current directly, so queued input stays queued.
   virtual void returnToScript() = 0;
+  // Text shown on the page, kept for drawing the page again and written into
+  // the backlog; and the script's line and page codes, kept the same way.
+  virtual void appendMessageText(std::string_view text) = 0;
+  virtual void messageControl(int code) = 0;
+  // The script goes on at `target` in the loaded script, with the read-unit
+  // count of the label there.
+  virtual void continueAt(std::uint32_t target) = 0;
 };
 
 }  // namespace vex

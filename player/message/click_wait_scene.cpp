@@ -3,7 +3,11 @@
 #include "player/host/scene_host.h"
 #include "player/host/script_progress.h"
 #include "player/host/text_settings.h"
+#include "player/message/backlog_scene.h"
 #include "player/message/message_window.h"
+#include "player/message/quick_button_bar.h"
+#include "player/message/quick_menus.h"
+#include "player/platform/message.h"
 #include "player/platform/virtual_key.h"
 
 namespace vex {
@@ -15,8 +19,12 @@ void ClickWaitScene::enter() {
     window_.redrawPage();
   }
   buildMark();
+  bar().setEnabled(quick_command::FastForward, true);
+  bar().setEnabled(quick_command::Backlog, true);
   host().refreshPointer();
 }
+
+QuickButtonBar& ClickWaitScene::bar() { return window_.clickWaitBar(); }
 
 void ClickWaitScene::buildMark() {
   TextRenderer& renderer = window_.mainRenderer();
@@ -27,33 +35,83 @@ void ClickWaitScene::buildMark() {
   if (mark_.exists()) host().startWindowTimer(kMarkPeriodMs);
 }
 
-void ClickWaitScene::onLeftClick(std::int32_t, std::int32_t) { endWait(); }
-
-void ClickWaitScene::onRightClick(std::int32_t, std::int32_t) {
-  if (systemMenu_) openAbove(*systemMenu_);
+void ClickWaitScene::onLeftClick(std::int32_t, std::int32_t) {
+  const std::int32_t command = bar().hoveredCommand();
+  switch (command) {
+    case quick_command::None:
+      endWait();
+      return;
+    case quick_command::Backlog:
+      openBacklog();
+      return;
+    case quick_command::FastForward:
+      fastForward();
+      return;
+    default:
+      openFromBar(menus_.forCommand(command));
+  }
 }
 
-void ClickWaitScene::openAbove(Scene& menu) {
-  host().stopWindowTimer();
-  menu.enter();
-}
+void ClickWaitScene::onRightClick(std::int32_t, std::int32_t) { openAbove(menus_.systemMenu); }
 
-void ClickWaitScene::onResume() {
-  if (mark_.exists()) host().startWindowTimer(kMarkPeriodMs);
-}
-
-void ClickWaitScene::onKeyUp(std::uint32_t virtualKey, std::int32_t x, std::int32_t y) {
-  if (virtualKey == vk::Escape || virtualKey == vk::Numpad0) onRightClick(x, y);
+void ClickWaitScene::onKeyUp(std::uint32_t virtualKey, std::int32_t, std::int32_t) {
+  if (const std::optional<Scene*> menu = menus_.forKey(virtualKey)) {
+    openAbove(*menu);
+    return;
+  }
+  switch (virtualKey) {
+    case vk::PageUp:
+    case vk::Up:
+    case vk::Numpad8:
+      openBacklog();
+      return;
+    default:
+      return;
+  }
 }
 
 void ClickWaitScene::onKeyDown(std::uint32_t virtualKey, std::int32_t, std::int32_t) {
   if (virtualKey == vk::Control) endWait();
 }
 
+void ClickWaitScene::onMouseMove(std::uint32_t position) { bar().pointerHover(position); }
+
+void ClickWaitScene::onMouseWheel(std::uint32_t wheel) {
+  if (highSigned(wheel) == kWheelNotch) openBacklog();
+}
+
 void ClickWaitScene::onTimer() {
   mark_.showNextFrame(host().displayScreen());
   const Rect& cell = mark_.cell();
   host().present(cell.x, cell.y, cell.width, cell.height);
+}
+
+void ClickWaitScene::onResume() {
+  if (mark_.exists()) host().startWindowTimer(kMarkPeriodMs);
+}
+
+void ClickWaitScene::openAbove(Scene* scene) {
+  if (!scene) return;
+  host().stopWindowTimer();
+  scene->enter();
+}
+
+void ClickWaitScene::openFromBar(Scene* scene) {
+  if (!scene) return;
+  bar().drawUnhovered();
+  openAbove(scene);
+}
+
+void ClickWaitScene::openBacklog() {
+  openFromBar(&backlog_);
+  bar().presentBar();
+}
+
+void ClickWaitScene::fastForward() {
+  bar().drawUnhovered();
+  bar().presentBar();
+  host().setSkipState(SkipState::ToChoice);
+  endWait();
 }
 
 void ClickWaitScene::endWait() {

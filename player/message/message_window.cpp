@@ -1,5 +1,6 @@
 #include "player/message/message_window.h"
 
+#include "common/sjis.h"
 #include "player/host/scene_host.h"
 #include "player/host/text_settings.h"
 
@@ -25,18 +26,70 @@ constexpr std::int32_t kEraseBelowCursor = 15;
 // Shadows and outlines reach this far beyond a character's cell.
 constexpr std::int32_t kDecorationReach = 2;
 
+void styleMainRenderer(TextRenderer& renderer) {
+  renderer.setFaceName(TextStyle::minchoFace());
+  renderer.height = kTextHeight;
+  renderer.weight = Font::boldWeight;
+  renderer.textColour = kMainColour;
+  renderer.antiAlias = 1;
+  renderer.kinsoku = 1;
+  renderer.charSpacing = kSpacing;
+  renderer.lineSpacing = kLineSpacing;
+  renderer.decoration = TextDecoration::None;
+}
+
+// The panel's place on a screen of that size.
+Rect panelOn(std::int32_t screenWidth, std::int32_t screenHeight) {
+  return {kPanelX, kPanelY, screenWidth - kWidthReduction, screenHeight - kHeightReduction};
+}
+
+// Limits at the panel's edges, the cursor at its text origin.
+void placeAtTextOrigin(TextRenderer& renderer, const Rect& panel) {
+  renderer.setLeft(panel.x + MessageWindow::kTextMargin);
+  renderer.cursorY = std::int16_t(panel.y + MessageWindow::kTextMargin);
+  renderer.setLimits(panel.x + panel.width, panel.y + panel.height);
+}
+
+// The bars' buttons lie in one row this far below the panel's top edge.
+constexpr std::int32_t kBarBelowPanel = 18;
+constexpr std::int32_t kButtonWidth = 60;
+constexpr std::int32_t kButtonHeight = 20;
+constexpr std::int32_t kButtonStep = 70;
+
+struct BarButton {
+  Cp932Text label;
+  std::int32_t command;
+};
+
+const BarButton kClickWaitButtons[] = {
+    {Cp932Text("書込"), quick_command::Save},       {Cp932Text("読込"), quick_command::Load},
+    {Cp932Text("消枠"), quick_command::HideWindow}, {Cp932Text("環設"), quick_command::Config},
+    {Cp932Text("巻戻"), quick_command::Backlog},    {Cp932Text("早送"), quick_command::FastForward},
+};
+const BarButton kBacklogButtons[] = {{Cp932Text("▲"), quick_command::Backlog},
+                                     {Cp932Text("▼"), quick_command::Forward}};
+
+template <std::size_t N>
+void layOut(QuickButtonBar& bar, const BarButton (&buttons)[N], std::int32_t x, std::int32_t y) {
+  bar.clear();
+  for (const BarButton& button : buttons) {
+    bar.addButton(button.label, {x, y, kButtonWidth, kButtonHeight}, button.command);
+    x += kButtonStep;
+  }
+}
+
 }  // namespace
 
-MessageWindow::MessageWindow(SceneHost& host) : host_(host) {
-  mainRenderer_.setFaceName(TextStyle::minchoFace());
-  mainRenderer_.height = kTextHeight;
-  mainRenderer_.weight = Font::boldWeight;
-  mainRenderer_.textColour = kMainColour;
-  mainRenderer_.antiAlias = 1;
-  mainRenderer_.kinsoku = 1;
-  mainRenderer_.charSpacing = kSpacing;
-  mainRenderer_.lineSpacing = kLineSpacing;
-  mainRenderer_.decoration = TextDecoration::None;
+TextRenderer MessageWindow::pageRenderer(std::int32_t screenWidth, std::int32_t screenHeight) {
+  TextRenderer renderer;
+  styleMainRenderer(renderer);
+  placeAtTextOrigin(renderer, panelOn(screenWidth, screenHeight));
+  return renderer;
+}
+
+MessageWindow::MessageWindow(SceneHost& host)
+    : host_(host), clickWaitBar_(host, kTintColour, kTintStrength), backlogBar_(host, kTintColour, kTintStrength) {
+  styleMainRenderer(mainRenderer_);
 
   backlogRenderer_.height = mainRenderer_.height;
   backlogRenderer_.weight = mainRenderer_.weight;
@@ -54,18 +107,22 @@ void MessageWindow::init() {
   needsRebuild_ = true;
   activeRenderer_ = &mainRenderer_;
   const auto [screenWidth, screenHeight] = host_.screenSize();
-  width_ = screenWidth - kWidthReduction;
-  height_ = screenHeight - kHeightReduction;
-  x_ = kPanelX;
-  y_ = kPanelY;
-  for (TextRenderer* renderer : {&mainRenderer_, &backlogRenderer_}) {
-    renderer->setLeft(textOrigin().x);
-    renderer->cursorY = std::int16_t(textOrigin().y);
-    renderer->setLimits(x_ + width_, y_ + height_);
-  }
+  const Rect panel = panelOn(screenWidth, screenHeight);
+  x_ = panel.x;
+  y_ = panel.y;
+  width_ = panel.width;
+  height_ = panel.height;
+  for (TextRenderer* renderer : {&mainRenderer_, &backlogRenderer_}) placeAtTextOrigin(*renderer, panel);
   windowImage_.create(width_, height_, 24);
   savedBackground_.create(width_, height_, 24);
   pageText_.clear();
+  layOutBars();
+}
+
+void MessageWindow::layOutBars() {
+  const std::int32_t barY = height_ + kBarBelowPanel;
+  layOut(clickWaitBar_, kClickWaitButtons, x_, barY);
+  layOut(backlogBar_, kBacklogButtons, x_, barY);
 }
 
 bool MessageWindow::cursorAtTextOrigin() const {
@@ -78,6 +135,8 @@ void MessageWindow::rebuild() {
   screen.copyRect(savedBackground_, x_, y_, width_, height_, 0, 0);
   savedBackground_.copyTo(windowImage_);
   windowImage_.tintRect(0, 0, width_, height_, kTintColour, kTintStrength);
+  clickWaitBar_.rebuildImages();
+  backlogBar_.rebuildImages();
 }
 
 void MessageWindow::invalidate() {
@@ -94,6 +153,8 @@ void MessageWindow::show() {
 
 void MessageWindow::markShown() {
   host_.present(x_, y_, width_, height_);
+  activeBar().draw();
+  activeBar().presentBar();
   shown_ = true;
 }
 
@@ -101,6 +162,7 @@ bool MessageWindow::hide() {
   captureIfNeeded();
   if (!shown_) return false;
   savedBackground_.copyRect(host_.displayScreen(), 0, 0, width_, height_, x_, y_);
+  activeBar().remove();
   shown_ = false;
   return true;
 }

@@ -4,12 +4,15 @@
 // panel's geometry, the picture under it (bare and tinted), the renderers
 // that write into it, whether it is on the screen, and the text of the
 // current page so that the page can be drawn again after a menu or another
-// screen covered it.
+// screen covered it. Its two quick button bars come and go with it: the
+// click wait's under the main renderer's pages, the backlog's under the
+// backlog's pages.
 
 #include "player/graphics/colour.h"
 #include "player/graphics/surface.h"
 #include "player/graphics/text_renderer.h"
 #include "player/message/page_text.h"
+#include "player/message/quick_button_bar.h"
 #include "player/platform/geometry.h"
 
 #include <cstdint>
@@ -30,23 +33,31 @@ class MessageWindow {
 
   // `host` must outlive the window.
   explicit MessageWindow(SceneHost& host);
+
+  // A renderer styled as the window's main one, with the limits and the
+  // cursor of a fresh page on a screen of that size: what the page's text is
+  // laid out with.
+  static TextRenderer pageRenderer(std::int32_t screenWidth, std::int32_t screenHeight);
   MessageWindow(const MessageWindow&) = delete;
   MessageWindow& operator=(const MessageWindow&) = delete;
 
-  // Lays the panel out on the screen, forgets the page and waits for the
-  // next picture capture. Called at start-up and at every restart.
+  // Lays the panel and both bars out on the screen, forgets the page and
+  // waits for the next picture capture. Called at start-up and at every
+  // restart.
   void init();
-  // Captures the picture under the panel again, bare and tinted.
+  // Captures the picture under the panel again, bare and tinted, and the
+  // bars' pictures.
   void rebuild();
   // The picture behind the panel changed: capture it again before the next
   // use; the panel is no longer on the screen.
   void invalidate();
   // Puts the empty panel on the screen unless it is there already.
   void show();
-  // Presents the panel and counts it as shown.
+  // Presents the panel, draws and presents the active bar, and counts the
+  // panel as shown.
   void markShown();
-  // Puts the bare picture back; false if the panel was not shown. The
-  // caller presents.
+  // Puts the bare picture back and removes the active bar; false if the
+  // panel was not shown. The caller presents.
   bool hide();
   // Returns the cursor to the text origin and, if the panel is shown,
   // erases the page's text.
@@ -78,8 +89,14 @@ class MessageWindow {
   TextRenderer& activeRenderer() { return *activeRenderer_; }
   // The tinted picture under the panel: what an empty panel looks like.
   const Surface& windowImage() const { return windowImage_; }
+  // The bar of the click wait (and the choice), and the backlog's.
+  QuickButtonBar& clickWaitBar() { return clickWaitBar_; }
+  QuickButtonBar& backlogBar() { return backlogBar_; }
+  // The bar that comes and goes with the panel now.
+  QuickButtonBar& activeBar() { return activeRenderer_ == &backlogRenderer_ ? backlogBar_ : clickWaitBar_; }
 
  private:
+  void layOutBars();
   void captureIfNeeded();
   void moveCursorToOrigin();
   void presentText(std::int32_t startX, std::int32_t startY, TextPosition end);
@@ -98,6 +115,8 @@ class MessageWindow {
   TextRenderer backlogRenderer_;
   TextRenderer* activeRenderer_ = &mainRenderer_;
   PageText pageText_;
+  QuickButtonBar clickWaitBar_;
+  QuickButtonBar backlogBar_;
 };
 
 }  // namespace vex

@@ -8,6 +8,7 @@
 #include "player/graphics/script_images.h"
 #include "player/host/play_recorder.h"
 #include "player/host/scene_host.h"
+#include "player/message/choice_scene.h"
 #include "player/message/click_wait_scene.h"
 #include "player/message/message_window.h"
 #include "player/message/text_scene.h"
@@ -140,10 +141,29 @@ void windowTitle(ScriptRunner& runner) {
 }
 
 void title(ScriptRunner& runner) {
-  // Saving the title state belongs here, captured while pc is still at this
-  // instruction and written to "savedata\Title.dat"; there are no save files yet.
+  // Taken while pc is still at this instruction: returning to the title
+  // executes it again.
+  runner.services().records.recordTitle();
   skipOpcode(runner);
   runner.services().titleMenuScene.enter();
+}
+
+void menuItem(ScriptRunner& runner) {
+  // The first item of a choice that starts a page starts the page: loading
+  // the automatic save then builds the whole choice again.
+  const ScriptServices& services = runner.services();
+  if (services.messageWindow.cursorAtTextOrigin() && services.choiceScene.choiceCount() == 0)
+    services.records.recordPageStart();
+  skipOpcode(runner);
+  const std::uint32_t target = runner.readTarget();
+  NameBuffer caption;
+  runner.services().choiceScene.addItem(runner.readString(caption), 0, target);
+}
+
+void menuOpen(ScriptRunner& runner) {
+  skipOpcode(runner);
+  runner.services().choiceScene.enter();
+  runner.services().records.writeAutoSave();
 }
 
 void wavePlay(ScriptRunner& runner) {

@@ -24,6 +24,8 @@ constexpr std::array<CommandHandler, kOpcodeCount> makeCommandHandlers() {
   bind(Opcode::Wait, commands::wait);
   bind(Opcode::WndTitle, commands::windowTitle);
   bind(Opcode::Title, commands::title);
+  bind(Opcode::MenuItem, commands::menuItem);
+  bind(Opcode::MenuOpen, commands::menuOpen);
   bind(Opcode::WavePlay, commands::wavePlay);
   bind(Opcode::WaveStop, commands::waveStop);
   bind(Opcode::MidiPlay, commands::midiPlay);

@@ -1,9 +1,11 @@
 #include "player/script/script_runner.h"
 
 #include "common/binary_io.h"
+#include "common/compiled_script_search.h"
 #include "common/game_path.h"
 #include "common/sjis.h"
 #include "player/host/scene_host.h"
+#include "player/message/backlog_scene.h"
 #include "player/message/message_window.h"
 #include "player/platform/virtual_key.h"
 #include "player/script/command_table.h"
@@ -50,7 +52,7 @@ bool ScriptRunner::loadFirstScript() {
 }
 
 bool ScriptRunner::open() {
-  const auto matches = GamePath(host().gameFolder()).listFiles("", "*.asm");
+  const auto matches = findCompiledScripts(GamePath(host().gameFolder()));
   if (matches.empty()) return false;
   fileName_ = cutName(matches.front().sjisName);
   filePath_ = matches.front().path;
@@ -103,9 +105,15 @@ bool ScriptRunner::saveReadFlags() const {
   return path && file && writeFileAtomically(*path, *file);
 }
 
-void ScriptRunner::appendMessageText(std::string_view text) { services_.messageWindow.appendPageText(text); }
+void ScriptRunner::appendMessageText(std::string_view text) {
+  services_.backlogScene.appendText(text);
+  services_.messageWindow.appendPageText(text);
+}
 
-void ScriptRunner::messageControl(int code) { services_.messageWindow.pageControl(code); }
+void ScriptRunner::messageControl(int code) {
+  services_.backlogScene.control(code);
+  services_.messageWindow.pageControl(code);
+}
 
 bool ScriptRunner::nextUnitIsRead() { return readFlags_.nextUnitIsRead(scriptIndex_, unitCounter_); }
 
@@ -116,6 +124,11 @@ void ScriptRunner::markUnitRead() { readFlags_.markUnitRead(scriptIndex_, unitCo
 void ScriptRunner::returnToScript() { host().setCurrentScene(this); }
 
 void ScriptRunner::syncUnitCounter() { unitCounter_ = readFlags_.unitCounterAt(scriptIndex_, pc_); }
+
+void ScriptRunner::continueAt(std::uint32_t target) {
+  setPc(target);
+  syncUnitCounter();
+}
 
 std::optional<std::uint64_t> ScriptRunner::compiledFileSize() const {
   std::error_code error;

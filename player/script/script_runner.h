@@ -42,7 +42,7 @@ class ScriptRunner : public Scene, public ScriptProgress {
   // on failure the "強制終了" box, and false.
   bool loadFirstScript();
 
-  // Finds the first "*.asm" of the game folder, checks its magic and keeps a
+  // Finds the first "*.asm" of the game folder in name order, checks its magic and keeps a
   // copy of its header.  False if there is none, it cannot be read, the magic
   // differs or the header is not inside the file.
   bool open();
@@ -87,10 +87,12 @@ class ScriptRunner : public Scene, public ScriptProgress {
   std::uint16_t scriptCount() const { return scriptCount_; }
   const std::optional<CompiledScriptHeader>& header() const { return header_; }
 
-  // A message's text, also kept for the page (so that it can be drawn again).
-  void appendMessageText(std::string_view text);
-  // The line and page codes of the script, kept for the page the same way.
-  void messageControl(int code);
+  // A message's text, kept for the page (so that it can be drawn again) and
+  // written into the backlog.
+  void appendMessageText(std::string_view text) override;
+  // The line and page codes of the script, kept for the page and the
+  // backlog the same way.
+  void messageControl(int code) override;
 
   // The read-flag table of the open compiled script.  open() loads it from
   // "savedata\Yonda.dat", or builds a fresh one when that file is missing or
@@ -109,6 +111,8 @@ class ScriptRunner : public Scene, public ScriptProgress {
   void returnToScript() override;
   // The unit counter for pc after a jump, from the label records.
   void syncUnitCounter();
+  // pc = target (refused beyond the script), then syncUnitCounter.
+  void continueAt(std::uint32_t target) override;
 
   // The "スクリプトエラー" box, whose only button ends the game.
   void showScriptError(std::string_view text);

@@ -2,11 +2,14 @@
 
 // What the script's instructions work with besides the host: the message
 // window, the scenes that wait for the player, the pictures, the sound
-// players and the records of the game's state.  The owner of the script runner hands them in once.
+// players and the records of the game's state.  The owner of the script
+// runner hands them in once.
 
 namespace vex {
 
+class BacklogScene;
 class CdPlayer;
+class ChoiceScene;
 class ClickWaitScene;
 class ImageShowScene;
 class MessageWindow;
@@ -29,6 +32,8 @@ struct ScriptServices {
   WavePlayer& wavePlayer;
   MidiPlayer& midiPlayer;
   CdPlayer& cdPlayer;
+  BacklogScene& backlogScene;
+  ChoiceScene& choiceScene;
   PlayRecorder& records;
 };
 

@@ -1,5 +1,6 @@
 #include "tools/vexrun/headless_runner.h"
 
+#include "common/compiled_script_search.h"
 #include "player/message/choice_prompt.h"
 #include "tools/vexrun/trace_printer.h"
 
@@ -35,6 +36,9 @@ void HeadlessRunner::setShotsFolder(const std::filesystem::path& folder) {
 }
 
 int HeadlessRunner::run() {
+  const GamePath folder(game_.gameFolder());
+  const auto scripts = findCompiledScripts(folder);
+  if (scripts.size() > 1) std::fprintf(stderr, "vexrun: %s\n", severalCompiledScriptsNote(folder, scripts).c_str());
   game_.start();
   for (;;) {
     switch (loop_.runOnce()) {
@@ -72,6 +76,12 @@ bool HeadlessRunner::answerWait() {
   return headless_.advanceToNextTimer();
 }
 
+void HeadlessRunner::startFromTitle() {
+  const MenuItem& start = game_.titleMenuScene().item(TitleMenuScene::kStartRow);
+  headless_.moveMouse({start.area.x + start.area.width / 2, start.area.y + start.area.height / 2});
+  headless_.leftClick();
+}
+
 // The game waits for the player when its scene does nothing until input
 // comes.  That is any scene with no timer running (menus, the backlog, the
 // choices), and the scenes listed here, whose timers run only for show.  A
@@ -83,12 +93,6 @@ bool HeadlessRunner::waitsForPlayer() {
   return scene != &game_.messageBox() && !headless_.timers().nextDue();
 }
 
-void HeadlessRunner::startFromTitle() {
-  const MenuItem& start = game_.titleMenuScene().item(TitleMenuScene::kStartRow);
-  headless_.moveMouse({start.area.x + start.area.width / 2, start.area.y + start.area.height / 2});
-  headless_.leftClick();
-}
-
 std::optional<bool> HeadlessRunner::shootWait() {
   const Scene* scene = game_.currentScene();
   if (scene == &game_.messageBox()) {
@@ -98,8 +102,13 @@ std::optional<bool> HeadlessRunner::shootWait() {
     return true;
   }
   if (waitShotAt_ == executed_) return std::nullopt;
-  if (choice() || scene == &game_.titleMenuScene()) {
-    shoot(choice() ? "choice" : "title_menu");
+  if (scene == &game_.titleMenuScene()) {
+    shoot("title_menu");
+    waitShotAt_ = executed_;
+    return std::nullopt;
+  }
+  if (choice()) {
+    shoot("choice");
     waitShotAt_ = executed_;
     return std::nullopt;
   }

@@ -4,16 +4,17 @@
 // SDL2_image as in the player, without waiting for anything.  When the game
 // waits for the player (waitsForPlayer), the scripted player answers with
 // its next event, or at a choice with its next answer.  Otherwise, and once
-// it has nothing more, the title menu is answered with "最初から始める" and a
-// game that would sleep gets a left click, or, if a click changed nothing,
-// the clock jumps to the next timer.  Message boxes
-// answer themselves with their default button.  Every executed instruction,
-// message box and answered choice is written to `out`.
+// it has nothing more, the title menu is answered with "最初から始める", and
+// a game that would sleep gets a left click, or, if a click changed nothing,
+// the clock jumps to the next timer.  Message boxes answer themselves with
+// their default button.  Every executed instruction, message box and
+// answered choice is written to `out`.
 //
 // With a shots folder, the presented display is also written as a PNG at
-// every click wait (once its mark shows), every choice, every title menu and
-// every message box, which is then drawn and answered with its first button (the default
-// button of every box but the full-screen advice, which needs a display).
+// every click wait (once its mark shows), every title menu, every choice and
+// every message box, which is then drawn and answered with its first button
+// (the default button of every box but the full-screen advice, which needs a
+// display).
 
 #include "player/core/game.h"
 #include "player/core/message_loop.h"

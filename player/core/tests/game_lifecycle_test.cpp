@@ -187,6 +187,7 @@ TEST_F(GameLifecycleTest, RestartPlaysTheFirstScriptAgainOnABlackScreenWithTheSe
   runUntilWait();
   ASSERT_EQ(game_->currentScene(), &game_->clickWaitScene()) << "at the second page";
   ASSERT_GT(game_->scriptRunner().pc(), 0u);
+  ASSERT_GT(game_->backlogScene().filledPages(), 0);
   game_->images().load("missing.bmp");
   game_->images().recordNames(true);
 
@@ -202,6 +203,7 @@ TEST_F(GameLifecycleTest, RestartPlaysTheFirstScriptAgainOnABlackScreenWithTheSe
   EXPECT_TRUE(game_->images().currentPicture().name().empty());
   EXPECT_TRUE(game_->images().shownPictureName().empty());
   EXPECT_TRUE(game_->messageWindow().pageText().view().empty());
+  EXPECT_EQ(game_->backlogScene().filledPages(), 0);
   EXPECT_EQ(game_->settings().messageSpeed, MessageSpeed::NoWait);
 
   runUntilWait();

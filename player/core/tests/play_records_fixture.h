@@ -49,7 +49,8 @@ class PlayRecordsFixture : public ScriptFixture {
     runUntilWait();
   }
   bool waitsForAClick() const { return game_->currentScene() == &game_->clickWaitScene(); }
-  std::uint32_t windowPixel() { return headless_.window().pixel(320, 460); }
+  // Left of the message window and its quick button bar.
+  std::uint32_t windowPixel() { return headless_.window().pixel(5, 240); }
   static std::uint32_t grey(std::uint8_t value) { return value * 0x010101u; }
 
   // The bytes the game writes for a record.

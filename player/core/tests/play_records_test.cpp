@@ -43,6 +43,37 @@ TEST_F(PlayRecordsTest, EveryPageStartTakesTheAutomaticSaveAtItsFirstMessage) {
   EXPECT_EQ(game_->records().autoSaveRecord().position, nextPageAt);
 }
 
+TEST_F(PlayRecordsTest, AChoiceOnAFreshPageIsSavedAtItsFirstItemAndLoadingItBuildsTheWholeChoiceAgain) {
+  ScriptBuilder builder;
+  builder.stringOp(Opcode::Message, "before");
+  builder.op(Opcode::ClickWait);
+  builder.op(Opcode::NewPage);
+  const std::uint32_t choiceAt = std::uint32_t(builder.size());
+  const ScriptBuilder::Label left = builder.newLabel();
+  const ScriptBuilder::Label right = builder.newLabel();
+  builder.menuItem(left, "left");
+  builder.menuItem(right, "right");
+  builder.op(Opcode::MenuOpen);
+  builder.setLabel(left);
+  builder.setLabel(right);
+  builder.stringOp(Opcode::Message, "after");
+  builder.op(Opcode::ClickWait);
+  writeCompiled({{"start.txt", scriptOf(builder)}});
+  startQuickly();
+  nextPage();
+
+  ASSERT_EQ(game_->currentScene(), &game_->choiceScene());
+  const PlayState atTheChoice = game_->records().autoSaveRecord();
+  EXPECT_EQ(atTheChoice.position, choiceAt) << "the first item, not the second";
+  EXPECT_EQ(fileBytes("Savedata/AutoSave.dat"), fileOf(atTheChoice)) << "written when the choice is shown";
+  EXPECT_TRUE(fs::exists(folder_ / "Savedata" / "Yonda.dat"));
+
+  game_->records().loadFromSlot(0);
+  runUntilWait();
+  ASSERT_EQ(game_->currentScene(), &game_->choiceScene());
+  EXPECT_EQ(game_->choiceScene().choiceCount(), 2u) << "the items shown before the load are gone";
+}
+
 TEST_F(PlayRecordsTest, SavingToASlotWritesThePageStartAndTheReadFlagsAndSaysSo) {
   startQuickly();
   nextPage();
@@ -157,14 +188,42 @@ TEST_F(PlayRecordsTest, AFileThatCannotBeLoadedIsReportedAndChangesNothing) {
   EXPECT_EQ(lastBox().title, cp932("読み込み失敗"));
 }
 
-TEST_F(PlayRecordsTest, TheTitleStateIsWrittenAndReturnedTo) {
+TEST_F(PlayRecordsTest, TheTitleInstructionWritesTheTitleStateThatTheSystemMenuReturnsTo) {
+  ScriptBuilder builder;
+  builder.stringOp(Opcode::LoadImage, "a.bmp");
+  builder.op(Opcode::ShowImage);
+  const std::uint32_t titleAt = std::uint32_t(builder.size());
+  builder.op(Opcode::Title);
+  builder.stringOp(Opcode::LoadImage, "b.bmp");
+  builder.op(Opcode::ShowImage);
+  builder.stringOp(Opcode::Message, "story");
+  builder.op(Opcode::ClickWait);
+  writeCompiled({{"start.txt", scriptOf(builder)}});
   startQuickly();
-  game_->records().recordTitle();
+  const auto pointAt = [&](const MenuItem& item) {
+    headless_.moveMouse({item.area.x + item.area.width / 2, item.area.y + item.area.height / 2});
+  };
+
+  ASSERT_EQ(game_->currentScene(), &game_->titleMenuScene());
   const PlayState title = game_->records().titleRecord();
+  EXPECT_EQ(title.position, titleAt);
+  EXPECT_EQ(title.shownPicture, "a.bmp");
   EXPECT_EQ(fileBytes("Savedata/Title.dat"), fileOf(title));
-  nextPage();
-  game_->records().returnToTitle();
-  EXPECT_EQ(runner().pc(), title.position);
+  pointAt(game_->titleMenuScene().item(TitleMenuScene::kStartRow));
+  headless_.leftClick();
+  runUntilWait();
+  ASSERT_TRUE(waitsForAClick());
+  ASSERT_EQ(windowPixel(), grey(kSecondGrey));
+
+  headless_.rightClick();
+  runUntilWait();
+  const MenuItem& returnRow = game_->systemMenuScene().item(3);
+  ASSERT_EQ(returnRow.command, SystemMenuScene::ReturnToTitle);
+  pointAt(returnRow);
+  headless_.leftClick();
+  runUntilWait();
+  EXPECT_EQ(game_->currentScene(), &game_->titleMenuScene());
+  EXPECT_EQ(runner().pc(), titleAt + 1);
   EXPECT_EQ(windowPixel(), grey(kFirstGrey));
 }
 

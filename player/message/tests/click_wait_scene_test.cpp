@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 namespace vex {
 namespace {
 
@@ -118,5 +121,88 @@ TEST_F(ClickWaitSceneTest, AHiddenPanelComesBackWithItsPage) {
   EXPECT_EQ(scene().waitMark().cell(), (Rect{25 + 3 * 23, 25, 22, 22}));
 }
 
+// A menu that only becomes current, for the inputs that open menus.
+class StandInMenu : public Scene {
+ public:
+  using Scene::Scene;
+  void enter() override {
+    Scene::enter();
+    ++entered;
+  }
+  int entered = 0;
+};
+
+class ClickWaitInputTest : public ClickWaitSceneTest {
+ protected:
+  void SetUp() override {
+    ClickWaitSceneTest::SetUp();
+    game_->scriptRunner().messageControl(PageText::kNewPageCode);  // the backlog can open
+    menus_ = std::make_unique<Menus>(*game_);
+    game_->quickMenus() = {&menus_->system, &menus_->save, &menus_->load, &menus_->windowHidden, &menus_->config};
+  }
+
+  struct Menus {
+    explicit Menus(SceneHost& host) : system(host), save(host), load(host), windowHidden(host), config(host) {}
+    StandInMenu system, save, load, windowHidden, config;
+  };
+  std::unique_ptr<Menus> menus_;
+};
+
+TEST_F(ClickWaitInputTest, TheBarTheKeysAndTheWheelOpenWhatTheyStandFor) {
+  struct Case {
+    const char* name;
+    std::function<void()> input;
+    Scene* opens;
+  };
+  const Case cases[] = {
+      {"save button", [this] { clickAt(20, 460); }, &menus_->save},
+      {"load button", [this] { clickAt(90, 460); }, &menus_->load},
+      {"hide button", [this] { clickAt(160, 460); }, &menus_->windowHidden},
+      {"config button", [this] { clickAt(230, 460); }, &menus_->config},
+      {"backlog button", [this] { clickAt(300, 460); }, &game_->backlogScene()},
+      {"right click", [this] { rightClick(); }, &menus_->system},
+      {"Escape", [this] { strokeKey(vk::Escape); }, &menus_->system},
+      {"keypad 0", [this] { strokeKey(vk::Numpad0); }, &menus_->system},
+      {"Space", [this] { strokeKey(vk::Space); }, &menus_->windowHidden},
+      {"Page Up", [this] { strokeKey(vk::PageUp); }, &game_->backlogScene()},
+      {"Up", [this] { strokeKey(vk::Up); }, &game_->backlogScene()},
+      {"keypad 8", [this] { strokeKey(vk::Numpad8); }, &game_->backlogScene()},
+      {"wheel away", [this] { turnWheel(1); }, &game_->backlogScene()},
+      {"wheel toward", [this] { turnWheel(-1); }, &scene()},
+      {"Down", [this] { strokeKey(vk::Down); }, &scene()},
+  };
+  draw("あ");
+  enter();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.input();
+    EXPECT_EQ(current(), c.opens);
+    EXPECT_EQ(window().clickWaitBar().hoveredCommand(), quick_command::None) << "the bar lost its highlight";
+    if (current() == &game_->backlogScene()) strokeKey(vk::Escape);
+    if (current() != &scene()) current()->finish();
+    ASSERT_EQ(current(), &scene());
+    headless_.moveMouse({300, 300});
+    deliver();
+  }
+}
+
+TEST_F(ClickWaitInputTest, MenusTheGameHasNotGotOpenNothing) {
+  game_->quickMenus() = {};
+  draw("あ");
+  enter();
+  clickAt(20, 460);
+  rightClick();
+  strokeKey(vk::Space);
+  EXPECT_EQ(current(), &scene());
+}
+
+TEST_F(ClickWaitInputTest, FastForwardStartsSkippingToTheNextChoiceAndPassesTheWait) {
+  draw("あ");
+  enter();
+  clickAt(370, 460);
+  EXPECT_EQ(current(), runner());
+  EXPECT_EQ(game_->skipState(), SkipState::ToChoice);
+  EXPECT_FALSE(game_->isWindowTimerRunning());
+}
 }  // namespace
 }  // namespace vex

@@ -36,6 +36,26 @@ class MessageSceneFixture : public GameFixture {
     headless_.advance(ms);
     deliver();
   }
+  // Each input is delivered at once.
+  void clickAt(std::int32_t x, std::int32_t y) {
+    headless_.moveMouse({x, y});
+    headless_.leftClick();
+    deliver();
+  }
+  void rightClick() {
+    headless_.rightClick();
+    deliver();
+  }
+  void strokeKey(std::uint32_t virtualKey) {
+    headless_.pressKey(virtualKey);
+    headless_.releaseKey(virtualKey);
+    deliver();
+  }
+  // Notches away from the player when positive.
+  void turnWheel(std::int32_t notches) {
+    headless_.turnWheel(notches);
+    deliver();
+  }
 
   MessageWindow& window() { return game_->messageWindow(); }
   TextRenderer& renderer() { return window().mainRenderer(); }

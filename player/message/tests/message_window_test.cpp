@@ -52,6 +52,9 @@ class MessageWindowTest : public testing::GameFixture {
   Point cursor() { return {renderer().cursorX, renderer().cursorY}; }
 
   const Rect wholeScreen{0, 0, 640, 480};
+  const Rect panelArea{15, 15, 610, 440};
+  // Eight buttons wide from the first, one high.
+  const Rect barStrip{15, 458, 8 * 60, 20};
 };
 
 TEST_F(MessageWindowTest, StartsHiddenWithTheTextOriginInsideThePanel) {
@@ -75,7 +78,7 @@ TEST_F(MessageWindowTest, FirstTextPutsTheTintedPanelUpAndTypesAtTheOrigin) {
   EXPECT_EQ(colourAt(screen(), 14, 15), kPicture);
   EXPECT_EQ(colourAt(screen(), 625, 455), kPicture);
 
-  const Rect ink = inkIn(screen(), wholeScreen);
+  const Rect ink = inkIn(screen(), panelArea);
   ASSERT_FALSE(ink.isEmpty());
   EXPECT_GE(ink.x, 25);
   EXPECT_GE(ink.y, 25);
@@ -84,9 +87,10 @@ TEST_F(MessageWindowTest, FirstTextPutsTheTintedPanelUpAndTypesAtTheOrigin) {
   EXPECT_EQ(cursor(), (Point{25 + 23, 25}));
 
   const auto& presented = headless_.window().presented();
-  ASSERT_EQ(presented.size(), 2u);
+  ASSERT_EQ(presented.size(), 3u);
   EXPECT_EQ(presented[0].area, window().panel());
-  const Rect typed = presented[1].area;
+  EXPECT_EQ(presented[1].area, barStrip) << "the bar comes with the panel";
+  const Rect typed = presented[2].area;
   EXPECT_TRUE(typed.x <= ink.x && typed.y <= ink.y && typed.right() >= ink.right() && typed.bottom() >= ink.bottom());
   EXPECT_EQ(headless_.window().pixel(ink.x + ink.width / 2, 40), colourAt(screen(), ink.x + ink.width / 2, 40));
 }
@@ -156,7 +160,7 @@ TEST_F(MessageWindowTest, TextBelowTheBottomLimitIsNotDrawn) {
   for (int line = 0; line < 20; ++line) window().newLine();
   ASSERT_EQ(cursor().y, 25 + 20 * 24);
   draw("あ");
-  EXPECT_TRUE(inkIn(screen(), wholeScreen).isEmpty());
+  EXPECT_TRUE(inkIn(screen(), panelArea).isEmpty());
 }
 
 TEST_F(MessageWindowTest, DrawsWithTheGamesAntiAliasingSettings) {
@@ -184,7 +188,10 @@ TEST_F(MessageWindowTest, TheBacklogTakesTheHiddenPanelAndGivesItBack) {
   EXPECT_EQ(&renderer(), &window().mainRenderer());
   EXPECT_TRUE(window().isShown());
   EXPECT_EQ(cursor(), (Point{25 + 2 * 23, 25})) << "the main renderer keeps its place";
-  EXPECT_EQ(headless_.window().presented().back().area, window().panel());
+  const auto& presented = headless_.window().presented();
+  ASSERT_GE(presented.size(), 2u);
+  EXPECT_EQ(presented[presented.size() - 2].area, window().panel());
+  EXPECT_EQ(presented.back().area, barStrip);
 }
 
 TEST_F(MessageWindowTest, TypesAPageAPersonCanRead) {

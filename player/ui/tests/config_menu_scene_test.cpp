@@ -295,14 +295,22 @@ TEST_F(ConfigMenuTest, AMenuBarChangeShowsAtOnceAndDropsUnappliedChoicesButTheFo
   EXPECT_EQ(yellow()[Page::ScreenEffects], 1);
 }
 
-TEST_F(ConfigMenuTest, TheSystemMenusSettingsRowOpensIt) {
+TEST_F(ConfigMenuTest, TheSystemMenusRowAndTheQuickBarsButtonOpenIt) {
   game_->clickWaitScene().enter();
   rightClick();
   ASSERT_EQ(current(), &game_->systemMenuScene());
-  keys({vk::Down, vk::Down, vk::Down, vk::Down, vk::Down, vk::Return});
+  keys({vk::Down, vk::Down, vk::Down, vk::Down, vk::Down, vk::Return});  // 環境設定
   EXPECT_EQ(current(), &menu());
   keys({vk::Escape});
   EXPECT_EQ(current(), &game_->systemMenuScene());
+  keys({vk::Escape});
+
+  ASSERT_EQ(current(), &game_->clickWaitScene());
+  pointAt({255, 468});  // 環設
+  leftClick();
+  EXPECT_EQ(current(), &menu());
+  keys({vk::Escape});
+  EXPECT_EQ(current(), &game_->clickWaitScene());
 }
 
 class ConfigMenuScreenModeTest : public testing::GameFixture {

@@ -46,6 +46,7 @@ TEST_F(RestartTransitionSceneTest, FadesToBlackInSixteenStepsThenPlaysTheFirstPa
   EXPECT_EQ(runner().pc(), 0u);
   EXPECT_TRUE(game_->images().shownPictureName().empty());
   EXPECT_TRUE(game_->messageWindow().pageText().view().empty());
+  EXPECT_EQ(game_->backlogScene().filledPages(), 0);
   EXPECT_EQ(game_->settings().messageSpeed, MessageSpeed::Fast);
 
   game_->changeSettings([](Settings& s) {

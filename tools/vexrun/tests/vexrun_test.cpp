@@ -216,6 +216,87 @@ TEST_F(VexrunTest, ScriptedInputReachesTheWaitsInOrderThenClicksGoOn) {
   EXPECT_GT(std::filesystem::file_size(shots / "0003-shot.png"), 0u);
 }
 
+// Two pages, then two choices in a row; the branches of the first meet
+// again before the second.
+std::vector<std::uint8_t> twoChoices() {
+  ScriptBuilder builder;
+  builder.stringOp(Opcode::Message, Cp932Text("一").str());
+  builder.op(Opcode::NewPage);
+  builder.stringOp(Opcode::Message, Cp932Text("前").str());
+  builder.op(Opcode::ClickWait);
+  builder.op(Opcode::NewPage);
+  const auto forest = builder.newLabel();
+  const auto river = builder.newLabel();
+  const auto meet = builder.newLabel();
+  builder.menuItem(forest, Cp932Text("森").str());
+  builder.menuItem(river, Cp932Text("川").str());
+  builder.op(Opcode::MenuOpen);
+  builder.setLabel(forest);
+  builder.stringOp(Opcode::Message, Cp932Text("森の先").str());
+  builder.labelJump(meet);
+  builder.setLabel(river);
+  builder.stringOp(Opcode::Message, Cp932Text("川の先").str());
+  builder.setLabel(meet);
+  const auto end = builder.newLabel();
+  builder.menuItem(end, Cp932Text("はい").str());
+  builder.menuItem(end, Cp932Text("いいえ").str());
+  builder.op(Opcode::MenuOpen);
+  builder.setLabel(end);
+  return *builder.build(TrailingEnd::Append);
+}
+
+// The lines of the output that start with `prefix`.
+std::string linesStartingWith(const std::string& output, std::string_view prefix) {
+  std::string lines;
+  for (std::size_t at = 0; at < output.size();) {
+    const std::size_t end = output.find('\n', at);
+    const std::string line = output.substr(at, end - at);
+    if (line.starts_with(prefix)) lines += line + "\n";
+    at = end == std::string::npos ? output.size() : end + 1;
+  }
+  return lines;
+}
+
+TEST_F(VexrunTest, ChooseAnswersTheChoicesInOrderAndShootsEachBeforeAnsweringIt) {
+  writeGame({{"a.txt", twoChoices()}});
+  const std::filesystem::path shots = folder_ / "shots";
+
+  const RunResult result = runWith("--choose 2,3 --shots " + quoted(shots) + " " + quoted(folder_));
+
+  EXPECT_EQ(linesStartingWith(result.output, "shot") + linesStartingWith(result.output, "choice"),
+            "shot 0001-click_wait.png\n"
+            "shot 0002-choice.png\n"
+            "shot 0003-choice.png\n"
+            "choice 2 \"川\"\n"
+            "choice 1 \"はい\"\n");
+  EXPECT_NE(result.output.find("choice 2 \"川\"\na.txt"), std::string::npos);
+  EXPECT_NE(result.output.find("message \"川の先\""), std::string::npos);
+  EXPECT_EQ(result.output.find("message \"森の先\""), std::string::npos);
+  EXPECT_EQ(result.errors, "--choose: item 3 of a choice of 2 items; item 1 is taken\n");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_LT(result.output.find("shot 0003-choice.png"), result.output.find("choice 1"))
+      << "shot before it is answered";
+}
+
+TEST_F(VexrunTest, InputReachesTheBacklogAndTheChoice) {
+  writeGame({{"a.txt", twoChoices()}});
+  const std::filesystem::path input = folder_ / "input.txt";
+  // The wheel opens the backlog over the first click wait; the click then
+  // only closes it, so the game still waits there at "choose 2".
+  std::ofstream(input) << "wheel up\n"
+                          "click\n"
+                          "choose 2\n"
+                          "click\n"
+                          "choose 2\n";
+
+  const RunResult result = runWith("--input " + quoted(input) + " " + quoted(folder_));
+
+  EXPECT_EQ(linesStartingWith(result.output, "choice"), "choice 2 \"川\"\nchoice 1 \"はい\"\n");
+  EXPECT_EQ(result.errors, (folder_ / "input.txt").string() +
+                               ":3: choose 2, but the game waits at no choice; the line is skipped\n");
+  EXPECT_EQ(result.status, 0);
+}
+
 TEST_F(VexrunTest, ABadCommandLineOrInputFileStopsBeforePlayingWithStatus64) {
   ScriptBuilder builder;
   builder.op(Opcode::ClickWait);
@@ -312,6 +393,60 @@ TEST_F(VexrunTest, SettingsThatAskForConfirmationsDoNotKeepTheRunAtABox) {
       .write(reinterpret_cast<const char*>(file->data()), std::streamsize(file->size()));
   const RunResult result = run();
   EXPECT_EQ(result.status, 1) << result.output;
+}
+
+// The name of the first shot printed after the line that holds `after`.
+std::string shotAfter(const std::string& output, const std::string& after) {
+  const std::size_t from = output.find(after);
+  if (from == std::string::npos) return {};
+  const std::size_t shot = output.find("\nshot ", from);
+  if (shot == std::string::npos) return {};
+  const std::size_t name = shot + 6;
+  return output.substr(name, output.find('\n', name) - name);
+}
+
+TEST_F(VexrunTest, ASaveToSlotThreeAtTheSecondPageIsLoadedByTheNextRunFromTheTitle) {
+  ScriptBuilder builder;
+  builder.op(Opcode::Title);
+  for (const char* text : {"一頁", "二頁", "三頁"}) {
+    builder.stringOp(Opcode::Message, Cp932Text(text).str());
+    builder.op(Opcode::ClickWait);
+    builder.op(Opcode::NewPage);
+  }
+  writeGame({{"a.txt", *builder.build(TrailingEnd::Append)}});
+  const std::filesystem::path save = folder_ / "save.txt";
+  std::ofstream(save) << "# the title menu: start\nkey Down\nkey Return\n"
+                         "# the first page\nclick\n"
+                         "# the second: the system menu, its save row, slot 3\n"
+                         "right\nkey Down\nkey Return\nkey Down\nkey Down\nkey Down\nkey Return\n"
+                         "# out of the save menu and the system menu\nkey Escape\nkey Escape\n";
+  const std::filesystem::path load = folder_ / "load.txt";
+  std::ofstream(load) << "# the title menu: continue, then the only slot that holds a save\n"
+                         "key Down\nkey Down\nkey Return\nkey Down\nkey Return\n";
+
+  const RunResult saving = runWith("--write-state --shots " + quoted(folder_ / "saving") + " --input " + quoted(save) +
+                                   " " + quoted(folder_));
+  ASSERT_EQ(saving.status, 0) << saving.errors;
+  const std::size_t asked = saving.output.find("box \"セーブ確認\" \"3番のファイルに書き込んでもよろしいですか？\"");
+  ASSERT_NE(asked, std::string::npos) << saving.output;
+  EXPECT_NE(saving.output.find("box \"保存成功\" \"データを保存しました。\"", asked), std::string::npos);
+  ASSERT_TRUE(std::filesystem::exists(folder_ / "save_03.dat"));
+
+  const RunResult loading =
+      runWith("--shots " + quoted(folder_ / "loading") + " --input " + quoted(load) + " " + quoted(folder_));
+  ASSERT_EQ(loading.status, 0) << loading.errors;
+  const std::string loadBox = "box \"ロード確認\" \"3番のファイルを読み込んでもよろしいですか？\"";
+  ASSERT_NE(loading.output.find(loadBox), std::string::npos) << loading.output;
+  EXPECT_EQ(loading.output.find("一頁"), std::string::npos) << "the first page is not played";
+  const std::string page = "message \"二頁\"";
+  EXPECT_NE(loading.output.find(page, loading.output.find(loadBox)), std::string::npos);
+
+  const std::string savedPage = shotAfter(saving.output, page);
+  const std::string loadedPage = shotAfter(loading.output, page);
+  ASSERT_FALSE(savedPage.empty());
+  ASSERT_FALSE(loadedPage.empty());
+  EXPECT_EQ(readFile(folder_ / "saving" / savedPage), readFile(folder_ / "loading" / loadedPage))
+      << "the loaded page looks as the saved one did";
 }
 
 }  // namespace

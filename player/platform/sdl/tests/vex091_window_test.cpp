@@ -267,5 +267,58 @@ TEST_F(Vex091WindowTest, SettingsConfirmedInTheConfigMenuSurviveAKillAndControlA
   EXPECT_EQ(yellowIn(370, 170, 50), 0u) << "普通 is not";
 }
 
+TEST_F(Vex091WindowTest, ChoosesWithTheMouseAndPagesTheBacklogWithTheWheel) {
+  player_ = startPlayer();
+  ASSERT_TRUE(player_->started());
+  ASSERT_TRUE(waitForTitleMenu()) << "no title menu";
+  click(320, kPictureTop + 343);  // 最初から始める
+
+  // Clicks in the empty lower half go on until the choice's grey rows show.
+  const auto rows = [&] { return pixelsOf(textArea(), 0xA0, 0xA0, 0xA0); };
+  for (int attempt = 0; attempt < 20 && rows() < 200; ++attempt) {
+    click(320, kPictureTop + 300);
+    std::this_thread::sleep_for(1s);
+  }
+  ASSERT_GE(rows(), 200u) << "no choice";
+  const auto question = text();
+
+  xvfb_->xdotool("mousemove 80 " + std::to_string(kPictureTop + 49 + 26 + 12));  // the second row
+  std::this_thread::sleep_for(300ms);
+  EXPECT_GT(pixelsOf(textArea(), 0xE0, 0xE0, 0x00), 100u) << "the row under the pointer is yellow";
+  xvfb_->xdotool("click 1");
+  ASSERT_TRUE(waitForText());
+  EXPECT_EQ(rows(), 0u) << "the rows are gone";
+  const auto branch = text();
+  EXPECT_NE(branch, question);
+
+  // The wheel turned away pages back: the choice's page in orange, then
+  // the page before; turned toward, forward again and out.
+  const auto backlogText = [&] { return pixelsOf(textArea(), 0xFF, 0x80, 0x40); };
+  xvfb_->xdotool("mousemove 320 " + std::to_string(kPictureTop + 300) + " click 4");
+  std::this_thread::sleep_for(500ms);
+  EXPECT_GT(backlogText(), 200u) << "the backlog's orange text";
+  EXPECT_EQ(textPixels(textArea()), 0u) << "no white text while the backlog shows";
+  const auto choicePage = textArea();
+  xvfb_->xdotool("click 4");
+  std::this_thread::sleep_for(500ms);
+  EXPECT_GT(differingPixels(choicePage, textArea()), 100u) << "an earlier page";
+  xvfb_->xdotool("click 5");
+  std::this_thread::sleep_for(500ms);
+  EXPECT_EQ(differingPixels(choicePage, textArea()), 0u) << "forward to the choice's page";
+  xvfb_->xdotool("click 5");
+  std::this_thread::sleep_for(500ms);
+  EXPECT_EQ(backlogText(), 0u);
+  EXPECT_EQ(text(), branch) << "forward past the newest page: the current page is back";
+
+  // The system menu over the page, left with "戻る" chosen by the keys (the
+  // pointer away from its rows).
+  xvfb_->xdotool("mousemove 630 470 click 3");
+  std::this_thread::sleep_for(500ms);
+  EXPECT_EQ(textPixels(textArea()), 0u) << "the system menu";
+  xvfb_->xdotool("key Up key Return");
+  std::this_thread::sleep_for(500ms);
+  EXPECT_EQ(text(), branch);
+}
+
 }  // namespace
 }  // namespace vex::testing

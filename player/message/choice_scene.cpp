@@ -1,0 +1,125 @@
+#include "player/message/choice_scene.h"
+
+#include "player/host/scene_host.h"
+#include "player/host/script_progress.h"
+#include "player/host/text_settings.h"
+#include "player/message/message_window.h"
+#include "player/message/page_text.h"
+#include "player/message/quick_button_bar.h"
+#include "player/message/quick_menus.h"
+#include "player/message/text_cut.h"
+
+namespace vex {
+
+void ChoiceScene::addItem(std::string_view caption, std::int32_t command, std::uint32_t target) {
+  if (count_ == captions_.size()) return;
+  captions_[count_] = cutText(caption, kMaxCaptionLength);
+  commands_[count_] = command;
+  targets_[count_] = target;
+  ++count_;
+}
+
+void ChoiceScene::enter() {
+  MenuScene::enter();
+  if (count_ == 0) {
+    finish();
+    return;
+  }
+  if (!window_.isShown()) {
+    window_.newPage();
+    window_.redrawPage();
+  }
+  window_.show();
+  buildRows();
+  drawItems();
+  enableSkipButtons(false);
+}
+
+QuickButtonBar& ChoiceScene::bar() { return window_.clickWaitBar(); }
+
+// The rows start at the text cursor and each further one at the start of
+// the line below the one before, one line spacing apart, in the page's
+// style; a caption too long for the panel wraps into a taller row.
+void ChoiceScene::buildRows() {
+  const TextRenderer& page = window_.activeRenderer();
+  TextRenderer font;
+  static_cast<TextStyle&>(font) = page;
+  applyAntialiasSettings(font, host().settings());
+  const std::int32_t maxWidth = page.rightLimit - window_.panel().x;
+  const Surface& screen = host().displayScreen();
+
+  items().clear();
+  Point at{page.cursorX, page.cursorY};
+  for (std::size_t item = 0; item < count_; ++item) {
+    const TextSize size = font.measureBlock(captions_[item], maxWidth);
+    Row& row = *items().add({at.x, at.y, size.width, size.height}, commands_[item], true);
+    row.capture(RowImage::Background, screen);
+    row.paintLabel(RowImage::Normal, RowImage::Background, font, captions_[item], kCaptionColour);
+    row.paintLabel(RowImage::Highlighted, RowImage::Background, font, captions_[item], kHighlightedCaptionColour);
+    at = {page.lineStartX, at.y + size.height + font.lineSpacing};
+  }
+}
+
+void ChoiceScene::enableSkipButtons(bool enabled) {
+  bar().setEnabled(quick_command::FastForward, enabled);
+  bar().setEnabled(quick_command::Backlog, enabled);
+}
+
+void ChoiceScene::onCommand(std::int32_t, int row) {
+  if (!host().settings().continueAfterChoice) host().cancelSkip();
+  script_.continueAt(targets_[std::size_t(row)]);
+  eraseRows();
+  script_.appendMessageText(captions_[std::size_t(row)]);
+  script_.messageControl(PageText::kNewPageCode);
+  clearItems();
+  window_.newPage();
+  script_.returnToScript();
+}
+
+void ChoiceScene::clearItems() {
+  items().clear();
+  enableSkipButtons(true);
+  count_ = 0;
+}
+
+void ChoiceScene::eraseRows() {
+  for (const Row& row : items().rows()) {
+    const Rect area = row.erase(host().displayScreen());
+    host().present(area.x, area.y, area.width, area.height);
+  }
+}
+
+void ChoiceScene::choose(std::size_t item) { onCommand(commands_[item], int(item)); }
+
+void ChoiceScene::onLeftClick(std::int32_t, std::int32_t) {
+  if (const std::optional<int> row = items().hovered()) {
+    onCommand(items().row(*row).command, *row);
+    return;
+  }
+  Scene* menu = menus_.forCommand(bar().hoveredCommand());
+  if (!menu) return;
+  bar().drawUnhovered();
+  menu->enter();
+}
+
+void ChoiceScene::onRightClick(std::int32_t, std::int32_t) { openAbove(menus_.systemMenu); }
+
+void ChoiceScene::onKeyUp(std::uint32_t virtualKey, std::int32_t, std::int32_t) {
+  if (const std::optional<Scene*> menu = menus_.forKey(virtualKey)) {
+    openAbove(*menu);
+    return;
+  }
+  moveSelection(virtualKey);
+}
+
+void ChoiceScene::openAbove(Scene* scene) {
+  present(items().clearHovered(host().displayScreen()));
+  if (scene) scene->enter();
+}
+
+void ChoiceScene::onMouseMove(std::uint32_t position) {
+  MenuScene::onMouseMove(position);
+  bar().pointerHover(position);
+}
+
+}  // namespace vex
