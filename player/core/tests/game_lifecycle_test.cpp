@@ -9,8 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace vex::testing {
 namespace {
@@ -97,6 +103,35 @@ TEST_F(GameLifecycleTest, ShutdownWritesTheSettingsWithTheWindowWhereItIsAndTheN
   EXPECT_EQ(faceName(), gothic);
   EXPECT_EQ(game_->messageWindow().mainRenderer().decoration, TextDecoration::Shadow);
   EXPECT_EQ(game_->images().loader().imageCacheSize(), 16);
+}
+
+// The names of the files renamed into the folder while `act` runs, in order:
+// every file the player writes is a temporary renamed over the old one.
+std::vector<std::string> filesWrittenInto(const fs::path& folder, const std::function<void()>& act) {
+  const int watch = inotify_init1(IN_NONBLOCK);
+  if (watch < 0 || inotify_add_watch(watch, folder.c_str(), IN_MOVED_TO) < 0) {
+    ADD_FAILURE() << "cannot watch " << folder;
+    return {};
+  }
+  act();
+  std::vector<std::string> names;
+  alignas(inotify_event) char buffer[4096];
+  for (ssize_t length; (length = read(watch, buffer, sizeof buffer)) > 0;) {
+    for (ssize_t at = 0; at < length;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+      names.emplace_back(event->name);
+      at += ssize_t(sizeof(inotify_event) + event->len);
+    }
+  }
+  close(watch);
+  return names;
+}
+
+TEST_F(GameLifecycleTest, TheEndWritesTheSettingsFirstThenTheReadFlagsAndTheAutomaticSave) {
+  play();
+  runUntilWait();
+  const auto written = filesWrittenInto(folder_ / "Savedata", [this] { game_->shutdown(); });
+  EXPECT_EQ(written, (std::vector<std::string>{"system.dat", "Yonda.dat", "AutoSave.dat"}));
 }
 
 TEST_F(GameLifecycleTest, AFaceNameShorterThanTheDefaultReadsBackExactly) {
