@@ -320,6 +320,11 @@ class ConfigMenuScreenModeTest : public testing::GameFixture {
     display_.modes = {{640, 480, 32, 60}};
     gameDisplay_ = &display_;
   }
+  // The game restores the display when it goes: before the display does.
+  ~ConfigMenuScreenModeTest() override {
+    loop_.reset();
+    game_.reset();
+  }
   void choose(int group, int position) {
     ConfigMenuScene& menu = game_->configMenuScene();
     const Rect area = menu.option(group, position).area;
