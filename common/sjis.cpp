@@ -134,4 +134,11 @@ std::string cp932ToUtf8Lossy(std::string_view cp932) {
   return utf8;
 }
 
+std::vector<Cp932Text> cp932Texts(std::initializer_list<std::string_view> utf8) {
+  std::vector<Cp932Text> texts;
+  texts.reserve(utf8.size());
+  for (std::string_view text : utf8) texts.emplace_back(text);
+  return texts;
+}
+
 }  // namespace vex

@@ -6,9 +6,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vex {
 
@@ -59,5 +61,8 @@ class Cp932Text {
  private:
   std::string bytes_;
 };
+
+// A list of the system's texts, each converted as Cp932Text.
+std::vector<Cp932Text> cp932Texts(std::initializer_list<std::string_view> utf8);
 
 }  // namespace vex

@@ -19,8 +19,6 @@ namespace vex {
 namespace {
 
 const Cp932Text kInvalidSceneText{"不正な行動が設定されました。ゲームを終了します。"};
-const Cp932Text kDisplayScreenFailedText{"表示用画面の作成に失敗しました。"};
-const Cp932Text kImageScreenFailedText{"画像用画面の作成に失敗しました。"};
 const Cp932Text kConfirmExitTitle{"終了確認"};
 const Cp932Text kConfirmExitText{"ゲームを終了しますか？"};
 
@@ -38,19 +36,12 @@ PictureDecoder& decoderOrNone(PictureDecoder* decoder) {
   return decoder ? *decoder : none;
 }
 
-// The save folder, unless a file or folder of that name (any letter case)
-// is there already.  Failing is not checked: later writes report it.
-void createSaveFolder(const std::filesystem::path& gameFolder) {
-  const auto path = GamePath(gameFolder).resolve("Savedata");
-  std::error_code ignored;
-  if (path && !std::filesystem::exists(*path, ignored)) std::filesystem::create_directory(*path, ignored);
-}
-
 }  // namespace
 
 Game::Game(const Platform& platform, std::filesystem::path gameFolder)
     : platform_(platform),
       gameFolder_(std::move(gameFolder)),
+      stateFolder_(gameFolder_),
       menu_(platform.menuBar),
       windowMode_(platform.display, menu_),
       windowTimer_(*platform.timers, *platform.messages),
@@ -60,7 +51,7 @@ Game::Game(const Platform& platform, std::filesystem::path gameFolder)
       midiPlayer_(mediaOrSilence(platform.media)),
       images_(GamePath(gameFolder_), decoderOrNone(platform.pictureDecoder)),
       scriptRunner_(*this, {messageWindow_, textScene_, clickWaitScene_, waitScene_, imageShowScene_, titleMenuScene_,
-                            images_, wavePlayer_, midiPlayer_, cdPlayer_, backlogScene_, choiceScene_}),
+                            images_, wavePlayer_, midiPlayer_, cdPlayer_, backlogScene_, choiceScene_, records_}),
       inputHandler_(*this, *platform.input, *platform.window, windowMode_,
                     {[this] { toggleFullScreen(); }, [this](std::uint16_t id) { runMenuCommand(*this, id); }}) {
   wireMenus();
@@ -68,46 +59,21 @@ Game::Game(const Platform& platform, std::filesystem::path gameFolder)
 
 void Game::wireMenus() {
   quickMenus_.systemMenu = &systemMenuScene_;
+  quickMenus_.saveMenu = &saveMenuScene_;
+  quickMenus_.loadMenu = &loadMenuScene_;
   quickMenus_.windowHidden = &windowHiddenScene_;
+  quickMenus_.configMenu = &configMenuScene_;
   SystemMenuTargets systemMenuTargets;
+  systemMenuTargets.saveMenu = &saveMenuScene_;
+  systemMenuTargets.loadMenu = &loadMenuScene_;
   systemMenuTargets.windowHidden = &windowHiddenScene_;
+  systemMenuTargets.configMenu = &configMenuScene_;
+  systemMenuTargets.returnToStart = [this] { restartTransitionScene_.enter(); };
+  systemMenuTargets.returnToTitle = [this] { records_.returnToTitle(); };
   systemMenuScene_.setTargets(std::move(systemMenuTargets));
-}
-
-void Game::start() {
-  enterIdleScene();
-  windowMode_.init(kWidth, kHeight);
-  menu_.setChecked(menu_id::Window, true);
-  menu_.setChecked(menu_id::FullScreen, false);
-  skipState_ = SkipState::Off;
-  applyCheckMarks(settings_, menu_);
-  createSaveFolder(gameFolder_);
-  images_.loader().setImageCacheSize(settings_.imageCacheSize);
-  images_.recordNames(false);
-  tickTimer_.setWindow(platform_.messages);
-  if (!createScreens()) return;
-  messageWindow_.init();
-  if (!scriptRunner_.begin()) return;
-  adviseFullScreen();
-}
-
-void Game::enterIdleScene() {
-  idleScene_.enter();
-  currentScene_ = &idleScene_;
-  idleScene_.enter();
-}
-
-bool Game::createScreens() {
-  if (!displayScreen_.create(kWidth, kHeight, 24)) {
-    showFatalBox(kDisplayScreenFailedText);
-    return false;
-  }
-  presentAll();
-  if (!imageScreen_.create(kWidth, kHeight, 24)) {
-    showFatalBox(kImageScreenFailedText);
-    return false;
-  }
-  return true;
+  titleMenuScene_.setLoadMenu(&loadMenuScene_);
+  saveMenuScene_.setSlotAction([this](int slot) { records_.saveToSlot(slot); });
+  loadMenuScene_.setSlotAction([this](int slot) { records_.loadFromSlot(slot); });
 }
 
 void Game::dispatch(const Message& message) {
@@ -175,15 +141,6 @@ void Game::dispatch(const Message& message) {
   }
 }
 
-void Game::shutdown() {
-  if (exitStatus_) return;
-  scriptRunner_.saveReadFlags();
-  settings_.pauseWhenInactive = false;
-  windowTimer_.stop();
-  tickTimer_.stop();
-  exitStatus_ = fatalBoxShown_ ? kFatalExitStatus : 0;
-}
-
 void Game::setCurrentScene(Scene* scene) {
   if (!scene) {
     showFatalBox(kInvalidSceneText);
@@ -242,8 +199,17 @@ void Game::stopAutomaticSkipping() {
 }
 
 void Game::setSettings(const Settings& settings) {
+  const bool cacheResized = settings.imageCacheSize != settings_.imageCacheSize;
   settings_ = settings;
   applyCheckMarks(settings_, menu_);
+  applyMessageFont();
+  if (cacheResized) images_.loader().setImageCacheSize(settings_.imageCacheSize);
+}
+
+void Game::applyMessageFont() {
+  TextRenderer& font = messageWindow_.mainRenderer();
+  font.setFaceName(settings_.fontFace);
+  font.decoration = TextDecoration(settings_.fontDecoration);
 }
 
 PlayState Game::captureState() const {

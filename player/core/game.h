@@ -11,6 +11,7 @@
 #include "player/core/input_handler.h"
 #include "player/core/menu_model.h"
 #include "player/core/pause_scene.h"
+#include "player/core/play_records.h"
 #include "player/core/tick_timer.h"
 #include "player/core/window_mode.h"
 #include "player/graphics/pixel_buffer.h"
@@ -34,8 +35,14 @@
 #include "player/state/play_state.h"
 #include "player/state/settings.h"
 #include "player/state/skip_state.h"
+#include "player/ui/config_menu_scene.h"
+#include "player/ui/load_menu_scene.h"
+#include "player/ui/load_transition_scene.h"
 #include "player/ui/message_box_scene.h"
+#include "player/ui/restart_transition_scene.h"
+#include "player/ui/save_menu_scene.h"
 #include "player/ui/system_menu_scene.h"
+#include "player/ui/system_settings_scene.h"
 #include "player/ui/title_menu_scene.h"
 #include "player/ui/window_hidden_scene.h"
 
@@ -66,14 +73,21 @@ class Game final : public SceneHost {
     cdPlayer_.close();
   }
 
-  // Start-up: the scene stack, the screen buffers, then the script runner
-  // with the compiled script and its first script.  A failure shows its
+  // Start-up: the scene stack, the settings file, the screen buffers, then
+  // the script runner with the compiled script and its first script; with
+  // Control held, the system settings screen over it.  A failure shows its
   // "強制終了" box and stops the start-up there.
   void start();
+  // The RestartGame box action and the end of the system settings screen.
+  // Keeps the settings, the read flags, the image cache, the window mode and
+  // the open compiled script.
+  void restart() override;
   // The window procedure: one message, one call on the current scene after
   // the Game's own handling.
   void dispatch(const Message& message);
-  // Ends the game with its exit status; the message loop stops.
+  // Ends the game with its exit status; the message loop stops.  The
+  // settings file is written first, then the read flags and the automatic
+  // save.
   void shutdown();
   void endGame() override { shutdown(); }
   // Set once the game has ended: 0, or kFatalExitStatus after a fatal box.
@@ -105,11 +119,25 @@ class Game final : public SceneHost {
   SkipState skipState() const override { return skipState_; }
   void setSkipState(SkipState state) override { skipState_ = state; }
   const std::filesystem::path& gameFolder() const override { return gameFolder_; }
+  const std::filesystem::path& stateFolder() const override { return stateFolder_; }
+  // Call before start().
+  void setStateFolder(std::filesystem::path folder) { stateFolder_ = std::move(folder); }
   const SystemTime& compiledScriptTime() const override { return scriptRunner_.fileTime(); }
   void setWindowTitle(std::string_view title) override;
   using SceneHost::showFatalBox;
   void showFatalBox(std::string_view text, std::string_view title) override;
   void confirmExit() override;
+  bool isFullScreen() const override { return windowMode_.fullScreen(); }
+  // Window to full screen or back, then Scene::onSettingsChanged.
+  void toggleFullScreen() override;
+  // "savedata\system.dat" of the state folder, with the live window
+  // position and mode.
+  bool writeSystemSettings() override;
+  // Reads "savedata\system.dat" of the state folder: the settings, the window put back where
+  // it was (or at 0 on an axis where too little of it would stay on the
+  // desktop) and full screen if it was.  False, nothing changed, for a
+  // missing or refused file.
+  bool readSystemSettings();
 
   std::uint32_t windowTimerPeriod() const { return windowTimerPeriod_; }
   bool isWindowTimerRunning() const { return windowTimerId_ != 0; }
@@ -120,8 +148,16 @@ class Game final : public SceneHost {
   PauseScene& pauseScene() { return pauseScene_; }
   ScriptRunner& scriptRunner() { return scriptRunner_; }
   MessageBoxScene& messageBox() { return messageBox_; }
+  LoadTransitionScene& loadTransitionScene() { return loadTransitionScene_; }
+  // The ReturnToStart box action enters it: the game fades out and plays
+  // from its first script again.
+  RestartTransitionScene& restartTransitionScene() { return restartTransitionScene_; }
   SystemMenuScene& systemMenuScene() { return systemMenuScene_; }
+  // The system menu's "環境設定" and the quick bar's "環設" open it.
+  ConfigMenuScene& configMenuScene() { return configMenuScene_; }
   TitleMenuScene& titleMenuScene() { return titleMenuScene_; }
+  SaveMenuScene& saveMenuScene() { return saveMenuScene_; }
+  LoadMenuScene& loadMenuScene() { return loadMenuScene_; }
   // The message and choice scenes and the quick button bar enter it too.
   WindowHiddenScene& windowHiddenScene() { return windowHiddenScene_; }
   MessageWindow& messageWindow() { return messageWindow_; }
@@ -138,6 +174,9 @@ class Game final : public SceneHost {
   CdPlayer& cdPlayer() { return cdPlayer_; }
 
   ScriptImages& images() { return images_; }
+  // The automatic save, the title state and the record last loaded, and
+  // saving, loading and restoring them.
+  PlayRecords& records() { return records_; }
 
   // Switches automatic skipping of read text off, which also stops skipping.
   void stopAutomaticSkipping();
@@ -149,27 +188,34 @@ class Game final : public SceneHost {
 
   WindowMode& windowMode() { return windowMode_; }
   InputHandler& inputHandler() { return inputHandler_; }
-  // Window to full screen or back, then Scene::onSettingsChanged.
-  void toggleFullScreen();
   // At the end of start-up: asks to play in full screen when the desktop
   // cannot show the whole window or has too few colours.
   void adviseFullScreen();
-  // The system settings menu, while Alt+Shift+Enter must not restart; null
-  // until that scene registers itself.
-  Scene* systemSettingsScene() const { return systemSettingsScene_; }
-  void setSystemSettingsScene(Scene* scene) { systemSettingsScene_ = scene; }
+  // Shown instead of the game while Control is held at start-up or restart.
+  SystemSettingsScene& systemSettingsScene() { return systemSettingsScene_; }
 
  private:
   // What the menus open: the scenes each one enters and the actions its boxes take.
   void wireMenus();
   void enterIdleScene();
   bool createScreens();
+  // The system settings screen if Control is held; false otherwise.
+  bool openSystemSettingsIfControlHeld();
+  // The end of the restart transition: the first script again, with the
+  // sounds stopped and the page, the pictures and skipping reset.
+  void playFromTheStart();
+  // Releases and forgets the pictures and the choice's items, loads the
+  // first script, lays the message window out anew and empties the backlog;
+  // false after the fatal box.
+  bool reloadFirstScript();
+  void applyMessageFont();
   Point cursor() const;
   // The fatal box's and the exit question's first button.
   BoxAction endGameAction();
 
   Platform platform_;
   std::filesystem::path gameFolder_;
+  std::filesystem::path stateFolder_;
   Surface displayScreen_;
   PixelBuffer imageScreen_;
   MenuModel menu_;
@@ -184,6 +230,7 @@ class Game final : public SceneHost {
   MidiPlayer midiPlayer_;
   MessageWindow messageWindow_{*this};
   ScriptImages images_;
+  PlayRecords records_{*this};
   // The runner comes before the scenes that it enters, which are given it.
   ScriptRunner scriptRunner_;
   Scene idleScene_{*this};
@@ -196,13 +243,18 @@ class Game final : public SceneHost {
   TextScene textScene_{*this, messageWindow_, scriptRunner_};
   ChoiceScene choiceScene_{*this, messageWindow_, scriptRunner_, quickMenus_};
   MessageBoxScene messageBox_{*this};
+  SystemSettingsScene systemSettingsScene_{*this};
+  LoadTransitionScene loadTransitionScene_{*this, [this] { records_.resumeLoadedGame(); }};
+  RestartTransitionScene restartTransitionScene_{*this, [this] { playFromTheStart(); }};
   SystemMenuScene systemMenuScene_{*this, messageBox_};
+  ConfigMenuScene configMenuScene_{*this};
   TitleMenuScene titleMenuScene_{*this, scriptRunner_};
+  SaveMenuScene saveMenuScene_{*this, messageBox_};
+  LoadMenuScene loadMenuScene_{*this, messageBox_};
   WindowHiddenScene windowHiddenScene_{*this};
   Settings settings_;
   SkipState skipState_ = SkipState::Off;
   InputHandler inputHandler_;
-  Scene* systemSettingsScene_ = nullptr;
   bool fatalBoxShown_ = false;
   std::optional<int> exitStatus_;
 };

@@ -46,9 +46,9 @@ void toggleSkipUnread(Game& game) {
 }
 
 void askRestart(Game& game) {
-  if (game.currentScene() == game.systemSettingsScene()) return;
-  // Restarting is not built yet: "は　い" only closes the box.
-  game.messageBox().show(kRestartText, kRestartTitle, BoxAction::none(), BoxButtons::YesNo, 0);
+  if (game.currentScene() == &game.systemSettingsScene()) return;
+  game.messageBox().show(kRestartText, kRestartTitle, BoxAction::afterClosing([&game] { game.restart(); }),
+                         BoxButtons::YesNo, 0);
 }
 
 // The commands that only change a setting; true if `id` was one.

@@ -78,6 +78,10 @@ class SceneHost {
 
   // The folder of the compiled script and everything the game loads.
   virtual const std::filesystem::path& gameFolder() const = 0;
+  // The folder the player keeps its own files in: the read flags, the
+  // settings and the save files, with the save folder "Savedata".  The game
+  // folder, unless the game was given another.
+  virtual const std::filesystem::path& stateFolder() const = 0;
   // The compiled script's last-write time (local time), which every save
   // file of this build of the script carries as its last 16 bytes.
   virtual const SystemTime& compiledScriptTime() const = 0;
@@ -94,6 +98,17 @@ class SceneHost {
   virtual void confirmExit() = 0;
   // Ends the game; the message loop stops.
   virtual void endGame() = 0;
+  // Back to the first script with the screen black, the scenes, pictures,
+  // music and skipping reset; the settings and read flags stay.
+  virtual void restart() = 0;
+
+  // Window or full screen; toggling tells the current scene
+  // onSettingsChanged.
+  virtual bool isFullScreen() const = 0;
+  virtual void toggleFullScreen() = 0;
+  // Writes the settings file into the state folder now, as the end of the
+  // game does; false when the write failed.
+  virtual bool writeSystemSettings() = 0;
 };
 
 }  // namespace vex

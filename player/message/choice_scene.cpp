@@ -71,11 +71,15 @@ void ChoiceScene::onCommand(std::int32_t, int row) {
   eraseRows();
   script_.appendMessageText(captions_[std::size_t(row)]);
   script_.messageControl(PageText::kNewPageCode);
+  clearItems();
+  window_.newPage();
+  script_.returnToScript();
+}
+
+void ChoiceScene::clearItems() {
   items().clear();
   enableSkipButtons(true);
-  window_.newPage();
   count_ = 0;
-  script_.returnToScript();
 }
 
 void ChoiceScene::eraseRows() {

@@ -39,6 +39,10 @@ class ChoiceScene : public MenuScene, public ChoicePrompt {
   // leads to; `command` goes to its row. A thirteenth item is ignored.
   void addItem(std::string_view caption, std::int32_t command, std::uint32_t target);
 
+  // Forgets the items and the rows, which are not drawn; the bar's buttons
+  // work again.  A loaded game starts without a choice.
+  void clearItems();
+
   // Shows the rows under the page's text, or finishes at once without items.
   void enter() override;
   // Goes on at the chosen item: skipping stops unless it goes on after

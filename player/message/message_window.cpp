@@ -125,6 +125,11 @@ void MessageWindow::layOutBars() {
   layOut(backlogBar_, kBacklogButtons, x_, barY);
 }
 
+bool MessageWindow::cursorAtTextOrigin() const {
+  const Point origin = textOrigin();
+  return activeRenderer_->cursorX == origin.x && activeRenderer_->cursorY == origin.y;
+}
+
 void MessageWindow::rebuild() {
   const Surface& screen = host_.displayScreen();
   screen.copyRect(savedBackground_, x_, y_, width_, height_, 0, 0);

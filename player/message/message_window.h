@@ -81,6 +81,9 @@ class MessageWindow {
   bool needsRebuild() const { return needsRebuild_; }
   Rect panel() const { return {x_, y_, width_, height_}; }
   Point textOrigin() const { return {x_ + kTextMargin, y_ + kTextMargin}; }
+  // The active renderer's cursor stands at the text origin: the next text
+  // starts a page.
+  bool cursorAtTextOrigin() const;
   TextRenderer& mainRenderer() { return mainRenderer_; }
   TextRenderer& backlogRenderer() { return backlogRenderer_; }
   TextRenderer& activeRenderer() { return *activeRenderer_; }

@@ -18,6 +18,7 @@
 #include "common/system_time.h"
 #include "player/state/play_state.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -26,6 +27,10 @@
 namespace vex {
 
 struct SaveRecord {
+  // Four texts of at most 255 bytes with their length bytes, the numbers
+  // and the time stamp: no save file is longer.
+  static constexpr std::size_t kMaxFileSize = 4 * (1 + PlayState::kMaxNameLength) + 2 + 4 + 2 + 4 + 16;
+
   PlayState state;  // only the fields above are saved; the others load as a default PlayState has them
   SystemTime scriptTime;
 

@@ -1,5 +1,6 @@
 #include "player/persist/settings_file.h"
 
+#include "common/binary_io.h"
 #include "player/persist/record_codec.h"
 
 #include <string_view>
@@ -8,7 +9,11 @@ namespace vex {
 
 namespace {
 
+constexpr std::string_view kFileName = "savedata\\system.dat";
 constexpr std::string_view kMagic = "VSF2";
+// The longest file: every field with a face name of 255 bytes.  Bytes after
+// the record are not read.
+constexpr std::size_t kLongestFile = 64 + 255;
 // The decoration takes four bytes, of which only the first counts.
 constexpr std::size_t kDecorationPadding = 3;
 // At least this much of the window stays on the desktop.
@@ -62,6 +67,22 @@ std::optional<Settings> decodeSettingsFile(std::span<const std::uint8_t> bytes) 
 void keepWindowOnDesktop(Settings& settings, std::int32_t desktopWidth, std::int32_t desktopHeight) {
   settings.windowX = onDesktop(settings.windowX, desktopWidth, kMinimumVisibleWidth);
   settings.windowY = onDesktop(settings.windowY, desktopHeight, kMinimumVisibleHeight);
+}
+
+std::string_view settingsFileName() { return kFileName; }
+
+std::optional<Settings> readSettingsFile(const GamePath& folder) {
+  const auto path = folder.resolve(kFileName);
+  if (!path) return std::nullopt;
+  const auto bytes = readFileRange(*path, 0, kLongestFile);
+  if (!bytes) return std::nullopt;
+  return decodeSettingsFile(*bytes);
+}
+
+bool writeSettingsFile(const GamePath& folder, const Settings& settings) {
+  const auto path = folder.resolve(kFileName);
+  const auto bytes = encodeSettingsFile(settings);
+  return path && bytes && writeFileAtomically(*path, *bytes);
 }
 
 }  // namespace vex

@@ -16,11 +16,13 @@
 //       1  imageCacheSize
 //       4  transitionRenderer
 
+#include "common/game_path.h"
 #include "player/state/settings.h"
 
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace vex {
@@ -39,5 +41,15 @@ std::optional<Settings> decodeSettingsFile(std::span<const std::uint8_t> bytes);
 // would stay on a desktop of this size (a negative coordinate counts as a
 // large one).
 void keepWindowOnDesktop(Settings& settings, std::int32_t desktopWidth, std::int32_t desktopHeight);
+
+// "savedata\system.dat", inside the game folder.
+std::string_view settingsFileName();
+// The settings of the folder's settings file, decoded as above; nullopt
+// when it is missing, cannot be read or is refused.
+std::optional<Settings> readSettingsFile(const GamePath& folder);
+// Writes the file whole through a temporary file renamed over the old one;
+// false, with the old file left as it was, when the name cannot be
+// resolved, the face name is too long or the write fails.
+bool writeSettingsFile(const GamePath& folder, const Settings& settings);
 
 }  // namespace vex

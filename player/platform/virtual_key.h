@@ -7,6 +7,7 @@
 
 namespace vex::vk {
 
+inline constexpr std::uint32_t Back = 0x08;  // Backspace
 inline constexpr std::uint32_t Return = 0x0D;
 inline constexpr std::uint32_t Shift = 0x10;
 inline constexpr std::uint32_t Control = 0x11;

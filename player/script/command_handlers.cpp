@@ -6,6 +6,7 @@
 #include "player/audio/midi_player.h"
 #include "player/audio/wave_player.h"
 #include "player/graphics/script_images.h"
+#include "player/host/play_recorder.h"
 #include "player/host/scene_host.h"
 #include "player/message/choice_scene.h"
 #include "player/message/click_wait_scene.h"
@@ -28,9 +29,6 @@ namespace {
 // message, 255 for every other string.
 using MessageBuffer = std::array<char, 1024>;
 using NameBuffer = std::array<char, 256>;
-
-constexpr int kFadeInKind = 2;
-constexpr int kFadeOutKind = 3;
 
 const Cp932Text kScriptNotFoundText{"スクリプトファイル %s を読み込めませんでした。\n強制終了します。"};
 
@@ -57,6 +55,7 @@ void showWithEffect(ScriptRunner& runner, int kind) {
 }  // namespace
 
 void message(ScriptRunner& runner) {
+  if (runner.services().messageWindow.cursorAtTextOrigin()) runner.services().records.recordPageStart();
   MessageBuffer buffer;
   const std::string_view text = skipOpcodeAndReadString(runner, buffer);
   runner.services().textScene.start(text);
@@ -95,7 +94,7 @@ void showImage(ScriptRunner& runner) {
   ScriptImages& images = runner.services().images;
   images.currentPicture().copyTo(runner.host().imageScreen());
   images.recordNames(true);
-  showWithEffect(runner, kFadeInKind);
+  showWithEffect(runner, ImageShowScene::kFadeIn);
 }
 
 void clearImage(ScriptRunner& runner) {
@@ -104,7 +103,7 @@ void clearImage(ScriptRunner& runner) {
   runner.services().images.recordNames(false);
   host.presentAll();
   if (runner.services().messageWindow.hide()) host.presentAll();
-  showWithEffect(runner, kFadeOutKind);
+  showWithEffect(runner, ImageShowScene::kFadeOut);
 }
 
 void loadScript(ScriptRunner& runner) {
@@ -142,15 +141,19 @@ void windowTitle(ScriptRunner& runner) {
 }
 
 void title(ScriptRunner& runner) {
-  // Saving the title state belongs here, captured while pc is still at this
-  // instruction and written to "savedata\Title.dat"; there are no save files yet.
+  // Taken while pc is still at this instruction: returning to the title
+  // executes it again.
+  runner.services().records.recordTitle();
   skipOpcode(runner);
   runner.services().titleMenuScene.enter();
 }
 
 void menuItem(ScriptRunner& runner) {
-  // The automatic save record belongs here, captured before the first item
-  // of a choice that starts a page, so that loading it rebuilds the choice.
+  // The first item of a choice that starts a page starts the page: loading
+  // the automatic save then builds the whole choice again.
+  const ScriptServices& services = runner.services();
+  if (services.messageWindow.cursorAtTextOrigin() && services.choiceScene.choiceCount() == 0)
+    services.records.recordPageStart();
   skipOpcode(runner);
   const std::uint32_t target = runner.readTarget();
   NameBuffer caption;
@@ -160,7 +163,7 @@ void menuItem(ScriptRunner& runner) {
 void menuOpen(ScriptRunner& runner) {
   skipOpcode(runner);
   runner.services().choiceScene.enter();
-  // And the automatic save file is written here, once the choice is shown.
+  runner.services().records.writeAutoSave();
 }
 
 void wavePlay(ScriptRunner& runner) {

@@ -30,12 +30,14 @@ void labelSet(ScriptRunner& runner);
 void labelJump(ScriptRunner& runner);
 void wait(ScriptRunner& runner);
 void windowTitle(ScriptRunner& runner);
-// Shows the title menu; starting from it goes on after this instruction.
+// Records the title state, then shows the title menu; starting from it goes
+// on after this instruction.
 void title(ScriptRunner& runner);
-// Adds a caption of the next choice and the place it leads to.
+// Adds a caption of the next choice and the place it leads to; the first
+// item at the start of a page records the automatic save there.
 void menuItem(ScriptRunner& runner);
 // Shows the choice and waits for the player; without items it goes on at
-// once.
+// once.  The automatic save and the read flags are written then.
 void menuOpen(ScriptRunner& runner);
 // Waves are not played while skipping or while Control is held; music and
 // CD tracks always start.

@@ -7,7 +7,6 @@
 #include "player/host/scene_host.h"
 #include "player/message/backlog_scene.h"
 #include "player/message/message_window.h"
-#include "player/persist/leftover_temporaries.h"
 #include "player/platform/virtual_key.h"
 #include "player/script/command_table.h"
 #include "player/script/skip_decision.h"
@@ -43,11 +42,13 @@ bool ScriptRunner::begin() {
     host().showFatalBox(kInvalidFileText);
     return false;
   }
-  if (!loadScriptByIndex(0)) {
-    host().showFatalBox(kLoadFailedText);
-    return false;
-  }
-  return true;
+  return loadFirstScript();
+}
+
+bool ScriptRunner::loadFirstScript() {
+  if (loadScriptByIndex(0)) return true;
+  host().showFatalBox(kLoadFailedText);
+  return false;
 }
 
 bool ScriptRunner::open() {
@@ -83,9 +84,7 @@ ReadFlags ScriptRunner::freshReadFlags() {
 }
 
 bool ScriptRunner::loadReadFlags() {
-  const GamePath folder(host().gameFolder());
-  const auto path = folder.resolve(kReadFlagsLoadName);
-  if (path) removeLeftoverTemporaries(path->parent_path());
+  const auto path = GamePath(host().stateFolder()).resolve(kReadFlagsLoadName);
   if (!path || !std::filesystem::is_regular_file(*path)) return false;
   ReadFlags table = freshReadFlags();
   const auto file = readFileRange(*path, 0, ReadFlagsFile::kHeaderSize + table.readFlagsSize());
@@ -101,7 +100,7 @@ bool ScriptRunner::buildReadFlags() {
 
 bool ScriptRunner::saveReadFlags() const {
   if (readFlags_.empty() || readFlags_.unitTableSize() == 0 || readFlags_.labelTableSize() == 0) return false;
-  const auto path = GamePath(host().gameFolder()).resolve(kReadFlagsSaveName);
+  const auto path = GamePath(host().stateFolder()).resolve(kReadFlagsSaveName);
   const auto file = encodeReadFlagsFile(readFlags_.fileRecord(fileTime_));
   return path && file && writeFileAtomically(*path, *file);
 }

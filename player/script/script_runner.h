@@ -38,6 +38,9 @@ class ScriptRunner : public Scene, public ScriptProgress {
   // Start of a game: enters the runner, opens the compiled script and loads
   // script 0.  Each failure shows its "強制終了" box; false then.
   bool begin();
+  // Loads script 0 of the open compiled script, to play from its start;
+  // on failure the "強制終了" box, and false.
+  bool loadFirstScript();
 
   // Finds the first "*.asm" of the game folder in name order, checks its magic and keeps a
   // copy of its header.  False if there is none, it cannot be read, the magic

@@ -1,8 +1,9 @@
 #pragma once
 
 // What the script's instructions work with besides the host: the message
-// window, the scenes that wait for the player, the pictures and the sound
-// players.  The owner of the script runner hands them in once.
+// window, the scenes that wait for the player, the pictures, the sound
+// players and the records of the game's state.  The owner of the script
+// runner hands them in once.
 
 namespace vex {
 
@@ -13,6 +14,7 @@ class ClickWaitScene;
 class ImageShowScene;
 class MessageWindow;
 class MidiPlayer;
+class PlayRecorder;
 class Scene;
 class ScriptImages;
 class TextScene;
@@ -32,6 +34,7 @@ struct ScriptServices {
   CdPlayer& cdPlayer;
   BacklogScene& backlogScene;
   ChoiceScene& choiceScene;
+  PlayRecorder& records;
 };
 
 }  // namespace vex

@@ -33,8 +33,9 @@ struct Settings {
   // "ＭＳ 明朝" as CP932 bytes: the message font until another is chosen.
   static std::string_view defaultFontFace();
 
-  // The window's top-left corner in window mode; in full screen, the place
-  // the window goes back to.
+  // The window's top-left corner in window mode and whether the game plays
+  // in full screen, as the settings file holds them: they are applied when
+  // the file is read, and the live window is asked when it is written.
   std::int16_t windowX = 0;
   std::int16_t windowY = 0;
   bool fullScreen = false;
@@ -58,7 +59,8 @@ struct Settings {
   bool transitionRenderer = false;     // screen effects use their simple pattern routine
 
   // The message font: its Shift-JIS face name (at most kMaxFontFaceLength
-  // bytes) and its decoration, 0 none, 1 shadow, 2 outline.
+  // bytes) and its decoration, 0 none, 1 shadow, 2 outline.  The message
+  // window's text takes them whenever the settings are stored.
   std::string fontFace{defaultFontFace()};
   std::uint8_t fontDecoration = 0;
 

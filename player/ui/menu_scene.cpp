@@ -82,7 +82,7 @@ void MenuScene::releaseItems() {
 }
 
 bool MenuScene::isValidSaveFile(std::string_view path) const {
-  const auto file = GamePath(host().gameFolder()).resolve(path);
+  const auto file = GamePath(host().stateFolder()).resolve(path);
   std::error_code error;
   if (!file || !std::filesystem::is_regular_file(*file, error)) return false;
   const std::optional<SystemTime> stamp = timeStampOf(*file);

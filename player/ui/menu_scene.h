@@ -52,7 +52,7 @@ class MenuScene : public Scene {
   void close();
   // Releases the saved screen and every row.
   void releaseItems();
-  // Whether the Shift-JIS file name (in the game folder) names a file whose
+  // Whether the Shift-JIS file name (in the state folder) names a file whose
   // last 16 bytes are the compiled script's last-write time: a save file of
   // this build of the script.
   bool isValidSaveFile(std::string_view path) const;

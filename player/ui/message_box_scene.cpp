@@ -46,7 +46,7 @@ bool MessageBoxScene::show(std::string_view text, std::string_view title, BoxAct
   enter();
   action_ = std::move(action);
   buttonSet_ = buttons;
-  if (!host().settings().confirmMessages) {
+  if (!confirmOverride_.value_or(host().settings().confirmMessages)) {
     answer(defaultButton);
     return true;
   }

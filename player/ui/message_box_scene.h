@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -94,6 +95,11 @@ class MessageBoxScene : public Scene {
   // index.
   const RowSet& buttons() const { return buttons_; }
   void setObserver(MessageBoxObserver* observer) { observer_ = observer; }
+  // Whether boxes are drawn and wait for an answer (true) or answer
+  // themselves at once with their default button (false), whatever the
+  // setting confirmMessages says; nullopt goes back to the setting.  For a
+  // player without a screen, which must not change the settings it keeps.
+  void overrideConfirmations(std::optional<bool> confirm) { confirmOverride_ = confirm; }
 
  private:
   void draw(std::string_view text, std::string_view title);
@@ -115,6 +121,7 @@ class MessageBoxScene : public Scene {
   BoxAction action_ = BoxAction::none();
   BoxButtons buttonSet_ = BoxButtons::YesNo;
   MessageBoxObserver* observer_ = nullptr;
+  std::optional<bool> confirmOverride_;
   // The box holds the timers of the scene under it while it is shown.
   bool holdsTimers_ = false;
 };

@@ -19,6 +19,8 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
       options.help = true;
     } else if (argument == "--check") {
       options.check = true;
+    } else if (argument == "--write-state") {
+      options.writeState = true;
     } else if (argument == "--shots") {
       options.shotsFolder = argv[++k];
     } else if (argument == "--input") {

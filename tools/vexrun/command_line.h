@@ -1,7 +1,7 @@
 #pragma once
 
 // vexrun's command line:
-//   vexrun [--shots DIR] [--input FILE] [--choose N,N,...] [GAMEDIR]
+//   vexrun [--shots DIR] [--input FILE] [--choose N,N,...] [--write-state] [GAMEDIR]
 //   vexrun --check [GAMEDIR]
 
 #include "tools/vexrun/choice_answers.h"
@@ -18,7 +18,7 @@ namespace vex {
 // The exit status of a bad command line.
 inline constexpr int kUsageExitStatus = 64;
 inline constexpr std::string_view kUsage =
-    "usage: vexrun [--shots DIR] [--input FILE] [--choose N,N,...] [GAMEDIR]\n"
+    "usage: vexrun [--shots DIR] [--input FILE] [--choose N,N,...] [--write-state] [GAMEDIR]\n"
     "       vexrun --check [GAMEDIR]\n"
     "\n"
     "Plays the game in GAMEDIR (default: the current folder) without a window,\n"
@@ -26,6 +26,8 @@ inline constexpr std::string_view kUsage =
     "  --shots DIR    also writes the screen at every wait, choice and box into DIR\n"
     "  --input FILE   plays the player's input from FILE, one event a line\n"
     "  --choose N,... answers the choices in that order (1-based)\n"
+    "  --write-state  writes the read flags, save files and settings into GAMEDIR\n"
+    "                 as vex091 does; without it they go to a scratch copy\n"
     "  --check        lists what a player would miss (pictures, sounds, scripts,\n"
     "                 labels, long choices and pages) without playing; status 1 if any\n";
 
@@ -34,6 +36,8 @@ struct CommandLine {
   std::optional<std::filesystem::path> shotsFolder;
   std::optional<std::filesystem::path> inputFile;
   ChoiceAnswers choiceAnswers;
+  // The player's own files go into the game folder, not into a scratch copy.
+  bool writeState = false;
   bool help = false;
   bool check = false;
 };

@@ -15,7 +15,7 @@ HeadlessRunner::HeadlessRunner(const std::filesystem::path& gameFolder, std::FIL
       out_(out) {
   headless_.window().setKeepPixels(false);
   headless_.setWaitHandler([this] { return answerWait(); });
-  game_.changeSettings([](Settings& s) { s.confirmMessages = false; });
+  game_.messageBox().overrideConfirmations(false);
   game_.messageBox().setObserver(this);
   game_.scriptRunner().setTraceHook(
       [this](const ScriptRunner& runner, std::uint32_t offset, std::span<const std::uint8_t> bytes) {
@@ -32,7 +32,7 @@ Platform HeadlessRunner::platformWithDecoder(HeadlessPlatform& headless, Picture
 void HeadlessRunner::setShotsFolder(const std::filesystem::path& folder) {
   shots_.emplace(folder);
   // Boxes must be drawn to be seen; shootWait answers them.
-  game_.changeSettings([](Settings& s) { s.confirmMessages = true; });
+  game_.messageBox().overrideConfirmations(true);
 }
 
 int HeadlessRunner::run() {

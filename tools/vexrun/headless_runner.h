@@ -46,6 +46,9 @@ class HeadlessRunner : private MessageBoxObserver, private WaitingGame {
   int run();
   // Call before run().
   void setShotsFolder(const std::filesystem::path& folder);
+  // Where the game reads and writes the player's own files; the game
+  // folder unless set.  Call before run().
+  void setStateFolder(const std::filesystem::path& folder) { game_.setStateFolder(folder); }
   // The input file's events and the --choose answers; call before run().
   void setScriptedPlayer(ScriptedPlayer player) { player_ = std::move(player); }
 

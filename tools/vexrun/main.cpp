@@ -1,17 +1,23 @@
-// vexrun [--shots DIR] [--input FILE] [--choose N,N,...] [GAMEDIR]: plays the
-// game in GAMEDIR (default: the current folder) without a window, answering
-// every wait at once, and prints each executed instruction and each message
-// box.  With --shots, the screen at every click wait, choice and message box
-// is also written into DIR as a PNG.  --input plays the player's input from a
-// file, --choose answers the choices.
+// vexrun [--shots DIR] [--input FILE] [--choose N,N,...] [--write-state]
+// [GAMEDIR]: plays the game in GAMEDIR (default: the current folder) without
+// a window, answering every wait at once, and prints each executed
+// instruction and each message box.  With --shots, the screen at every click
+// wait, choice and message box is also written into DIR as a PNG.  --input
+// plays the player's input from a file, --choose answers the choices.  The
+// player's own files (read flags, save files, settings) are read from the
+// game folder but written into a scratch copy that goes at the end, unless
+// --write-state lets the run write them into the game folder as the player
+// does.
 // vexrun --check [GAMEDIR] lists the game's problems without playing it.
 
 #include "tools/vexrun/command_line.h"
 #include "tools/vexrun/game_checker.h"
 #include "tools/vexrun/headless_runner.h"
+#include "tools/vexrun/scratch_state_folder.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -47,7 +53,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error->c_str());
     return vex::kUsageExitStatus;
   }
+  // Made before the runner, so that it outlasts the game.
+  const std::optional<vex::ScratchStateFolder> scratch =
+      options.writeState ? std::nullopt : vex::ScratchStateFolder::copyOf(options.gameFolder);
+  if (!options.writeState && !scratch) return usageError("cannot make a scratch copy of the game's state files");
   vex::HeadlessRunner runner(options.gameFolder, stdout);
+  if (scratch) runner.setStateFolder(scratch->path());
   runner.setScriptedPlayer(std::get<vex::ScriptedPlayer>(std::move(player)));
   if (options.shotsFolder) {
     std::error_code error;

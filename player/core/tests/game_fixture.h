@@ -72,7 +72,9 @@ class GameFixture : public ::testing::Test {
   // Makes the Game; confirmation messages as given (on, as by default, keeps
   // boxes current until answered).
   Game& makeGame(bool confirmMessages = true) {
-    game_ = std::make_unique<Game>(headless_.platform(), folder_);
+    Platform platform = headless_.platform();
+    platform.display = gameDisplay_;
+    game_ = std::make_unique<Game>(platform, folder_);
     game_->changeSettings([&](Settings& s) { s.confirmMessages = confirmMessages; });
     game_->messageBox().setObserver(&boxes_);
     loop_ = std::make_unique<MessageLoop>(*game_, headless_.messages(), headless_);
@@ -97,6 +99,9 @@ class GameFixture : public ::testing::Test {
 
   std::filesystem::path folder_;
   HeadlessPlatform headless_;
+  // The screen for makeGame, if the test sets one: without, the game has no
+  // full screen and its window stays where it is.
+  Display* gameDisplay_ = nullptr;
   BoxRecorder boxes_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<MessageLoop> loop_;

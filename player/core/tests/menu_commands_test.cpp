@@ -141,12 +141,12 @@ TEST_F(MenuCommandsTest, ExitAsksTheCurrentScene) {
 }
 
 TEST_F(MenuCommandsTest, RestartAsksFirstExceptInTheSystemSettings) {
-  game_->setSystemSettingsScene(&*scene_);
+  game_->systemSettingsScene().enter();
   command(menu_id::Restart);
   EXPECT_TRUE(boxes_.boxes.empty());
-  EXPECT_EQ(game_->currentScene(), &*scene_);
+  EXPECT_EQ(game_->currentScene(), &game_->systemSettingsScene());
 
-  game_->setSystemSettingsScene(nullptr);
+  scene_->enter();
   command(menu_id::Restart);
   ASSERT_EQ(boxes_.boxes.size(), 1u);
   EXPECT_EQ(boxes_.boxes[0].title, cp932("再起動確認"));

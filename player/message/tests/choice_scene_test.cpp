@@ -234,7 +234,8 @@ TEST_F(ChoiceSceneTest, MenusOpenOverTheChoiceAndGiveItBack) {
       {"Escape", [this] { strokeKey(vk::Escape); }, &game_->systemMenuScene()},
       {"Space", [this] { strokeKey(vk::Space); }, &game_->windowHiddenScene()},
       {"hide button", [this] { clickAt(160, 460); }, &game_->windowHiddenScene()},
-      {"save button, no save menu yet", [this] { clickAt(20, 460); }, &choice()},
+      {"save button", [this] { clickAt(20, 460); }, &game_->saveMenuScene()},
+      {"load button", [this] { clickAt(90, 460); }, &game_->loadMenuScene()},
   };
   ASSERT_EQ(current(), &choice());
   const auto before = std::make_unique<Surface>();

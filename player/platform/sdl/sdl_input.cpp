@@ -2,13 +2,17 @@
 
 #include "player/platform/sdl/sdl_key_map.h"
 #include "player/platform/sdl/sdl_window.h"
+#include "player/platform/sdl/x11_modifiers.h"
 
 #include <SDL.h>
 
 namespace vex {
 
 bool SdlInput::isKeyDown(std::uint32_t virtualKey) const {
-  return isVirtualKeyHeld(virtualKey, SDL_GetKeyboardState(nullptr));
+  if (isVirtualKeyHeld(virtualKey, SDL_GetKeyboardState(nullptr))) return true;
+  // Once the window has had the keyboard, SDL's own state is complete.
+  if (SDL_GetKeyboardFocus() == window_.handle()) return false;
+  return modifierHeldOnX11(window_.handle(), virtualKey).value_or(false);
 }
 
 Point SdlInput::cursorPosition() const {

@@ -30,7 +30,7 @@ constexpr std::array<std::pair<SDL_Scancode, std::uint32_t>, 52> kScancodeKeys{{
     {SDL_SCANCODE_KP_ENTER, vk::Return},
     {SDL_SCANCODE_RETURN, vk::Return},
     {SDL_SCANCODE_ESCAPE, vk::Escape},
-    {SDL_SCANCODE_BACKSPACE, 0x08},
+    {SDL_SCANCODE_BACKSPACE, vk::Back},
     {SDL_SCANCODE_TAB, 0x09},
     {SDL_SCANCODE_SPACE, vk::Space},
     {SDL_SCANCODE_LSHIFT, vk::Shift},

@@ -234,6 +234,7 @@ TEST_F(SystemMenuTest, QuitAsksAndNoReturnsToTheMenuWithTheRowPlain) {
 }
 
 TEST_F(SystemMenuTest, ReturningAsksFirstWhenTheGameCanReturnAndElseDoesNothing) {
+  menu().setTargets({});
   open();
   keys({vk::Down, vk::Down, vk::Down, vk::Return});
   EXPECT_EQ(current(), &menu()) << "nothing wired to return to the beginning";
@@ -255,18 +256,14 @@ TEST_F(SystemMenuTest, ReturningAsksFirstWhenTheGameCanReturnAndElseDoesNothing)
   EXPECT_EQ(current(), &menu()) << "the box closed before its action";
 }
 
-TEST_F(SystemMenuTest, RowsWithNothingToOpenKeepTheMenuAsItIs) {
+TEST_F(SystemMenuTest, ARowWithNothingToOpenKeepsTheMenuAsItIs) {
+  menu().setTargets({});
   open();
-  for (int downs = 1; downs <= 5; ++downs) {
-    if (downs == 3 || downs == 4) continue;  // the return row and the wired window-hidden view
-    SCOPED_TRACE(downs);
-    const auto before = screenNow();
-    for (int k = 0; k < downs; ++k) keys({vk::Down});
-    keys({vk::Return});
-    EXPECT_EQ(current(), &menu());
-    EXPECT_EQ(hoveredRows(menu()), std::vector<int>{});
-    EXPECT_TRUE(screenIs(*before));
-  }
+  const auto before = screenNow();
+  keys({vk::Down, vk::Down, vk::Down, vk::Down, vk::Down, vk::Return});  // "環境設定"
+  EXPECT_EQ(current(), &menu());
+  EXPECT_EQ(hoveredRows(menu()), std::vector<int>{});
+  EXPECT_TRUE(screenIs(*before));
 }
 
 TEST_F(SystemMenuTest, HidingTheWindowShowsThePictureAloneUntilSpaceThenTheMenuAgain) {

@@ -92,6 +92,7 @@ TEST_F(TitleMenuTest, StartingErasesTheButtonsAndGoesOnAfterTheTitleInstruction)
 }
 
 TEST_F(TitleMenuTest, ContinuingOpensTheLoadMenuAboveTheTitleMenu) {
+  menu().setLoadMenu(nullptr);
   choose(TitleMenuScene::kContinueRow);
   EXPECT_EQ(current(), &menu()) << "no load menu to open";
 
@@ -103,7 +104,7 @@ TEST_F(TitleMenuTest, ContinuingOpensTheLoadMenuAboveTheTitleMenu) {
   loadMenu.finish();
   EXPECT_EQ(current(), &menu());
   EXPECT_TRUE(screenIs(*shown));
-  menu().setLoadMenu(nullptr);
+  menu().setLoadMenu(&game_->loadMenuScene());
 }
 
 TEST_F(TitleMenuTest, EnteringStopsSkippingButKeepsAutomaticSkippingOn) {

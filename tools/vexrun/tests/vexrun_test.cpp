@@ -1,9 +1,12 @@
 // Runs the vexrun program on hand-made game folders and checks what it
 // prints and how it exits.
 
+#include "common/binary_io.h"
 #include "common/compiled_script_writer.h"
 #include "common/script_builder.h"
 #include "common/sjis.h"
+#include "common/system_time.h"
+#include "player/persist/settings_file.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,8 +42,15 @@ class VexrunTest : public ::testing::Test {
   VexrunTest() {
     std::string pattern = (std::filesystem::temp_directory_path() / "vexrun-XXXXXX").string();
     folder_ = mkdtemp(pattern.data());
+    temporaries_ = folder_.string() + "-tmp";
+    errors_ = folder_.string() + "-stderr.txt";
+    std::filesystem::create_directory(temporaries_);
   }
-  ~VexrunTest() override { std::filesystem::remove_all(folder_); }
+  ~VexrunTest() override {
+    std::filesystem::remove_all(folder_);
+    std::filesystem::remove_all(temporaries_);
+    std::filesystem::remove(errors_);
+  }
 
   void writeGame(const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& scripts) {
     CompiledScriptWriter writer;
@@ -54,19 +65,31 @@ class VexrunTest : public ::testing::Test {
 
   // Runs vexrun with these arguments (shell words).
   RunResult runWith(const std::string& arguments) {
-    const std::filesystem::path errors = folder_ / "stderr.txt";
-    const std::string command = std::string(VEXRUN_PATH) + " " + arguments + " 2>" + quoted(errors);
+    const std::string command =
+        "TMPDIR=" + quoted(temporaries_) + " " + VEXRUN_PATH + " " + arguments + " 2>" + quoted(errors_);
     RunResult result;
     std::FILE* pipe = popen(command.c_str(), "r");
     char buffer[4096];
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.output.append(buffer, n);
     const int raw = pclose(pipe);
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    result.errors = readFile(errors);
+    result.errors = readFile(errors_);
     return result;
   }
 
+  // Every file and folder below the game folder, with the files' bytes.
+  std::map<std::string, std::string> gameFiles() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_))
+      files[std::filesystem::relative(entry.path(), folder_).string()] =
+          entry.is_regular_file() ? readFile(entry.path()) : "a folder";
+    return files;
+  }
+
   std::filesystem::path folder_;
+  // Beside the game folder: the runs' temporary folder and standard error.
+  std::filesystem::path temporaries_;
+  std::filesystem::path errors_;
 };
 
 TEST_F(VexrunTest, PrintsEveryInstructionWithItsOperandsAndExitsZeroAtEnd) {
@@ -310,6 +333,120 @@ TEST_F(VexrunTest, ABadCommandLineOrInputFileStopsBeforePlayingWithStatus64) {
     EXPECT_EQ(result.errors.substr(0, result.errors.find('\n')), c.firstErrorLine);
     EXPECT_EQ(result.status, 64);
   }
+}
+
+// Two pages; the first message's offset is 0.
+std::vector<std::uint8_t> twoPages() {
+  ScriptBuilder builder;
+  builder.stringOp(Opcode::Message, "one");
+  builder.op(Opcode::ClickWait);
+  builder.op(Opcode::NewPage);
+  builder.stringOp(Opcode::Message, "two");
+  builder.op(Opcode::ClickWait);
+  return *builder.build(TrailingEnd::Append);
+}
+
+TEST_F(VexrunTest, WithoutWriteStateTheGameFolderIsLeftAsItWas) {
+  writeGame({{"a.txt", twoPages()}});
+  std::filesystem::create_directory(folder_ / "SaveData");
+  std::ofstream(folder_ / "SaveData" / "Yonda.dat") << "flags of an earlier play";
+  std::ofstream(folder_ / "Save_02.dat") << "a slot";
+  const auto before = gameFiles();
+
+  EXPECT_EQ(run().status, 0);
+  EXPECT_EQ(gameFiles(), before);
+  EXPECT_TRUE(std::filesystem::is_empty(temporaries_)) << "the scratch copy of the state files is gone";
+
+  std::filesystem::remove_all(folder_ / "SaveData");
+  EXPECT_EQ(run().status, 0);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "Savedata")) << "not even the save folder is made";
+}
+
+TEST_F(VexrunTest, WithWriteStateTheEndWritesTheAutomaticSaveAndTheReadFlags) {
+  writeGame({{"a.txt", twoPages()}});
+  EXPECT_EQ(runWith("--write-state " + quoted(folder_)).status, 0);
+
+  const auto autoSave = readWholeFile(folder_ / "Savedata" / "AutoSave.dat", 4096);
+  ASSERT_TRUE(autoSave);
+  std::vector<std::uint8_t> expected{9};  // the title's length
+  expected.insert(expected.end(), {'-', 'V', 'E', 'X', '-', ' ', '0', '9', '1'});
+  appendU16(expected, 0);  // script 0
+  appendU32(expected, 8);  // the second page's message: after "one" (6 bytes), click_wait and new_page
+  appendU16(expected, 2);  // the units before it: the first message and its click wait
+  expected.insert(expected.end(), {0, 0, 0});  // no pictures, no music
+  appendU32(expected, 0);                      // no CD track
+  SystemTime::ofFileLastWrite(folder_ / "game.asm")->appendTo(expected);
+  EXPECT_EQ(*autoSave, expected);
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "Savedata" / "Yonda.dat"));
+  EXPECT_EQ(readWholeFile(folder_ / "Savedata" / "system.dat", 4096), encodeSettingsFile(Settings{}))
+      << "the factory settings, confirmations on although the run answers every box itself";
+}
+
+TEST_F(VexrunTest, SettingsThatAskForConfirmationsDoNotKeepTheRunAtABox) {
+  writeGame({{"a.txt", {std::uint8_t(Opcode::MidiStop), 99}}});
+  std::filesystem::create_directory(folder_ / "Savedata");
+  Settings settings;
+  settings.confirmMessages = true;
+  const auto file = encodeSettingsFile(settings);
+  ASSERT_TRUE(file);
+  std::ofstream(folder_ / "Savedata" / "system.dat", std::ios::binary)
+      .write(reinterpret_cast<const char*>(file->data()), std::streamsize(file->size()));
+  const RunResult result = run();
+  EXPECT_EQ(result.status, 1) << result.output;
+}
+
+// The name of the first shot printed after the line that holds `after`.
+std::string shotAfter(const std::string& output, const std::string& after) {
+  const std::size_t from = output.find(after);
+  if (from == std::string::npos) return {};
+  const std::size_t shot = output.find("\nshot ", from);
+  if (shot == std::string::npos) return {};
+  const std::size_t name = shot + 6;
+  return output.substr(name, output.find('\n', name) - name);
+}
+
+TEST_F(VexrunTest, ASaveToSlotThreeAtTheSecondPageIsLoadedByTheNextRunFromTheTitle) {
+  ScriptBuilder builder;
+  builder.op(Opcode::Title);
+  for (const char* text : {"一頁", "二頁", "三頁"}) {
+    builder.stringOp(Opcode::Message, Cp932Text(text).str());
+    builder.op(Opcode::ClickWait);
+    builder.op(Opcode::NewPage);
+  }
+  writeGame({{"a.txt", *builder.build(TrailingEnd::Append)}});
+  const std::filesystem::path save = folder_ / "save.txt";
+  std::ofstream(save) << "# the title menu: start\nkey Down\nkey Return\n"
+                         "# the first page\nclick\n"
+                         "# the second: the system menu, its save row, slot 3\n"
+                         "right\nkey Down\nkey Return\nkey Down\nkey Down\nkey Down\nkey Return\n"
+                         "# out of the save menu and the system menu\nkey Escape\nkey Escape\n";
+  const std::filesystem::path load = folder_ / "load.txt";
+  std::ofstream(load) << "# the title menu: continue, then the only slot that holds a save\n"
+                         "key Down\nkey Down\nkey Return\nkey Down\nkey Return\n";
+
+  const RunResult saving = runWith("--write-state --shots " + quoted(folder_ / "saving") + " --input " + quoted(save) +
+                                   " " + quoted(folder_));
+  ASSERT_EQ(saving.status, 0) << saving.errors;
+  const std::size_t asked = saving.output.find("box \"セーブ確認\" \"3番のファイルに書き込んでもよろしいですか？\"");
+  ASSERT_NE(asked, std::string::npos) << saving.output;
+  EXPECT_NE(saving.output.find("box \"保存成功\" \"データを保存しました。\"", asked), std::string::npos);
+  ASSERT_TRUE(std::filesystem::exists(folder_ / "save_03.dat"));
+
+  const RunResult loading =
+      runWith("--shots " + quoted(folder_ / "loading") + " --input " + quoted(load) + " " + quoted(folder_));
+  ASSERT_EQ(loading.status, 0) << loading.errors;
+  const std::string loadBox = "box \"ロード確認\" \"3番のファイルを読み込んでもよろしいですか？\"";
+  ASSERT_NE(loading.output.find(loadBox), std::string::npos) << loading.output;
+  EXPECT_EQ(loading.output.find("一頁"), std::string::npos) << "the first page is not played";
+  const std::string page = "message \"二頁\"";
+  EXPECT_NE(loading.output.find(page, loading.output.find(loadBox)), std::string::npos);
+
+  const std::string savedPage = shotAfter(saving.output, page);
+  const std::string loadedPage = shotAfter(loading.output, page);
+  ASSERT_FALSE(savedPage.empty());
+  ASSERT_FALSE(loadedPage.empty());
+  EXPECT_EQ(readFile(folder_ / "saving" / savedPage), readFile(folder_ / "loading" / loadedPage))
+      << "the loaded page looks as the saved one did";
 }
 
 }  // namespace

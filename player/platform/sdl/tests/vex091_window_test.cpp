@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -213,6 +215,56 @@ TEST_F(Vex091WindowTest, PlaysTheDemoThroughSeveralPagesAndEndsOnTheExitConfirma
   std::ifstream audio(root_ / "audio.raw", std::ios::binary);
   const std::vector<char> samples((std::istreambuf_iterator<char>(audio)), std::istreambuf_iterator<char>());
   EXPECT_TRUE(std::any_of(samples.begin(), samples.end(), [](char byte) { return byte != 0; }));
+}
+
+TEST_F(Vex091WindowTest, SettingsConfirmedInTheConfigMenuSurviveAKillAndControlAtStartOpensTheSystemSettings) {
+  player_ = startPlayer();
+  ASSERT_TRUE(waitForTitleMenu()) << "no title menu";
+  click(320, kPictureTop + 343);  // 最初から始める
+  ASSERT_TRUE(waitForText()) << "no text in the message window";
+
+  // The system menu's 環境設定, then 遅い and ゴシック, and 決定.
+  xvfb_->xdotool("mousemove 630 470 click 3");
+  std::this_thread::sleep_for(500ms);
+  click(320, kPictureTop + 279);
+  std::this_thread::sleep_for(500ms);
+  const auto page = picture();
+  EXPECT_GT(pixelsOf(page, 0xE0, 0xE0, 0x00), 500) << "the settings in force in yellow";
+  click(460, kPictureTop + 181);  // 遅い
+  click(420, kPictureTop + 211);  // ゴシック
+  click(500, kPictureTop + 461);  // 決定
+  std::this_thread::sleep_for(500ms);
+  // A signal ends the player at once, without the end's own writing: the
+  // settings file was written when the page was confirmed.
+  kill(player_->pid(), SIGTERM);
+  EXPECT_EQ(player_->waitForExit(5s), 0);
+
+  // Control held while the player starts: the system settings screen.
+  xvfb_->xdotool("keydown ctrl");
+  player_ = startPlayer();
+  bool settingsScreen = false;
+  for (int attempt = 0; attempt < 30 && !settingsScreen; ++attempt) {
+    std::this_thread::sleep_for(200ms);
+    settingsScreen = pixelsOf(picture(), 0x33, 0x55, 0x55) > 640 * 480 / 2;
+  }
+  xvfb_->xdotool("keyup ctrl");
+  ASSERT_TRUE(settingsScreen) << "no system settings screen";
+  xvfb_->xdotool("mousemove 320 250 key Escape");  // leaves it: the game starts
+  ASSERT_TRUE(waitForTitleMenu()) << "no title menu after the system settings";
+
+  click(320, kPictureTop + 343);
+  std::this_thread::sleep_for(4s);  // the first message, slowly
+  xvfb_->xdotool("mousemove 630 470 click 3");
+  std::this_thread::sleep_for(500ms);
+  click(320, kPictureTop + 279);
+  std::this_thread::sleep_for(500ms);
+  const auto yellowIn = [this](std::int32_t x, std::int32_t y, std::int32_t width) {
+    return pixelsOf(xvfb_->screenshot(x, kPictureTop + y, width, 22).value_or(std::vector<std::uint8_t>{}), 0xE0, 0xE0,
+                    0x00);
+  };
+  EXPECT_GT(yellowIn(430, 170, 60), 50u) << "遅い is in force";
+  EXPECT_GT(yellowIn(370, 200, 100), 50u) << "ゴシック is in force";
+  EXPECT_EQ(yellowIn(370, 170, 50), 0u) << "普通 is not";
 }
 
 TEST_F(Vex091WindowTest, ChoosesWithTheMouseAndPagesTheBacklogWithTheWheel) {

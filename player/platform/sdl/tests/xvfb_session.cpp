@@ -1,6 +1,7 @@
 #include "player/platform/sdl/tests/xvfb_session.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -108,15 +109,41 @@ std::optional<std::string> runShell(const std::string& command) {
   return output;
 }
 
+namespace {
+
+// The display numbers to try: VEX_XVFB_DISPLAYS=FIRST-LAST if set (so that
+// runs sharing a machine keep apart), else 70 to 199.
+std::pair<int, int> displayNumbers() {
+  const char* range = std::getenv("VEX_XVFB_DISPLAYS");
+  int first = 0, last = 0;
+  if (range && std::sscanf(range, "%d-%d", &first, &last) == 2 && first >= 0 && first <= last) return {first, last};
+  return {70, 199};
+}
+
+// Whether a server holds the display: its lock file names a live process.
+// A server that was killed leaves its lock and socket behind; a new server
+// takes the number over.
+bool displayInUse(int number) {
+  std::ifstream lock("/tmp/.X" + std::to_string(number) + "-lock");
+  pid_t pid = 0;
+  if (!(lock >> pid) || pid <= 0) return false;
+  return kill(pid, 0) == 0 || errno == EPERM;
+}
+
+}  // namespace
+
 XvfbSession::XvfbSession(std::int32_t width, std::int32_t height) {
-  for (int number = 70; number < 200 && !server_; ++number) {
-    const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
+  const auto [first, last] = displayNumbers();
+  for (int number = first; number <= last && !server_; ++number) {
     const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-    if (std::filesystem::exists(lock) || std::filesystem::exists(socket)) continue;
+    if (displayInUse(number)) continue;
     display_ = ":" + std::to_string(number);
     server_.emplace(
+        // Without -noreset the server starts afresh whenever its last client
+        // goes, forgetting the keys xdotool holds down.
         std::vector<std::string>{"Xvfb", display_, "-screen", "0",
-                                 std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
+                                 std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp",
+                                 "-noreset"},
         std::map<std::string, std::string>{}, "/");
     for (int wait = 0; wait < 100 && !ready_; ++wait) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));

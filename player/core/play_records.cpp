@@ -1,0 +1,114 @@
+#include "player/core/play_records.h"
+
+#include "common/sjis.h"
+#include "player/core/game.h"
+
+namespace vex {
+
+namespace {
+
+const Cp932Text kSavedText{"データを保存しました。"};
+const Cp932Text kSavedTitle{"保存成功"};
+const Cp932Text kSaveFailedText{"データの保存に失敗しました。"};
+const Cp932Text kSaveFailedTitle{"保存失敗"};
+const Cp932Text kLoadFailedText{"データの読み込みに失敗しました。"};
+const Cp932Text kLoadFailedTitle{"ロード失敗"};
+const Cp932Text kTitleLoadFailedTitle{"読み込み失敗"};
+
+}  // namespace
+
+SaveSlots PlayRecords::slots() const { return SaveSlots(GamePath(game_.stateFolder())); }
+
+void PlayRecords::recordPageStart() { autoSaveRecord_ = game_.captureState(); }
+
+void PlayRecords::writeAutoSave() {
+  if (!game_.scriptRunner().header()) return;
+  game_.scriptRunner().saveReadFlags();
+  writeStateFile(SaveSlots::autoSaveFileName(), autoSaveRecord_);
+}
+
+void PlayRecords::recordTitle() {
+  titleRecord_ = game_.captureState();
+  writeStateFile(SaveSlots::titleFileName(), titleRecord_);
+}
+
+bool PlayRecords::writeStateFile(std::string_view name, const PlayState& record) const {
+  return slots().write(name, {record, game_.scriptRunner().fileTime()});
+}
+
+void PlayRecords::saveToSlot(int slot) {
+  const bool saved = writeStateFile(SaveSlots::slotFileName(slot), autoSaveRecord_);
+  game_.scriptRunner().saveReadFlags();
+  if (!saved) {
+    game_.messageBox().show(kSaveFailedText, kSaveFailedTitle, BoxAction::none(), BoxButtons::OkOnly, 0);
+    return;
+  }
+  // The save menu under the notice shows the slot's new date.
+  SaveMenuScene& menu = game_.saveMenuScene();
+  if (game_.currentScene() == &menu) menu.showPage();
+  game_.messageBox().show(kSavedText, kSavedTitle, BoxAction::none(), BoxButtons::OkOnly, 0);
+}
+
+void PlayRecords::loadFromSlot(int slot) {
+  if (slot == LoadMenuScene::kAutoSaveSlot)
+    load(SaveSlots::autoSaveFileName(), kLoadFailedTitle);
+  else
+    load(SaveSlots::slotFileName(slot), kLoadFailedTitle);
+}
+
+void PlayRecords::returnToTitle() { load(SaveSlots::titleFileName(), kTitleLoadFailedTitle); }
+
+void PlayRecords::load(std::string_view name, std::string_view failureTitle) {
+  const auto file = slots().read(name);
+  if (!file || !restoreState(file->state)) {
+    game_.messageBox().show(kLoadFailedText, failureTitle, BoxAction::none(), BoxButtons::OkOnly, 0);
+    return;
+  }
+  loadedRecord_ = file->state;
+  game_.loadTransitionScene().enter();
+}
+
+bool PlayRecords::restoreState(const PlayState& record) {
+  ScriptRunner& runner = game_.scriptRunner();
+  const auto& header = runner.header();
+  const auto entry = header ? header->findByPosition(record.scriptIndex) : std::nullopt;
+  if (!entry || record.position > entry->size) return false;
+  if (!runner.loadScriptByIndex(record.scriptIndex) || !runner.setPc(record.position)) return false;
+  runner.setWindowTitle(record.title);
+  runner.setUnitCounter(record.unitCounter);
+  runner.setInstantText(record.instantText);
+  ScriptImages& images = game_.images();
+  images.load(record.shownPicture);
+  images.currentPicture().copyTo(game_.imageScreen());
+  images.recordNames(true);
+  images.load(record.loadedPicture);
+  return true;
+}
+
+void PlayRecords::restoreAudio(const PlayState& record) {
+  game_.midiPlayer().play(record.midiFile);
+  game_.cdPlayer().play(record.cdTrack);
+}
+
+void PlayRecords::clearRecords() {
+  titleRecord_ = {};
+  autoSaveRecord_ = {};
+}
+
+void PlayRecords::resumeLoadedGame() {
+  game_.wavePlayer().stop();
+  game_.cdPlayer().stop();
+  game_.midiPlayer().stop();
+  restoreAudio(loadedRecord_);
+  game_.backlogScene().clear();
+  MessageWindow& window = game_.messageWindow();
+  window.clearPageText();
+  game_.imageScreen().copyTo(game_.displayScreen());
+  game_.presentAll();
+  window.init();
+  game_.choiceScene().clearItems();
+  game_.cancelSkip();
+  game_.scriptRunner().enter();
+}
+
+}  // namespace vex

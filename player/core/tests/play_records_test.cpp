@@ -1,0 +1,242 @@
+// The automatic save taken at page starts, saving it into slots, loading
+// slots back and the files all of it writes.
+
+#include "player/core/tests/play_records_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace vex::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PlayRecordsTest : public PlayRecordsFixture {
+ protected:
+  std::optional<std::vector<std::uint8_t>> fileBytes(const fs::path& relative) {
+    return readWholeFile(folder_ / relative, 4096);
+  }
+  const ShownBox& lastBox() const { return boxes_.boxes.back(); }
+};
+
+TEST_F(PlayRecordsTest, EveryPageStartTakesTheAutomaticSaveAtItsFirstMessage) {
+  ScriptBuilder builder;
+  builder.stringOp(Opcode::LoadImage, "a.bmp");
+  builder.stringOp(Opcode::Message, "one");
+  builder.op(Opcode::ClickWait);
+  builder.stringOp(Opcode::Message, "more of the same page");
+  builder.op(Opcode::ClickWait);
+  builder.op(Opcode::NewPage);
+  const std::uint32_t nextPageAt = std::uint32_t(builder.size());
+  builder.stringOp(Opcode::Message, "two");
+  builder.op(Opcode::ClickWait);
+  writeCompiled({{"start.txt", scriptOf(builder)}});
+  startQuickly();
+
+  const std::uint32_t firstPageAt = 3 + 5;  // after load_image "a.bmp"
+  EXPECT_EQ(game_->records().autoSaveRecord().position, firstPageAt);
+  EXPECT_EQ(game_->records().autoSaveRecord().loadedPicture, "a.bmp");
+  nextPage();
+  EXPECT_EQ(game_->records().autoSaveRecord().position, firstPageAt) << "the page went on";
+  nextPage();
+  EXPECT_EQ(game_->records().autoSaveRecord().position, nextPageAt);
+}
+
+TEST_F(PlayRecordsTest, AChoiceOnAFreshPageIsSavedAtItsFirstItemAndLoadingItBuildsTheWholeChoiceAgain) {
+  ScriptBuilder builder;
+  builder.stringOp(Opcode::Message, "before");
+  builder.op(Opcode::ClickWait);
+  builder.op(Opcode::NewPage);
+  const std::uint32_t choiceAt = std::uint32_t(builder.size());
+  const ScriptBuilder::Label left = builder.newLabel();
+  const ScriptBuilder::Label right = builder.newLabel();
+  builder.menuItem(left, "left");
+  builder.menuItem(right, "right");
+  builder.op(Opcode::MenuOpen);
+  builder.setLabel(left);
+  builder.setLabel(right);
+  builder.stringOp(Opcode::Message, "after");
+  builder.op(Opcode::ClickWait);
+  writeCompiled({{"start.txt", scriptOf(builder)}});
+  startQuickly();
+  nextPage();
+
+  ASSERT_EQ(game_->currentScene(), &game_->choiceScene());
+  const PlayState atTheChoice = game_->records().autoSaveRecord();
+  EXPECT_EQ(atTheChoice.position, choiceAt) << "the first item, not the second";
+  EXPECT_EQ(fileBytes("Savedata/AutoSave.dat"), fileOf(atTheChoice)) << "written when the choice is shown";
+  EXPECT_TRUE(fs::exists(folder_ / "Savedata" / "Yonda.dat"));
+
+  game_->records().loadFromSlot(0);
+  runUntilWait();
+  ASSERT_EQ(game_->currentScene(), &game_->choiceScene());
+  EXPECT_EQ(game_->choiceScene().choiceCount(), 2u) << "the items shown before the load are gone";
+}
+
+TEST_F(PlayRecordsTest, SavingToASlotWritesThePageStartAndTheReadFlagsAndSaysSo) {
+  startQuickly();
+  nextPage();
+  const PlayState secondPage = game_->records().autoSaveRecord();
+  ASSERT_EQ(secondPage.position, secondPageAt_);
+  EXPECT_EQ(secondPage.shownPicture, "b.bmp");
+  EXPECT_EQ(secondPage.midiFile, "town.mid");
+  EXPECT_EQ(secondPage.title, cp932("三頁"));
+
+  game_->records().saveToSlot(3);
+  EXPECT_EQ(fileBytes("save_03.dat"), fileOf(secondPage));
+  EXPECT_TRUE(fs::exists(folder_ / "Savedata" / "Yonda.dat"));
+  EXPECT_EQ(lastBox().title, cp932("保存成功"));
+  EXPECT_EQ(lastBox().text, cp932("データを保存しました。"));
+
+  nextPage();
+  game_->records().saveToSlot(12);
+  PlayState thirdPage = secondPage;
+  thirdPage.position = thirdPageAt_;
+  thirdPage.unitCounter = game_->records().autoSaveRecord().unitCounter;
+  thirdPage.loadedPicture = "a.bmp";
+  thirdPage.midiFile = "night.mid";
+  EXPECT_EQ(fileBytes("Savedata/save_12.dat"), fileOf(thirdPage));
+}
+
+TEST_F(PlayRecordsTest, ASlotThatCannotBeWrittenIsReportedAndLeavesNoFile) {
+  startQuickly();
+  fs::remove_all(folder_ / "Savedata");
+  std::ofstream(folder_ / "Savedata") << "a file where the save folder should be";
+  game_->records().saveToSlot(7);
+  EXPECT_EQ(lastBox().title, cp932("保存失敗"));
+  EXPECT_EQ(lastBox().text, cp932("データの保存に失敗しました。"));
+  EXPECT_TRUE(fs::is_regular_file(folder_ / "Savedata"));
+}
+
+TEST_F(PlayRecordsTest, TheEndWritesTheAutomaticSaveEvenBeforeAnyPageStarted) {
+  ScriptBuilder builder;
+  builder.stringOp(Opcode::WndTitle, "t");
+  writeCompiled({{"start.txt", scriptOf(builder)}});
+  startQuickly();
+  ASSERT_EQ(game_->exitStatus(), 0);
+  EXPECT_EQ(fileBytes("Savedata/AutoSave.dat"), fileOf(PlayState{}));
+}
+
+TEST_F(PlayRecordsTest, TheEndOfAGameThatNeverOpenedWritesNoState) {
+  fs::remove(folder_ / "game.asm");
+  startGame(false);
+  ASSERT_EQ(game_->exitStatus(), Game::kFatalExitStatus);
+  EXPECT_FALSE(fs::exists(folder_ / "Savedata" / "AutoSave.dat"));
+}
+
+TEST_F(PlayRecordsTest, LoadingASlotResumesItsPageWithItsPictureAndMusic) {
+  startQuickly();
+  game_->records().saveToSlot(3);
+  nextPage();
+  nextPage();
+  ASSERT_EQ(windowPixel(), grey(kSecondGrey));
+  ASSERT_EQ(game_->midiPlayer().fileName(), "night.mid");
+
+  game_->records().loadFromSlot(3);
+  EXPECT_TRUE(runnerIsCurrent());
+  EXPECT_EQ(runner().pc(), firstPageAt_);
+  EXPECT_EQ(runner().windowTitle(), cp932("三頁"));
+  EXPECT_EQ(windowPixel(), grey(kFirstGrey));
+  EXPECT_EQ(game_->midiPlayer().fileName(), "town.mid");
+  EXPECT_TRUE(game_->messageWindow().pageText().empty());
+  EXPECT_EQ(game_->records().loadedRecord().position, firstPageAt_);
+
+  runUntilWait();
+  EXPECT_TRUE(waitsForAClick());
+  EXPECT_EQ(game_->messageWindow().pageText().view(), cp932("一頁目。"));
+}
+
+TEST_F(PlayRecordsTest, APictureLoadedButNotShownComesBackLoadedBehindTheShownOne) {
+  startQuickly();
+  nextPage();
+  nextPage();
+  game_->records().saveToSlot(5);
+  game_->records().loadFromSlot(5);
+  EXPECT_EQ(windowPixel(), grey(kSecondGrey));
+  EXPECT_EQ(game_->images().shownPictureName(), "b.bmp");
+  EXPECT_EQ(game_->images().currentPicture().name(), "a.bmp");
+}
+
+TEST_F(PlayRecordsTest, TheAutomaticSaveIsSlotZero) {
+  startQuickly();
+  nextPage();
+  game_->records().writeAutoSave();
+  nextPage();
+  game_->records().loadFromSlot(0);
+  EXPECT_EQ(runner().pc(), secondPageAt_);
+}
+
+TEST_F(PlayRecordsTest, AFileThatCannotBeLoadedIsReportedAndChangesNothing) {
+  startQuickly();
+  nextPage();
+  PlayState beyondTheScript = game_->records().autoSaveRecord();
+  beyondTheScript.position = runner().scriptSize() + 1;
+  PlayState noSuchScript = game_->records().autoSaveRecord();
+  noSuchScript.scriptIndex = 1;
+  const std::vector<std::vector<std::uint8_t>> files{{1, 2, 3}, fileOf(beyondTheScript), fileOf(noSuchScript)};
+  const std::uint32_t pc = runner().pc();
+  for (const auto& bytes : files) {
+    writeFile("save_01.dat", bytes);
+    game_->records().loadFromSlot(1);
+    EXPECT_EQ(lastBox().title, cp932("ロード失敗"));
+    EXPECT_EQ(lastBox().text, cp932("データの読み込みに失敗しました。"));
+    EXPECT_TRUE(waitsForAClick());
+    EXPECT_EQ(runner().pc(), pc);
+  }
+  game_->records().returnToTitle();
+  EXPECT_EQ(lastBox().title, cp932("読み込み失敗"));
+}
+
+TEST_F(PlayRecordsTest, TheTitleInstructionWritesTheTitleStateThatTheSystemMenuReturnsTo) {
+  ScriptBuilder builder;
+  builder.stringOp(Opcode::LoadImage, "a.bmp");
+  builder.op(Opcode::ShowImage);
+  const std::uint32_t titleAt = std::uint32_t(builder.size());
+  builder.op(Opcode::Title);
+  builder.stringOp(Opcode::LoadImage, "b.bmp");
+  builder.op(Opcode::ShowImage);
+  builder.stringOp(Opcode::Message, "story");
+  builder.op(Opcode::ClickWait);
+  writeCompiled({{"start.txt", scriptOf(builder)}});
+  startQuickly();
+  const auto pointAt = [&](const MenuItem& item) {
+    headless_.moveMouse({item.area.x + item.area.width / 2, item.area.y + item.area.height / 2});
+  };
+
+  ASSERT_EQ(game_->currentScene(), &game_->titleMenuScene());
+  const PlayState title = game_->records().titleRecord();
+  EXPECT_EQ(title.position, titleAt);
+  EXPECT_EQ(title.shownPicture, "a.bmp");
+  EXPECT_EQ(fileBytes("Savedata/Title.dat"), fileOf(title));
+  pointAt(game_->titleMenuScene().item(TitleMenuScene::kStartRow));
+  headless_.leftClick();
+  runUntilWait();
+  ASSERT_TRUE(waitsForAClick());
+  ASSERT_EQ(windowPixel(), grey(kSecondGrey));
+
+  headless_.rightClick();
+  runUntilWait();
+  const MenuItem& returnRow = game_->systemMenuScene().item(3);
+  ASSERT_EQ(returnRow.command, SystemMenuScene::ReturnToTitle);
+  pointAt(returnRow);
+  headless_.leftClick();
+  runUntilWait();
+  EXPECT_EQ(game_->currentScene(), &game_->titleMenuScene());
+  EXPECT_EQ(runner().pc(), titleAt + 1);
+  EXPECT_EQ(windowPixel(), grey(kFirstGrey));
+}
+
+TEST_F(PlayRecordsTest, TheNextStartRemovesTemporariesOfKilledWritesBesideTheGameAndInTheSaveFolder) {
+  fs::create_directory(folder_ / "Savedata");
+  writeFile(".save_02.dat.k1LLed", {1});
+  writeFile("Savedata/.save_50.dat.k1LLed", {1});
+  writeFile("Savedata/.AutoSave.dat.k1LLed", {1});
+  startQuickly();
+  EXPECT_FALSE(fs::exists(folder_ / ".save_02.dat.k1LLed"));
+  EXPECT_FALSE(fs::exists(folder_ / "Savedata" / ".save_50.dat.k1LLed"));
+  EXPECT_FALSE(fs::exists(folder_ / "Savedata" / ".AutoSave.dat.k1LLed"));
+}
+
+}  // namespace
+}  // namespace vex::testing

@@ -1,0 +1,32 @@
+#pragma once
+
+// A temporary folder that stands in for a game folder as the place of the
+// player's own files: it starts with copies of the game's save folder and of
+// the slot files beside the game, so that a run reads what the player would
+// read, and whatever the run writes goes with the folder when it is
+// destroyed.
+
+#include <filesystem>
+#include <optional>
+#include <utility>
+
+namespace vex {
+
+class ScratchStateFolder {
+ public:
+  // nullopt when the folder cannot be made or the files cannot be copied.
+  static std::optional<ScratchStateFolder> copyOf(const std::filesystem::path& gameFolder);
+
+  ScratchStateFolder(ScratchStateFolder&& other) noexcept : path_(std::exchange(other.path_, {})) {}
+  ScratchStateFolder& operator=(ScratchStateFolder&&) = delete;
+  ~ScratchStateFolder();
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  explicit ScratchStateFolder(std::filesystem::path path) : path_(std::move(path)) {}
+
+  std::filesystem::path path_;
+};
+
+}  // namespace vex
