@@ -58,10 +58,10 @@ class DemoTest : public ::testing::Test {
     ASSERT_EQ(compiled_.status, 0) << "sclm2: " << compiled_.err;
   }
 
-  static ProgramResult vexrun(std::vector<std::string> options) {
+  static ProgramResult vexrun(std::vector<std::string> options, const fs::path& game = game_) {
     options.insert(options.begin(), "vexrun");
     options.push_back(".");
-    return runProgram({options, game_, {}});
+    return runProgram({options, game, {}});
   }
 
   static inline fs::path game_;
@@ -107,6 +107,40 @@ TEST_F(DemoTest, BothBranchesOfTheChoicePlayToTheEndAndMeetOnTheHill) {
     EXPECT_NE(played.out.find("scene2.txt 0 load_image \"hill.bmp\"", chosen), std::string::npos);
     EXPECT_TRUE(played.out.ends_with(" end\n")) << played.out.substr(played.out.size() - 200);
   }
+}
+
+// The choice is the place to save: a first run saves there to slot 1
+// through the system menu and takes the wood; the next starts from the
+// title's 途中から始める, loads the slot, finds the choice again without
+// the pages before it, and takes the river.
+TEST_F(DemoTest, AChoiceSavedToSlotOneIsLoadedFromTheTitleToWalkTheOtherWay) {
+  const fs::path game = game_.parent_path() / "saved";
+  fs::copy(game_, game, fs::copy_options::recursive);
+  std::string save = "# the title menu: 最初から始める\nkey Down\nkey Return\n# the pages before the choice\n";
+  for (int page = 0; page < 14; ++page) save += "click\n";
+  save +=
+      "# at the choice: the system menu, 保存する, slot 1, and back to the choice\n"
+      "right\nkey Down\nkey Return\nkey Down\nkey Return\nkey Escape\nkey Escape\nchoose 1\n";
+  std::ofstream(game / "save.in") << save;
+  std::ofstream(game / "load.in") << "# the title menu: 途中から始める, then the one slot that holds a save\n"
+                                     "key Down\nkey Down\nkey Return\nkey Down\nkey Return\nchoose 2\n";
+
+  const ProgramResult saving = vexrun({"--write-state", "--input", "save.in"}, game);
+  EXPECT_EQ(saving.status, 0) << saving.err;
+  const std::size_t saved = saving.out.find("box \"保存成功\" \"データを保存しました。\"\nchoice 1 \"林を抜ける近道\"");
+  ASSERT_NE(saved, std::string::npos) << saving.out;
+  ASSERT_TRUE(fs::exists(game / "save_01.dat"));
+
+  const ProgramResult loading = vexrun({"--input", "load.in"}, game);
+  EXPECT_EQ(loading.status, 0) << loading.err;
+  const std::size_t loaded = loading.out.find("box \"ロード確認\" \"1番のファイルを読み込んでもよろしいですか？\"");
+  ASSERT_NE(loaded, std::string::npos) << loading.out;
+  EXPECT_EQ(loading.out.find("八月の終わり"), std::string::npos) << "the pages before the choice are not played";
+  const std::size_t question = loading.out.find("message \"丘へ行く道は二つある。どちらを行こう。\"", loaded);
+  const std::size_t chosen = loading.out.find("choice 2 \"川沿いの道\"", question);
+  ASSERT_NE(chosen, std::string::npos) << loading.out;
+  EXPECT_NE(loading.out.find("load_image \"river.bmp\"", chosen), std::string::npos);
+  EXPECT_TRUE(loading.out.ends_with(" end\n"));
 }
 
 // The demo shows every instruction of the language at least once.
