@@ -78,8 +78,10 @@ void ChoiceScene::onCommand(std::int32_t, int row) {
 
 void ChoiceScene::clearItems() {
   items().clear();
-  enableSkipButtons(true);
   count_ = 0;
+  // A message window off the screen has no bar to draw: its buttons are made
+  // afresh, all enabled, when it shows again.
+  if (window_.isShown()) enableSkipButtons(true);
 }
 
 void ChoiceScene::eraseRows() {

@@ -40,7 +40,8 @@ class ChoiceScene : public MenuScene, public ChoicePrompt {
   void addItem(std::string_view caption, std::int32_t command, std::uint32_t target);
 
   // Forgets the items and the rows, which are not drawn; the bar's buttons
-  // work again.  A loaded game starts without a choice.
+  // work again, and are drawn so if the message window shows.  A loaded game
+  // starts without a choice.
   void clearItems();
 
   // Shows the rows under the page's text, or finishes at once without items.

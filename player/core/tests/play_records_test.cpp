@@ -225,6 +225,11 @@ TEST_F(PlayRecordsTest, TheTitleInstructionWritesTheTitleStateThatTheSystemMenuR
   EXPECT_EQ(game_->currentScene(), &game_->titleMenuScene());
   EXPECT_EQ(runner().pc(), titleAt + 1);
   EXPECT_EQ(windowPixel(), grey(kFirstGrey));
+  // Below the title menu's rows nothing of the page is left: no quick button bar.
+  std::size_t pagePixels = 0;
+  for (std::int32_t y = 400; y < 480; ++y)
+    for (std::int32_t x = 0; x < 640; ++x) pagePixels += headless_.window().pixel(x, y) != grey(kFirstGrey);
+  EXPECT_EQ(pagePixels, 0u);
 }
 
 TEST_F(PlayRecordsTest, TheNextStartRemovesTemporariesOfKilledWritesBesideTheGameAndInTheSaveFolder) {
