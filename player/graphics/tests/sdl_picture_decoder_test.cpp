@@ -105,6 +105,16 @@ TEST(SdlPictureDecoder, RefusesDataThatIsNoPictureItReads) {
   EXPECT_FALSE(decoder.decode(test::pngHeaderFile(2, 2), count));
 }
 
+// SDL2_image's PNG reader ignores a short read and parsed the chunk a cut
+// file ends in again and again, for ever.
+TEST(SdlPictureDecoder, PngCutInsideAChunkIsRefusedAtOnce) {
+  Bytes file = test::pngHeaderFile(4, 4);
+  file.resize(33);  // the signature and IHDR
+  file.insert(file.end(), {0, 0, 0, 6, 't', 'R', 'N', 'S', 0, 1});
+  PixelBuffer picture;
+  EXPECT_FALSE(decodeInto(file, picture));
+}
+
 TEST(SdlPictureDecoder, LoaderShowsDecodedPicturesRightSideUp) {
   SdlPictureDecoder decoder;
   ImageLoader loader(GamePath(VEX_TEST_DATA_DIR), decoder);

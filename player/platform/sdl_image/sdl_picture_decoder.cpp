@@ -1,6 +1,7 @@
 #include "player/platform/sdl_image/sdl_picture_decoder.h"
 
 #include "player/platform/sdl_image/picture_header.h"
+#include "player/platform/sdl_image/zero_padded_stream.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -36,12 +37,9 @@ SDL_Surface* loadAs(PictureFormat format, SDL_RWops* stream) {
 }
 
 SurfacePtr loadFromMemory(PictureFormat format, std::span<const std::uint8_t> encoded) {
-  if (encoded.size() > std::size_t(INT32_MAX)) return nullptr;
-  SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), int(encoded.size()));
-  if (!stream) return nullptr;
-  SurfacePtr loaded(loadAs(format, stream));
-  SDL_RWclose(stream);
-  return loaded;
+  const ZeroPaddedStream stream(encoded);
+  if (!stream.get()) return nullptr;
+  return SurfacePtr(loadAs(format, stream.get()));
 }
 
 // Draws the picture onto the black memory, which also resolves palettes,
