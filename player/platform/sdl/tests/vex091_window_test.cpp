@@ -1,5 +1,6 @@
 // The player on a real (virtual) screen: vex091 plays the demo game under
-// Xvfb, driven with xdotool and looked at through screenshots.
+// Xvfb, with no window manager and under openbox, driven with xdotool and
+// looked at through screenshots.
 
 #include "player/platform/sdl/tests/xvfb_session.h"
 
@@ -8,20 +9,27 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <ostream>
 #include <thread>
 
 namespace vex::testing {
+
+// How test names show the parameter; found by argument-dependent lookup.
+void PrintTo(WindowManager windowManager, std::ostream* out) {
+  *out << (windowManager == WindowManager::None ? "no window manager" : "openbox");
+}
+
 namespace {
 
 using namespace std::chrono_literals;
 
 namespace fs = std::filesystem;
 
-// The picture's place on the screen: the window sits at (0, 0) without a
-// window manager, the menu bar takes its first 20 rows.
-constexpr std::int32_t kPictureTop = 20;
+// The menu bar takes the window's first 20 rows, above the picture.
+constexpr std::int32_t kMenuBarHeight = 20;
 // The menu bar's face colour.
 const std::optional<std::vector<std::uint8_t>> kBarFace{{0xF0, 0xF0, 0xF0}};
+const std::optional<std::vector<std::uint8_t>> kBlack{{0, 0, 0}};
 
 fs::path binaryFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 fs::path sourceRoot() { return fs::weakly_canonical(fs::path(VEX_TEST_DATA_DIR) / "../../../../.."); }
@@ -39,10 +47,12 @@ std::size_t textPixels(const std::vector<std::uint8_t>& rgb) {
   return std::size_t(std::count(mask.begin(), mask.end(), true));
 }
 
-class Vex091WindowTest : public ::testing::Test {
+class Vex091WindowTest : public ::testing::TestWithParam<WindowManager> {
  protected:
   void SetUp() override {
-    if (!onPath({"Xvfb", "xdotool", "import", "python3"})) GTEST_SKIP() << "needs Xvfb, xdotool, imagemagick, python3";
+    if (!onPath({"Xvfb", "xdotool", "xwininfo", "xprop", "import", "python3"}))
+      GTEST_SKIP() << "needs Xvfb, xdotool, x11-utils, imagemagick, python3";
+    if (GetParam() == WindowManager::Openbox && !onPath({"openbox"})) GTEST_SKIP() << "needs openbox";
     if (!fs::exists(binaryFolder() / "vex091") || !fs::exists(binaryFolder() / "sclm2"))
       GTEST_SKIP() << "needs vex091 and sclm2 built beside the tests";
     std::string pattern = (fs::temp_directory_path() / "vex-window-XXXXXX").string();
@@ -54,7 +64,7 @@ class Vex091WindowTest : public ::testing::Test {
         runShell("python3 '" + (sourceRoot() / "examples" / "make_assets.py").string() + "' '" + game_.string() + "'"));
     ASSERT_TRUE(runShell("cd '" + game_.string() + "' && '" + (binaryFolder() / "sclm2").string() +
                          "' -o script start.txt scene2.txt"));
-    xvfb_.emplace(1024, 768);
+    xvfb_.emplace(1024, 768, GetParam());
     ASSERT_TRUE(xvfb_->ready());
   }
 
@@ -78,8 +88,17 @@ class Vex091WindowTest : public ::testing::Test {
         game_);
   }
 
+  // Where the picture's top-left pixel is on the screen: below the menu
+  // bar of the window, wherever the window manager put it.
+  bool findPicture() {
+    const auto origin = xvfb_->windowOrigin(player_->pid());
+    if (!origin) return false;
+    picture_ = {origin->x, origin->y + kMenuBarHeight};
+    return true;
+  }
+
   std::vector<std::uint8_t> textArea() const {
-    return xvfb_->screenshot(25, kPictureTop + 25, 590, 150).value_or(std::vector<std::uint8_t>{});
+    return xvfb_->screenshot(picture_.x + 25, picture_.y + 25, 590, 150).value_or(std::vector<std::uint8_t>{});
   }
   std::vector<bool> text() const { return textMask(textArea()); }
 
@@ -96,8 +115,10 @@ class Vex091WindowTest : public ::testing::Test {
     return false;
   }
 
+  // A click at a place of the window: (0, 0) is the picture's top left,
+  // the menu bar lies above it.
   void click(std::int32_t x, std::int32_t y) const {
-    xvfb_->xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+    xvfb_->xdotool("mousemove " + std::to_string(picture_.x + x) + " " + std::to_string(picture_.y + y) + " click 1");
   }
 
   bool readFlagsWritten() const {
@@ -114,12 +135,23 @@ class Vex091WindowTest : public ::testing::Test {
   fs::path game_;
   std::optional<XvfbSession> xvfb_;
   std::unique_ptr<ChildProcess> player_;
+  ScreenPoint picture_;
 };
 
-TEST_F(Vex091WindowTest, PlaysTheDemoThroughSeveralPagesAndEndsOnTheExitConfirmation) {
+TEST_P(Vex091WindowTest, PlaysTheDemoThroughSeveralPagesAndEndsOnTheExitConfirmation) {
+  // The pointer away from the window: without a window manager the keyboard
+  // would follow it, unless the player takes the focus itself.
+  xvfb_->xdotool("mousemove 1000 750");
   player_ = startPlayer();
   ASSERT_TRUE(player_->started());
+  for (int attempt = 0; attempt < 50 && !findPicture(); ++attempt) std::this_thread::sleep_for(100ms);
+  const ScreenPoint windowed = picture_;
   ASSERT_TRUE(waitForText()) << "no text in the message window";
+  const auto welcome = text();
+  xvfb_->xdotool("key Return");  // as a click: the next page
+  std::this_thread::sleep_for(1500ms);
+  ASSERT_TRUE(waitForText());
+  EXPECT_NE(text(), welcome) << "the first key, before any click, reaches the player";
   const auto firstPage = text();
 
   const auto second = startPlayer();
@@ -132,29 +164,34 @@ TEST_F(Vex091WindowTest, PlaysTheDemoThroughSeveralPagesAndEndsOnTheExitConfirma
   EXPECT_LT((player_->cpuTime() - before).count(), 200) << "ms of CPU in 2 s of waiting";
 
   // Full screen on a 1024 × 768 screen that lists no 640 × 480 mode: the
-  // picture scaled by 1.6, the bar only at the top edge; and back.
+  // picture scaled by 1.6 fills the screen exactly, the bar only at the top
+  // edge; and back to the window's place.
   xvfb_->xdotool("key F1");
   std::this_thread::sleep_for(800ms);
+  EXPECT_EQ(xvfb_->windowOrigin(player_->pid()), (ScreenPoint{0, 0}));
   EXPECT_GT(textPixels(xvfb_->screenshot(40, 40, 944, 240).value_or(std::vector<std::uint8_t>{})), 100);
   EXPECT_NE(xvfb_->screenshot(500, 5, 1, 1), kBarFace) << "the bar is hidden";
+  EXPECT_NE(xvfb_->screenshot(500, 760, 1, 1), kBlack) << "the picture reaches the bottom edge";
   xvfb_->xdotool("mousemove 500 0");
   std::this_thread::sleep_for(300ms);
   EXPECT_EQ(xvfb_->screenshot(500, 5, 1, 1), kBarFace) << "the pointer at the top shows the bar";
   xvfb_->xdotool("mousemove 500 400");
   xvfb_->xdotool("key F1");
   std::this_thread::sleep_for(800ms);
+  ASSERT_TRUE(findPicture());
+  EXPECT_EQ(picture_, windowed) << "the window is back in its place";
   EXPECT_EQ(text(), firstPage) << "back in the window, the text is where it was";
 
   for (int page = 0; page < 5; ++page) {
-    click(320, kPictureTop + 300);
+    click(320, 300);
     std::this_thread::sleep_for(1500ms);
   }
   EXPECT_TRUE(waitForText());
   EXPECT_NE(text(), firstPage) << "the clicks moved on to later text";
 
-  click(20, 10);  // ゲーム(G)
+  click(20, 10 - kMenuBarHeight);  // ゲーム(G)
   std::this_thread::sleep_for(300ms);
-  click(40, 30);  // 終了する(X): the exit confirmation
+  click(40, 30 - kMenuBarHeight);  // 終了する(X): the exit confirmation
   std::this_thread::sleep_for(500ms);
   EXPECT_FALSE(player_->waitForExit(0ms)) << "closing asks first";
   xvfb_->xdotool("key Down");  // highlights は　い
@@ -167,6 +204,12 @@ TEST_F(Vex091WindowTest, PlaysTheDemoThroughSeveralPagesAndEndsOnTheExitConfirma
   const std::vector<char> samples((std::istreambuf_iterator<char>(audio)), std::istreambuf_iterator<char>());
   EXPECT_TRUE(std::any_of(samples.begin(), samples.end(), [](char byte) { return byte != 0; }));
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, Vex091WindowTest,
+                         ::testing::Values(WindowManager::None, WindowManager::Openbox),
+                         [](const ::testing::TestParamInfo<WindowManager>& info) {
+                           return info.param == WindowManager::None ? "NoWindowManager" : "Openbox";
+                         });
 
 }  // namespace
 }  // namespace vex::testing

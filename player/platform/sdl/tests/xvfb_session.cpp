@@ -108,7 +108,7 @@ std::optional<std::string> runShell(const std::string& command) {
   return output;
 }
 
-XvfbSession::XvfbSession(std::int32_t width, std::int32_t height) {
+XvfbSession::XvfbSession(std::int32_t width, std::int32_t height, WindowManager windowManager) {
   for (int number = 70; number < 200 && !server_; ++number) {
     const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
     const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
@@ -125,6 +125,37 @@ XvfbSession::XvfbSession(std::int32_t width, std::int32_t height) {
     }
     if (!ready_) server_.reset();
   }
+  if (ready_ && windowManager == WindowManager::Openbox) ready_ = startWindowManager();
+}
+
+bool XvfbSession::startWindowManager() {
+  windowManager_.emplace(std::vector<std::string>{"openbox", "--sm-disable"},
+                         std::map<std::string, std::string>{{"DISPLAY", display_}}, "/");
+  // Running once it has named its check window on the root window.
+  for (int wait = 0; wait < 100; ++wait) {
+    const auto check = runShell("DISPLAY=" + display_ + " xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null");
+    if (check && check->find("window id") != std::string::npos) return true;
+    if (windowManager_->waitForExit(std::chrono::milliseconds(50))) return false;
+  }
+  return false;
+}
+
+std::optional<ScreenPoint> XvfbSession::windowOrigin(pid_t process) const {
+  const auto window = runShell("DISPLAY=" + display_ + " xdotool search --onlyvisible --pid " +
+                               std::to_string(process) + " 2>/dev/null");
+  if (!window || window->empty()) return std::nullopt;
+  const std::string id = window->substr(0, window->find('\n'));
+  const auto info = runShell("DISPLAY=" + display_ + " xwininfo -id " + id + " 2>/dev/null");
+  if (!info) return std::nullopt;
+  const auto valueAfter = [&](const std::string& label) -> std::optional<std::int32_t> {
+    const auto at = info->find(label);
+    if (at == std::string::npos) return std::nullopt;
+    return std::int32_t(std::stol(info->substr(at + label.size())));
+  };
+  const auto x = valueAfter("Absolute upper-left X:");
+  const auto y = valueAfter("Absolute upper-left Y:");
+  if (!x || !y) return std::nullopt;
+  return ScreenPoint{*x, *y};
 }
 
 bool XvfbSession::xdotool(const std::string& arguments) const {
