@@ -51,6 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const vex::SystemTime time = vex::fuzz::kReadFlagsTime;
   flags.adoptFlagsFrom(flagsFile, time);
   flags.adoptFlagsFrom(flags.encodeFile(time), time);
+  // An empty table (no scripts) moves no counter.
+  if (flags.empty()) return 0;
   for (std::uint16_t script = 0; script <= units.size() && script < 0xFFFF; ++script) {
     std::uint16_t counter = 0;
     while (counter <= flags.unitsOf(script)) {
