@@ -1,7 +1,7 @@
 // Picture kernels on the 640 x 480 display: screen-effect steps against a
 // plain copy of the frame (the memory bound), and CP4 decoding. Each step
 // benchmark reports "vs_copy", its time divided by that of a frame copy
-// (aim: 3 at most for a blended step).
+// (aim: 2.5 at most for a blended step).
 
 #include "player/graphics/cp4_reader.h"
 #include "player/graphics/crossfade_transition.h"
@@ -91,6 +91,14 @@ BENCHMARK(CrossfadeStep)->UseManualTime();
 BENCHMARK(FadeInStep)->UseManualTime();
 BENCHMARK(FadeOutStep)->UseManualTime();
 BENCHMARK(SimpleStep)->UseManualTime();
+
+// A tint toward a colour that is not grey, which mixes each channel apart
+// (the message window's panel is tinted so once per picture change).
+void ColourTint(benchmark::State& state) {
+  Screens screens;
+  runAgainstCopy(state, [&] { screens.display.tintRect(0, 0, kWidth, kHeight, 0x804020, 127); });
+}
+BENCHMARK(ColourTint)->UseManualTime();
 
 // A CP4 file of a smooth picture, compressed greedily with references to the
 // byte, the pixel and the row before, as a real encoder would find them.

@@ -48,8 +48,8 @@ void typeCharacter(benchmark::State& state, int antialias, int antialiasMethod) 
   headless.window().setKeepPixels(false);
   Game game(headless.platform(), folder.path());
   game.start();
-  game.setAntialias(antialias != 0);
-  game.context().antialiasMethod = antialiasMethod;
+  game.changeSettings([&](Settings& s) { s.antialias = antialias != 0; });
+  game.changeSettings([&](Settings& s) { s.antialiasMethod = AntialiasMethod(antialiasMethod); });
   game.messageWindow().rebuild();
 
   // Four lines of full-width text: a page is typed and started again.
@@ -60,7 +60,7 @@ void typeCharacter(benchmark::State& state, int antialias, int antialiasMethod) 
   for (auto _ : state) {
     state.PauseTiming();
     game.messageWindow().newPage();
-    game.textScene().start(&game.context(), page.view());
+    game.textScene().start(page.view());
     headless.window().clearPresented();
     state.ResumeTiming();
     while (game.currentScene() == &game.textScene()) game.dispatch(tick);

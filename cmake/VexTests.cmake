@@ -17,6 +17,7 @@ function(vex_add_tests name folder)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${name} PRIVATE VEX_TEST_DATA_DIR="${folder}/tests/data")
+  target_compile_definitions(${name} PRIVATE VEX_TEST_DATA_DIR="${folder}/tests/data"
+                                             VEX_TEST_GOLDEN_DIR="${folder}/tests/golden")
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -11,6 +11,10 @@
 namespace vex {
 namespace {
 
+constexpr std::string_view kTemporaryPrefix = ".";
+// mkostemp replaces the six Xs with letters and digits.
+constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+
 bool fits(std::size_t bufferSize, std::size_t offset, std::size_t width) {
   return offset <= bufferSize && bufferSize - offset >= width;
 }
@@ -147,9 +151,10 @@ std::optional<std::vector<std::uint8_t>> readFileRange(const std::filesystem::pa
 bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   std::string temporary = folder.string();
-  temporary += "/.";
+  temporary += '/';
+  temporary += kTemporaryPrefix;
   temporary += path.filename().string();
-  temporary += ".XXXXXX";
+  temporary += kTemporarySuffix;
   FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
   if (fd.get() < 0) return false;
   const bool written =
@@ -160,6 +165,17 @@ bool writeFileAtomically(const std::filesystem::path& path, std::span<const std:
   }
   syncFolder(folder);
   return true;
+}
+
+std::optional<std::string_view> atomicWriteTarget(std::string_view fileName) {
+  if (fileName.size() <= kTemporaryPrefix.size() + kTemporarySuffix.size()) return std::nullopt;
+  if (!fileName.starts_with(kTemporaryPrefix)) return std::nullopt;
+  const std::string_view suffix = fileName.substr(fileName.size() - kTemporarySuffix.size());
+  const auto isLetterOrDigit = [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  };
+  if (suffix.front() != '.' || !std::all_of(suffix.begin() + 1, suffix.end(), isLetterOrDigit)) return std::nullopt;
+  return fileName.substr(kTemporaryPrefix.size(), fileName.size() - kTemporaryPrefix.size() - kTemporarySuffix.size());
 }
 
 }  // namespace vex

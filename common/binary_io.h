@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace vex {
@@ -32,5 +33,10 @@ std::optional<std::vector<std::uint8_t>> readFileRange(const std::filesystem::pa
 // over `path`.  Any failure returns false and leaves an existing file as it
 // was.
 bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+// The temporary file of writing "NAME" is ".NAME.XXXXXX", six letters or
+// digits at the end; a process killed while writing leaves it behind.  The
+// name of the file such a temporary was to replace; nullopt for any other
+// name.
+std::optional<std::string_view> atomicWriteTarget(std::string_view fileName);
 
 }  // namespace vex

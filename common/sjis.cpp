@@ -44,6 +44,19 @@ class Converter {
   iconv_t descriptor_;
 };
 
+// The JIS-Roman character of a one-byte character that differs from ASCII;
+// null for the others.
+const char* jisRomanOf(char byte) {
+  switch (byte) {
+    case '\x5C':
+      return "¥";
+    case '\x7E':
+      return "‾";
+    default:
+      return nullptr;
+  }
+}
+
 }  // namespace
 
 std::size_t characterLength(std::string_view text, std::size_t position) {
@@ -81,6 +94,23 @@ std::optional<std::string> cp932ToUtf8(std::string_view cp932) {
 std::optional<std::string> utf8ToCp932(std::string_view utf8) {
   thread_local const Converter converter("CP932", "UTF-8");
   return converter.convert(utf8);
+}
+
+std::optional<std::string> cp932ToUtf8JisRoman(std::string_view cp932) {
+  std::string utf8;
+  std::size_t runStart = 0;  // the bytes iconv is left to convert start here
+  for (std::size_t at = 0; at < cp932.size(); at = nextCharacter(cp932, at)) {
+    const char* roman = characterLength(cp932, at) == 1 ? jisRomanOf(cp932[at]) : nullptr;
+    if (!roman) continue;
+    const auto run = cp932ToUtf8(cp932.substr(runStart, at - runStart));
+    if (!run) return std::nullopt;
+    utf8 += *run;
+    utf8 += roman;
+    runStart = at + 1;
+  }
+  const auto rest = cp932ToUtf8(cp932.substr(runStart));
+  if (!rest) return std::nullopt;
+  return utf8 + *rest;
 }
 
 Cp932Text::Cp932Text(std::string_view utf8) {

@@ -35,6 +35,12 @@ std::optional<std::string> utf8ToCp932(std::string_view utf8);
 // CP932 bytes as UTF-8 for the screen or the terminal; a byte or character
 // with no UTF-8 form becomes '?', so a stray byte never hides the rest.
 std::string cp932ToUtf8Lossy(std::string_view cp932);
+// Text as a Japanese reader sees it drawn: the one-byte half is JIS-Roman, so
+// 0x5C is the yen sign (U+00A5) and 0x7E the overline (U+203E) instead of the
+// backslash and the tilde that iconv gives; trail bytes of double-byte
+// characters are not touched.  For glyphs and the window title, never for
+// file names, where 0x5C separates folders.
+std::optional<std::string> cp932ToUtf8JisRoman(std::string_view cp932);
 
 // One of the system's own texts, written in the source as UTF-8 and held as
 // CP932 bytes, converted once on construction:

@@ -4,6 +4,7 @@
     examples/make_assets.py GAME_FOLDER
 
 writes into GAME_FOLDER:
+  title.bmp           the 640 x 480 title picture: the name over a night sky, dark below for the buttons
   sky.bmp, room.bmp   640 x 480 24-bit pictures (a sky over hills, a room at night)
   chime.wav           a bell, 22050 Hz mono
   theme.mid           a short looping tune, General MIDI
@@ -50,6 +51,46 @@ def sky(x, y):
     colour = mix((90, 150, 230), (200, 225, 250), y / 340.0)
     glow = max(0.0, 1.0 - (sun - 45) / 120.0)
     return mix(colour, (255, 240, 200), glow * 0.6)
+
+
+# The name on the title picture in block letters, 5 x 7 cells each.
+LETTERS = {
+    "V": ["X...X", "X...X", "X...X", "X...X", ".X.X.", ".X.X.", "..X.."],
+    "E": ["XXXXX", "X....", "X....", "XXXX.", "X....", "X....", "XXXXX"],
+    "X": ["X...X", "X...X", ".X.X.", "..X..", ".X.X.", "X...X", "X...X"],
+    "-": [".....", ".....", ".....", "XXXXX", ".....", ".....", "....."],
+    "0": [".XXX.", "X...X", "X..XX", "X.X.X", "XX..X", "X...X", ".XXX."],
+    "9": [".XXX.", "X...X", "X...X", ".XXXX", "....X", "...X.", ".XX.."],
+    "1": ["..X..", ".XX..", "..X..", "..X..", "..X..", "..X..", ".XXX."],
+}
+NAME = "VEX-091"
+CELL = 10
+NAME_LEFT = (WIDTH - (len(NAME) * 6 - 1) * CELL) // 2
+NAME_TOP = 90
+
+
+def in_name(x, y):
+    column, row = (x - NAME_LEFT) // CELL, (y - NAME_TOP) // CELL
+    if x < NAME_LEFT or y < NAME_TOP or row >= 7:
+        return False
+    letter, offset = divmod(column, 6)
+    return letter < len(NAME) and offset < 5 and LETTERS[NAME[letter]][row][offset] == "X"
+
+
+def title(x, y):
+    if in_name(x, y):
+        return mix((255, 230, 150), (230, 160, 60), ((y - NAME_TOP) % CELL) / CELL)
+    if in_name(x - 4, y - 4):
+        return (20, 10, 40)  # the letters' shadow
+    moon = math.hypot(x - 520, y - 60)
+    if moon < 28:
+        return (250, 245, 220)
+    star = ((x * 2654435761) ^ (y * 40503)) % 997 == 0 and y < 280
+    if star:
+        return (230, 230, 255)
+    halo = max(0.0, 1.0 - (moon - 28) / 90.0) * 0.35
+    colour = mix((30, 20, 70), (8, 8, 24), min(1.0, y / 300.0))
+    return mix(colour, (200, 200, 230), halo)
 
 
 def room(x, y):
@@ -145,6 +186,7 @@ def main():
         sys.exit(__doc__)
     folder = pathlib.Path(sys.argv[1])
     (folder / "cd").mkdir(parents=True, exist_ok=True)
+    write_bmp(folder / "title.bmp", title)
     write_bmp(folder / "sky.bmp", sky)
     write_bmp(folder / "room.bmp", room)
     write_wave(folder / "chime.wav", *chime())

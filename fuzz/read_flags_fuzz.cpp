@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vex::ReadFlags flags = vex::ReadFlags::build(units);
   const vex::SystemTime time = vex::fuzz::kReadFlagsTime;
   flags.adoptFlagsFrom(flagsFile, time);
-  flags.adoptFlagsFrom(flags.encodeFile(time), time);
+  flags.adoptFlagsFrom(flags.fileRecord(time), time);
   // An empty table (no scripts) moves no counter.
   if (flags.empty()) return 0;
   for (std::uint16_t script = 0; script <= units.size() && script < 0xFFFF; ++script) {

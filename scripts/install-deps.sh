@@ -5,13 +5,13 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libx11-dev
+  libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev
   libfreetype-dev libfontconfig-dev
   fonts-ipafont-mincho fonts-ipafont-gothic
   timgm6mb-soundfont
   qt6-base-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb openbox xdotool x11-apps x11-utils imagemagick
+  xvfb openbox xdotool x11-apps x11-utils imagemagick libx11-dev
   clang libclang-rt-14-dev
   python3
 )

@@ -117,5 +117,13 @@ TEST_F(AtomicWrite, ReportsFoldersThatCannotTakeTheFile) {
   EXPECT_EQ(entryCount(), 1u);
 }
 
+TEST(AtomicWriteTarget, NamesTheFileATemporaryWasToReplace) {
+  EXPECT_EQ(atomicWriteTarget(".Yonda.dat.a1B2c3"), "Yonda.dat");
+  EXPECT_EQ(atomicWriteTarget("..x.Q9q9Q9"), ".x");
+  for (const char* other : {"Yonda.dat", ".Yonda.dat", ".Yonda.dat.a1B2c", ".Yonda.dat.a1B2c-", "x.dat.a1B2c3",
+                            "..a1B2c3", ".Yonda.dat_a1B2c3"})
+    EXPECT_EQ(atomicWriteTarget(other), std::nullopt) << other;
+}
+
 }  // namespace
 }  // namespace vex

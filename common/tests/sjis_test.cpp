@@ -83,6 +83,28 @@ TEST(Sjis, LossyConversionMarksOnlyTheBytesWithoutAUtf8Form) {
   EXPECT_EQ(cp932ToUtf8Lossy("a\xA0z"), "a?z");
 }
 
+TEST(Sjis, DrawnTextReadsTheOneByteHalfAsJisRoman) {
+  struct Case {
+    const char* what;
+    std::string cp932;
+    std::optional<std::string> utf8;
+  };
+  const std::vector<Case> cases{
+      {"yen sign", "\x5c", "¥"},
+      {"overline", "~", "‾"},
+      {"among ASCII", "C:\x5cgame~1", "C:¥game‾1"},
+      {"beside double-byte characters", "\x5c\x82\xa0~", "¥あ‾"},
+      {"trail byte 0x5C", "\x83\x5c\x95\x5c", "ソ表"},
+      {"trail byte 0x7E", "\x81\x7e", "×"},
+      {"other ASCII", "a/|{}", "a/|{}"},
+      {"empty", "", ""},
+      {"lone lead byte", "\x5c\x82", std::nullopt},
+      {"invalid byte", "~\x80", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(cp932ToUtf8JisRoman(c.cp932), c.utf8) << c.what;
+  EXPECT_EQ(cp932ToUtf8("savedata\x5c~a"), "savedata\\~a") << "file names keep the backslash and tilde";
+}
+
 TEST(Cp932Text, HoldsTheConvertedBytesWithATerminator) {
   static const Cp932Text kScriptError{"スクリプトエラー"};
   EXPECT_EQ(kScriptError.size(), 16u);

@@ -2,6 +2,7 @@
 #include "common/compiled_script_writer.h"
 #include "fuzz/fuzz_inputs.h"
 #include "fuzz/seeds/corpus_seeds.h"
+#include "player/persist/read_flags_file.h"
 #include "player/script/read_flags.h"
 #include "tools/sclm/script_translator.h"
 
@@ -34,7 +35,7 @@ std::vector<DemoScript> demoScripts(const std::filesystem::path& sourceRoot) {
 Bytes readFlagsInput(const Bytes& compiled, const std::vector<DemoScript>& scripts) {
   std::vector<ReadFlags::ScriptUnits> units;
   for (const DemoScript& script : scripts) units.push_back(ReadFlags::countScript(script.script));
-  const Bytes file = ReadFlags::build(units).encodeFile(kReadFlagsTime);
+  const Bytes file = encodeReadFlagsFile(ReadFlags::build(units).fileRecord(kReadFlagsTime)).value_or(Bytes{});
   Bytes input;
   appendU16(input, std::uint16_t(compiled.size()));
   input.insert(input.end(), compiled.begin(), compiled.end());

@@ -5,19 +5,19 @@
 #include "player/audio/end_of_play.h"
 #include "player/audio/silent_media_backend.h"
 #include "player/core/full_screen_advice.h"
+#include "player/core/menu_check_marks.h"
 #include "player/core/menu_commands.h"
+#include "player/platform/clock.h"
 #include "player/platform/display.h"
 #include "player/platform/input_state.h"
 #include "player/platform/message_queue.h"
 #include "player/platform/picture_decoder.h"
 #include "player/platform/window.h"
-#include "player/script/skip_decision.h"
 
 namespace vex {
 
 namespace {
 
-const Cp932Text kForcedEndTitle{"強制終了"};
 const Cp932Text kInvalidSceneText{"不正な行動が設定されました。ゲームを終了します。"};
 const Cp932Text kDisplayScreenFailedText{"表示用画面の作成に失敗しました。"};
 const Cp932Text kImageScreenFailedText{"画像用画面の作成に失敗しました。"};
@@ -55,36 +55,42 @@ Game::Game(const Platform& platform, std::filesystem::path gameFolder)
       wavePlayer_(mediaOrSilence(platform.media)),
       cdPlayer_(mediaOrSilence(platform.media)),
       midiPlayer_(mediaOrSilence(platform.media)),
-      imageLoader_(GamePath(gameFolder_), decoderOrNone(platform.pictureDecoder)) {}
+      images_(GamePath(gameFolder_), decoderOrNone(platform.pictureDecoder)),
+      scriptRunner_(*this, {messageWindow_, textScene_, clickWaitScene_, waitScene_, imageShowScene_, titleMenuScene_,
+                            images_, wavePlayer_, midiPlayer_, cdPlayer_}),
+      inputHandler_(*this, *platform.input, *platform.window, windowMode_,
+                    {[this] { toggleFullScreen(); }, [this](std::uint16_t id) { runMenuCommand(*this, id); }}) {
+  wireMenus();
+}
+
+void Game::wireMenus() {
+  clickWaitScene_.setSystemMenu(&systemMenuScene_);
+  SystemMenuTargets systemMenuTargets;
+  systemMenuTargets.windowHidden = &windowHiddenScene_;
+  systemMenuScene_.setTargets(std::move(systemMenuTargets));
+}
 
 void Game::start() {
-  context_.game = this;
-  context_.window = platform_.window;
   enterIdleScene();
   windowMode_.init(kWidth, kHeight);
-  checkMenuItem(menu_id::Window, true);
-  checkMenuItem(menu_id::FullScreen, false);
-  skipState_ = 0;
-  setMessageSpeed(36);
-  setScreenEffects(true);
-  setAntialias(false);
-  setHideMessages(false);
-  setContinueAfterChoice(false);
-  setAutoSkipRead(false);
+  menu_.setChecked(menu_id::Window, true);
+  menu_.setChecked(menu_id::FullScreen, false);
+  skipState_ = SkipState::Off;
+  applyCheckMarks(settings_, menu_);
   createSaveFolder(gameFolder_);
-  imageLoader_.setImageCacheSize(context_.imageCacheSize);
-  recordImageNames(false);
+  images_.loader().setImageCacheSize(settings_.imageCacheSize);
+  images_.recordNames(false);
   tickTimer_.setWindow(platform_.messages);
   if (!createScreens()) return;
-  messageWindow_.init(&context_);
-  if (!scriptRunner_.begin(&context_)) return;
+  messageWindow_.init();
+  if (!scriptRunner_.begin()) return;
   adviseFullScreen();
 }
 
 void Game::enterIdleScene() {
-  idleScene_.enter(&context_);
+  idleScene_.enter();
   currentScene_ = &idleScene_;
-  idleScene_.enter(&context_);
+  idleScene_.enter();
 }
 
 bool Game::createScreens() {
@@ -112,13 +118,16 @@ void Game::dispatch(const Message& message) {
       scene.onClose();
       return;
     case MessageType::ActivateApp:
-      pauseScene_.activationChanged(message.first != 0, &context_);
+      pauseScene_.activationChanged(message.first != 0);
       return;
     case MessageType::KeyDown:
       scene.onKeyDown(message.first, at.x, at.y);
       return;
     case MessageType::KeyUp:
       inputHandler_.keyReleased(message.first);
+      return;
+    case MessageType::SysKeyDown:
+      inputHandler_.systemKeyPressed(message.first, (message.second & kKeyRepeated) != 0);
       return;
     case MessageType::Command:
       runMenuCommand(*this, std::uint16_t(message.first & 0xFFFF));
@@ -165,7 +174,7 @@ void Game::dispatch(const Message& message) {
 void Game::shutdown() {
   if (exitStatus_) return;
   scriptRunner_.saveReadFlags();
-  context_.pauseWhenInactive = 0;
+  settings_.pauseWhenInactive = false;
   windowTimer_.stop();
   tickTimer_.stop();
   exitStatus_ = fatalBoxShown_ ? kFatalExitStatus : 0;
@@ -179,27 +188,22 @@ void Game::setCurrentScene(Scene* scene) {
   currentScene_ = scene;
 }
 
-void Game::recordImageNames(bool keep) {
-  if (keep)
-    shownPictureName_ = currentPicture_.name();
-  else
-    shownPictureName_.clear();
+BoxAction Game::endGameAction() {
+  return BoxAction::keepingBox([this] { shutdown(); });
 }
-
-bool Game::skipDecision() { return decideSkip(*this); }
-
-std::string_view Game::forcedEndTitle() { return kForcedEndTitle; }
 
 void Game::showFatalBox(std::string_view text, std::string_view title) {
   // Set before showing: with confirmations off the box ends the game inside show.
   const bool earlier = fatalBoxShown_;
   fatalBoxShown_ = true;
-  if (!messageBox_.show(&context_, text, title, BoxAction::ExitGame, BoxButtons::OkOnly, 0)) fatalBoxShown_ = earlier;
+  if (!messageBox_.show(text, title, endGameAction(), BoxButtons::OkOnly, 0)) fatalBoxShown_ = earlier;
 }
 
 void Game::confirmExit() {
-  messageBox_.show(&context_, kConfirmExitText, kConfirmExitTitle, BoxAction::ExitGame, BoxButtons::YesNo, 0);
+  messageBox_.show(kConfirmExitText, kConfirmExitTitle, endGameAction(), BoxButtons::YesNo, 0);
 }
+
+void Game::setWindowTitle(std::string_view title) { platform_.window->setTitle(title); }
 
 void Game::present(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
   if (displayScreen_.isEmpty()) return;
@@ -209,70 +213,49 @@ void Game::present(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t 
 }
 
 int Game::refreshPointer() {
-  const Point at = cursor();
-  inputHandler_.mouseMoved(packPosition(at.x, at.y));
+  inputHandler_.reportCursor();
   return 1;
 }
 
 void Game::flushInput() {
-  if (skipState_ != 0) return;
+  if (skipState_ != SkipState::Off) return;
   platform_.messages->removeRange(kFirstKeyboardMessage, kLastKeyboardMessage);
   platform_.messages->removeRange(kFirstMouseMessage, kLastMouseMessage);
 }
 
 int Game::cancelSkip() {
-  setAutoSkipRead(false);
+  // At the title, automatic skipping stays switched on for the game that follows.
+  if (currentScene_ == &titleMenuScene_)
+    skipState_ = SkipState::Off;
+  else
+    stopAutomaticSkipping();
   return 1;
 }
 
-void Game::setAutoSkipRead(bool on) {
-  autoSkipRead_ = on ? 1 : 0;
-  if (!on) skipState_ = 0;
-  checkMenuItem(menu_id::AutoSkipRead, on);
+void Game::stopAutomaticSkipping() {
+  changeSettings([](Settings& settings) { settings.autoSkipRead = false; });
+  skipState_ = SkipState::Off;
 }
 
-void Game::setMessageSpeed(std::uint8_t msPerCharacter) {
-  checkMenuItem(menu_id::SpeedSlow, false);
-  checkMenuItem(menu_id::SpeedNormal, false);
-  checkMenuItem(menu_id::SpeedFast, false);
-  checkMenuItem(menu_id::SpeedNoWait, false);
-  switch (msPerCharacter) {
-    case 0:
-      checkMenuItem(menu_id::SpeedNoWait, true);
-      break;
-    case 12:
-      checkMenuItem(menu_id::SpeedFast, true);
-      break;
-    case 36:
-      checkMenuItem(menu_id::SpeedNormal, true);
-      break;
-    case 96:
-      checkMenuItem(menu_id::SpeedSlow, true);
-      break;
-    default:
-      break;
-  }
-  messageSpeed_ = msPerCharacter;
+void Game::setSettings(const Settings& settings) {
+  settings_ = settings;
+  applyCheckMarks(settings_, menu_);
 }
 
-void Game::setAntialias(bool on) {
-  antialias_ = on ? 1 : 0;
-  checkMenuItem(menu_id::Antialias, on);
-}
-
-void Game::setScreenEffects(bool on) {
-  screenEffects_ = on ? 1 : 0;
-  checkMenuItem(menu_id::ScreenEffects, on);
-}
-
-void Game::setHideMessages(bool on) {
-  hideMessages_ = on ? 1 : 0;
-  checkMenuItem(menu_id::HideMessages, on);
-}
-
-void Game::setContinueAfterChoice(bool on) {
-  continueAfterChoice_ = on ? 1 : 0;
-  checkMenuItem(menu_id::ContinueAfterChoice, on);
+PlayState Game::captureState() const {
+  PlayState state;
+  state.title = scriptRunner_.windowTitle();
+  state.scriptIndex = scriptRunner_.scriptIndex();
+  state.position = scriptRunner_.pc();
+  state.unitCounter = scriptRunner_.unitCounter();
+  state.loadedPicture = images_.currentPicture().name();
+  state.shownPicture = images_.shownPictureName();
+  state.midiFile = midiPlayer_.fileName();
+  state.cdTrack = cdPlayer_.track();
+  state.instantText = scriptRunner_.instantText();
+  state.pageText = messageWindow_.pageText().view();
+  state.skipState = skipState_;
+  return state;
 }
 
 void Game::toggleFullScreen() {
@@ -284,10 +267,13 @@ void Game::adviseFullScreen() {
   if (windowMode_.fullScreen() || !platform_.display) return;
   const std::string_view text = FullScreenAdvice::textFor(platform_.display->desktopMode(), kWidth, kHeight);
   if (text.empty()) return;
-  messageBox_.show(&context_, text, FullScreenAdvice::title(), BoxAction::SwitchToFullScreen, BoxButtons::YesNo, 1);
+  messageBox_.show(text, FullScreenAdvice::title(), BoxAction::afterClosing([this] { toggleFullScreen(); }),
+                   BoxButtons::YesNo, 1);
 }
 
 bool Game::isKeyDown(std::uint32_t virtualKey) const { return platform_.input->isKeyDown(virtualKey); }
+
+std::uint32_t Game::now() const { return platform_.clock->milliseconds(); }
 
 Point Game::cursor() const { return platform_.input->cursorPosition(); }
 

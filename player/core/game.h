@@ -1,9 +1,9 @@
 #pragma once
 
 // The one main object of the player.  It owns every scene, both screen
-// buffers, the timers and the in-memory settings for the whole run; the
-// message loop hands every message to dispatch(), which turns it into
-// exactly one call on the current scene.
+// buffers, the timers and the in-memory settings for the whole run, and is
+// the host of every scene; the message loop hands every message to
+// dispatch(), which turns it into exactly one call on the current scene.
 
 #include "player/audio/cd_player.h"
 #include "player/audio/midi_player.h"
@@ -11,14 +11,13 @@
 #include "player/core/input_handler.h"
 #include "player/core/menu_model.h"
 #include "player/core/pause_scene.h"
-#include "player/core/scene.h"
-#include "player/core/scene_context.h"
 #include "player/core/tick_timer.h"
 #include "player/core/window_mode.h"
-#include "player/graphics/image_loader.h"
-#include "player/graphics/image_record.h"
 #include "player/graphics/pixel_buffer.h"
+#include "player/graphics/script_images.h"
 #include "player/graphics/surface.h"
+#include "player/host/scene.h"
+#include "player/host/scene_host.h"
 #include "player/message/click_wait_scene.h"
 #include "player/message/message_window.h"
 #include "player/message/text_scene.h"
@@ -29,7 +28,13 @@
 #include "player/script/image_show_scene.h"
 #include "player/script/script_runner.h"
 #include "player/script/wait_scene.h"
+#include "player/state/play_state.h"
+#include "player/state/settings.h"
+#include "player/state/skip_state.h"
 #include "player/ui/message_box_scene.h"
+#include "player/ui/system_menu_scene.h"
+#include "player/ui/title_menu_scene.h"
+#include "player/ui/window_hidden_scene.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -39,7 +44,7 @@
 
 namespace vex {
 
-class Game {
+class Game final : public SceneHost {
  public:
   static constexpr std::int32_t kWidth = 640;
   static constexpr std::int32_t kHeight = 480;
@@ -52,7 +57,7 @@ class Game {
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
   // The sounds end in this order: the wave, the music, then the CD drive closes.
-  ~Game() {
+  ~Game() override {
     wavePlayer_.stop();
     midiPlayer_.stop();
     cdPlayer_.close();
@@ -67,59 +72,55 @@ class Game {
   void dispatch(const Message& message);
   // Ends the game with its exit status; the message loop stops.
   void shutdown();
+  void endGame() override { shutdown(); }
   // Set once the game has ended: 0, or kFatalExitStatus after a fatal box.
   std::optional<int> exitStatus() const { return exitStatus_; }
 
-  // Makes the scene current.  A null scene instead opens the fatal box and
-  // leaves the current scene as it is.
-  void setCurrentScene(Scene* scene);
-  Scene* currentScene() const { return currentScene_; }
+  // The scene host.  The fatal box's only button ends the game; the window
+  // timer has the id kWindowTimerId.
+  Scene* currentScene() const override { return currentScene_; }
+  void setCurrentScene(Scene* scene) override;
+  std::pair<std::int32_t, std::int32_t> screenSize() const override { return {kWidth, kHeight}; }
+  Surface& displayScreen() override { return displayScreen_; }
+  PixelBuffer& imageScreen() override { return imageScreen_; }
+  void present(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) override;
+  std::uint32_t startWindowTimer(std::uint32_t periodMs) override;
+  void stopWindowTimer() override;
+  void pauseWindowTimer() override;
+  std::uint32_t resumeWindowTimer() override;
+  TimerId startTickTimer(std::uint32_t periodMs) override { return tickTimer_.start(periodMs); }
+  void stopTickTimer() override { tickTimer_.stop(); }
+  void pauseTickTimer() override { tickTimer_.pause(); }
+  TimerId resumeTickTimer() override { return tickTimer_.resume(); }
+  bool isKeyDown(std::uint32_t virtualKey) const override;
+  int refreshPointer() override;
+  void flushInput() override;
+  int cancelSkip() override;
+  std::uint32_t now() const override;
+  const Settings& settings() const override { return settings_; }
+  void setSettings(const Settings& settings) override;
+  SkipState skipState() const override { return skipState_; }
+  void setSkipState(SkipState state) override { skipState_ = state; }
+  const std::filesystem::path& gameFolder() const override { return gameFolder_; }
+  const SystemTime& compiledScriptTime() const override { return scriptRunner_.fileTime(); }
+  void setWindowTitle(std::string_view title) override;
+  using SceneHost::showFatalBox;
+  void showFatalBox(std::string_view text, std::string_view title) override;
+  void confirmExit() override;
 
-  // Opens the player's message box with the title "強制終了"; its only button
-  // ends the game.  Texts are Shift-JIS.
-  void showFatalBox(std::string_view text) { showFatalBox(text, forcedEndTitle()); }
-  // The same with another title (script errors).
-  void showFatalBox(std::string_view text, std::string_view title);
-  static std::string_view forcedEndTitle();
-  void confirmExit();
-
-  std::pair<std::int32_t, std::int32_t> screenSize() const { return {kWidth, kHeight}; }
-  Surface& displayScreen() { return displayScreen_; }
-  PixelBuffer& imageScreen() { return imageScreen_; }
-  // Copies a rectangle of the display screen to the same place in the window.
-  void present(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h);
-  void presentAll() { present(0, 0, kWidth, kHeight); }
-
-  // The mouse-move handling with the cursor where it is now.  Returns 1.
-  int refreshPointer();
-  // Unless skipping: drops queued keyboard, then mouse messages.
-  void flushInput();
-  // Stops skipping and switches automatic skipping of read text off.
-  int cancelSkip();
-  bool isKeyDown(std::uint32_t virtualKey) const;
-
-  // The window timer (id kWindowTimerId): one running at a time.
-  std::uint32_t startWindowTimer(std::uint32_t periodMs);
-  void stopWindowTimer();
-  // Stops it but keeps the period for resumeWindowTimer.
-  void pauseWindowTimer();
-  std::uint32_t resumeWindowTimer();
   std::uint32_t windowTimerPeriod() const { return windowTimerPeriod_; }
   bool isWindowTimerRunning() const { return windowTimerId_ != 0; }
-
-  TimerId startTickTimer(std::uint32_t periodMs) { return tickTimer_.start(periodMs); }
-  void stopTickTimer() { tickTimer_.stop(); }
-  void pauseTickTimer() { tickTimer_.pause(); }
-  TimerId resumeTickTimer() { return tickTimer_.resume(); }
   TickTimer& tickTimer() { return tickTimer_; }
 
   const Platform& platform() const { return platform_; }
-  const std::filesystem::path& gameFolder() const { return gameFolder_; }
-  SceneContext& context() { return context_; }
   Scene& idleScene() { return idleScene_; }
   PauseScene& pauseScene() { return pauseScene_; }
   ScriptRunner& scriptRunner() { return scriptRunner_; }
   MessageBoxScene& messageBox() { return messageBox_; }
+  SystemMenuScene& systemMenuScene() { return systemMenuScene_; }
+  TitleMenuScene& titleMenuScene() { return titleMenuScene_; }
+  // The message and choice scenes and the quick button bar enter it too.
+  WindowHiddenScene& windowHiddenScene() { return windowHiddenScene_; }
   MessageWindow& messageWindow() { return messageWindow_; }
   TextScene& textScene() { return textScene_; }
   ClickWaitScene& clickWaitScene() { return clickWaitScene_; }
@@ -129,39 +130,14 @@ class Game {
   MidiPlayer& midiPlayer() { return midiPlayer_; }
   CdPlayer& cdPlayer() { return cdPlayer_; }
 
-  // Loads the named picture (Shift-JIS) as the current picture; a name that
-  // cannot be loaded gives a black picture of the display size.
-  void loadImage(std::string_view name) { imageLoader_.loadImage(name, currentPicture_); }
-  ImageRecord& currentPicture() { return currentPicture_; }
-  ImageLoader& imageLoader() { return imageLoader_; }
-  // keep: the current picture's name becomes the shown picture's, for
-  // saving; otherwise the shown picture's name is emptied.
-  void recordImageNames(bool keep);
-  const std::string& shownPictureName() const { return shownPictureName_; }
+  ScriptImages& images() { return images_; }
 
-  // Counts the read unit that starts now and tells whether to pass it.
-  bool skipDecision();
+  // Switches automatic skipping of read text off, which also stops skipping.
+  void stopAutomaticSkipping();
+  // Where the game stands now: the script's place, the pictures, the music
+  // and the page, for saving, restarting and returning to the title.
+  PlayState captureState() const;
 
-  std::uint8_t messageSpeed() const { return messageSpeed_; }
-  std::int32_t antialias() const { return antialias_; }
-  std::int32_t screenEffects() const { return screenEffects_; }
-  std::int32_t skipState() const { return skipState_; }
-  void setSkipState(std::int32_t state) { skipState_ = state; }
-  std::int32_t hideMessages() const { return hideMessages_; }
-  std::int32_t continueAfterChoice() const { return continueAfterChoice_; }
-  std::int32_t autoSkipRead() const { return autoSkipRead_; }
-  // Off also stops skipping.
-  void setAutoSkipRead(bool on);
-
-  // The menu-bar settings: each stores the value and sets its check mark.
-  // Speeds other than 0, 12, 36 and 96 leave all four speed items unchecked.
-  void setMessageSpeed(std::uint8_t msPerCharacter);
-  void setAntialias(bool on);
-  void setScreenEffects(bool on);
-  void setHideMessages(bool on);
-  void setContinueAfterChoice(bool on);
-  // Checks or unchecks a menu item, also while the bar is hidden.
-  void checkMenuItem(std::uint16_t id, bool checked) { menu_.setChecked(id, checked); }
   MenuModel& menu() { return menu_; }
 
   WindowMode& windowMode() { return windowMode_; }
@@ -177,9 +153,13 @@ class Game {
   void setSystemSettingsScene(Scene* scene) { systemSettingsScene_ = scene; }
 
  private:
+  // What the menus open: the scenes each one enters and the actions its boxes take.
+  void wireMenus();
   void enterIdleScene();
   bool createScreens();
   Point cursor() const;
+  // The fatal box's and the exit question's first button.
+  BoxAction endGameAction();
 
   Platform platform_;
   std::filesystem::path gameFolder_;
@@ -192,30 +172,26 @@ class Game {
   std::uint32_t windowTimerPeriod_ = 0;
   TickTimer tickTimer_;
   Scene* currentScene_ = nullptr;
-  Scene idleScene_;
-  ClickWaitScene clickWaitScene_;
-  PauseScene pauseScene_;
-  ImageShowScene imageShowScene_;
-  WaitScene waitScene_;
-  TextScene textScene_;
-  ScriptRunner scriptRunner_;
-  MessageBoxScene messageBox_;
   WavePlayer wavePlayer_;
   CdPlayer cdPlayer_;
   MidiPlayer midiPlayer_;
-  MessageWindow messageWindow_;
-  std::uint8_t messageSpeed_ = 36;
-  std::int32_t antialias_ = 0;
-  std::int32_t screenEffects_ = 1;
-  std::int32_t skipState_ = 0;
-  std::int32_t hideMessages_ = 0;
-  std::int32_t continueAfterChoice_ = 0;
-  std::int32_t autoSkipRead_ = 0;
-  SceneContext context_;
-  ImageLoader imageLoader_;
-  ImageRecord currentPicture_;
-  std::string shownPictureName_;
-  InputHandler inputHandler_{*this};
+  MessageWindow messageWindow_{*this};
+  ScriptImages images_;
+  // The runner comes before the scenes that it enters, which are given it.
+  ScriptRunner scriptRunner_;
+  Scene idleScene_{*this};
+  ClickWaitScene clickWaitScene_{*this, messageWindow_, scriptRunner_};
+  PauseScene pauseScene_{*this};
+  ImageShowScene imageShowScene_{*this, scriptRunner_};
+  WaitScene waitScene_{*this, scriptRunner_};
+  TextScene textScene_{*this, messageWindow_, scriptRunner_};
+  MessageBoxScene messageBox_{*this};
+  SystemMenuScene systemMenuScene_{*this, messageBox_};
+  TitleMenuScene titleMenuScene_{*this, scriptRunner_};
+  WindowHiddenScene windowHiddenScene_{*this};
+  Settings settings_;
+  SkipState skipState_ = SkipState::Off;
+  InputHandler inputHandler_;
   Scene* systemSettingsScene_ = nullptr;
   bool fatalBoxShown_ = false;
   std::optional<int> exitStatus_;

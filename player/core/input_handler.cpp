@@ -1,8 +1,11 @@
 #include "player/core/input_handler.h"
 
-#include "player/core/game.h"
-#include "player/core/menu_commands.h"
+#include "player/core/menu_model.h"
+#include "player/core/window_mode.h"
+#include "player/host/scene.h"
+#include "player/host/scene_host.h"
 #include "player/platform/input_state.h"
+#include "player/platform/message.h"
 #include "player/platform/virtual_key.h"
 #include "player/platform/window.h"
 
@@ -32,34 +35,34 @@ Axis axisOf(std::uint32_t value) {
 }  // namespace
 
 void InputHandler::keyReleased(std::uint32_t virtualKey) {
-  Scene* scene = game_.currentScene();
+  Scene* scene = host_.currentScene();
   if (!scene) return;
-  const Point at = game_.platform().input->cursorPosition();
+  const Point at = input_.cursorPosition();
   switch (virtualKey) {
     case vk::Return:
       scene->onLeftClick(at.x, at.y);
       return;
     case vk::F1:
-      game_.toggleFullScreen();
+      commands_.switchScreenMode();
       return;
     case vk::F2:
-      startSkipping(2);
+      startSkipping(SkipState::ReadOnly);
       return;
     case vk::F3:
     case vk::Subtract:
-      startSkipping(3);
+      startSkipping(SkipState::Hidden);
       return;
     case vk::Multiply:
-      if (!pc98Keyboard_) startSkipping(2);
+      if (!pc98Keyboard_) startSkipping(SkipState::ReadOnly);
       return;
     case vk::Divide:
-      if (!pc98Keyboard_) game_.toggleFullScreen();
+      if (!pc98Keyboard_) commands_.switchScreenMode();
       return;
     case vk::End:
-      if (pc98Keyboard_) startSkipping(2);
+      if (pc98Keyboard_) startSkipping(SkipState::ReadOnly);
       return;
     case vk::Home:
-      if (pc98Keyboard_) game_.toggleFullScreen();
+      if (pc98Keyboard_) commands_.switchScreenMode();
       return;
     case vk::Delete:
     case vk::Numpad5:
@@ -71,27 +74,32 @@ void InputHandler::keyReleased(std::uint32_t virtualKey) {
   }
 }
 
-void InputHandler::startSkipping(std::int32_t state) {
-  game_.setSkipState(state);
-  const Point at = game_.platform().input->cursorPosition();
-  if (Scene* scene = game_.currentScene()) scene->onKeyDown(vk::Control, at.x, at.y);
+void InputHandler::systemKeyPressed(std::uint32_t virtualKey, bool repeated) {
+  if (virtualKey != vk::Return || repeated) return;
+  commands_.menuCommand(input_.isKeyDown(vk::Shift) ? menu_id::Restart : menu_id::ToggleWindowMode);
+}
+
+void InputHandler::startSkipping(SkipState state) {
+  host_.setSkipState(state);
+  const Point at = input_.cursorPosition();
+  if (Scene* scene = host_.currentScene()) scene->onKeyDown(vk::Control, at.x, at.y);
 }
 
 void InputHandler::mouseMoved(std::uint32_t position) {
-  game_.windowMode().pointerMoved(highSigned(position));
-  if (Scene* scene = game_.currentScene()) scene->onMouseMove(position);
+  windowMode_.pointerMoved(highSigned(position));
+  if (Scene* scene = host_.currentScene()) scene->onMouseMove(position);
 }
 
 void InputHandler::joystickButtonsReleased(std::uint32_t buttons) {
-  const Point at = game_.platform().input->cursorPosition();
+  const Point at = input_.cursorPosition();
   if (buttons & kButton1Changed) {
-    if (Scene* scene = game_.currentScene()) scene->onLeftClick(at.x, at.y);
+    if (Scene* scene = host_.currentScene()) scene->onLeftClick(at.x, at.y);
   }
   if (buttons & kButton2Changed) {
-    if (Scene* scene = game_.currentScene()) scene->onRightClick(at.x, at.y);
+    if (Scene* scene = host_.currentScene()) scene->onRightClick(at.x, at.y);
   }
   if (buttons & kButton3Changed) keyReleased(vk::Space);
-  if (buttons & kButton4Changed) runMenuCommand(game_, menu_id::SkipToChoice);
+  if (buttons & kButton4Changed) commands_.menuCommand(menu_id::SkipToChoice);
 }
 
 void InputHandler::joystickMoved(std::uint32_t position) {
@@ -120,13 +128,17 @@ void InputHandler::moveAxis(std::uint32_t value, std::uint32_t lessKey, std::uin
 }
 
 void InputHandler::parkPointer() {
-  InputState& input = *game_.platform().input;
-  const Rect window = game_.platform().window->bounds();
-  const Point at = input.cursorPosition();
+  const Rect window = window_.bounds();
+  const Point at = input_.cursorPosition();
   const bool onWindow = at.x >= window.x && at.y >= window.y && at.x <= window.right() && at.y <= window.bottom();
   if (!onWindow) return;
-  input.setCursorPosition({window.right() - 1, window.bottom() - 1});
-  game_.refreshPointer();
+  input_.setCursorPosition({window.right() - 1, window.bottom() - 1});
+  reportCursor();
+}
+
+void InputHandler::reportCursor() {
+  const Point at = input_.cursorPosition();
+  mouseMoved(packPosition(at.x, at.y));
 }
 
 }  // namespace vex

@@ -21,51 +21,59 @@ void tellSkipping(Game& game) {
   if (Scene* scene = game.currentScene()) scene->onKeyDown(vk::Control, 0, 0);
 }
 
+void toggle(Game& game, bool Settings::*setting) {
+  game.changeSettings([setting](Settings& settings) { settings.*setting = !(settings.*setting); });
+}
+
+void setSpeed(Game& game, MessageSpeed speed) {
+  game.changeSettings([speed](Settings& settings) { settings.messageSpeed = speed; });
+}
+
 void toggleAutoSkipRead(Game& game) {
-  if (game.autoSkipRead()) {
-    game.setAutoSkipRead(false);
+  if (game.settings().autoSkipRead) {
+    game.stopAutomaticSkipping();
     return;
   }
-  game.setAutoSkipRead(true);
-  game.context().skipUnread = 0;
-  game.checkMenuItem(menu_id::SkipUnread, false);
+  game.changeSettings([](Settings& settings) {
+    settings.autoSkipRead = true;
+    settings.skipUnread = false;
+  });
 }
 
 void toggleSkipUnread(Game& game) {
-  SceneContext& context = game.context();
-  context.skipUnread = context.skipUnread ? 0 : 1;
-  game.checkMenuItem(menu_id::SkipUnread, context.skipUnread != 0);
-  if (context.skipUnread) game.setAutoSkipRead(false);
+  toggle(game, &Settings::skipUnread);
+  if (game.settings().skipUnread) game.stopAutomaticSkipping();
 }
 
 void askRestart(Game& game) {
   if (game.currentScene() == game.systemSettingsScene()) return;
-  game.messageBox().show(&game.context(), kRestartText, kRestartTitle, BoxAction::RestartGame, BoxButtons::YesNo, 0);
+  // Restarting is not built yet: "は　い" only closes the box.
+  game.messageBox().show(kRestartText, kRestartTitle, BoxAction::none(), BoxButtons::YesNo, 0);
 }
 
 // The commands that only change a setting; true if `id` was one.
 bool changeSetting(Game& game, std::uint16_t id) {
   switch (id) {
     case menu_id::SpeedFast:
-      game.setMessageSpeed(12);
+      setSpeed(game, MessageSpeed::Fast);
       return true;
     case menu_id::SpeedNormal:
-      game.setMessageSpeed(36);
+      setSpeed(game, MessageSpeed::Normal);
       return true;
     case menu_id::SpeedSlow:
-      game.setMessageSpeed(96);
+      setSpeed(game, MessageSpeed::Slow);
       return true;
     case menu_id::SpeedNoWait:
-      game.setMessageSpeed(0);
+      setSpeed(game, MessageSpeed::NoWait);
       return true;
     case menu_id::Antialias:
-      game.setAntialias(!game.antialias());
+      toggle(game, &Settings::antialias);
       return true;
     case menu_id::ScreenEffects:
-      game.setScreenEffects(!game.screenEffects());
+      toggle(game, &Settings::screenEffects);
       return true;
     case menu_id::ContinueAfterChoice:
-      game.setContinueAfterChoice(!game.continueAfterChoice());
+      toggle(game, &Settings::continueAfterChoice);
       return true;
     case menu_id::AutoSkipRead:
       toggleAutoSkipRead(game);
@@ -96,13 +104,13 @@ void runMenuCommand(Game& game, std::uint16_t id) {
       if (!game.windowMode().fullScreen()) game.windowMode().toggle();
       return;
     case menu_id::SkipToChoice:
-      game.setSkipState(1);
+      game.setSkipState(SkipState::ToChoice);
       tellSkipping(game);
       return;
     case menu_id::HideMessages:
-      game.setHideMessages(!game.hideMessages());
+      toggle(game, &Settings::hideMessages);
       settingsChanged(game);
-      if (game.skipState() == 1) tellSkipping(game);
+      if (game.skipState() == SkipState::ToChoice) tellSkipping(game);
       return;
     case menu_id::ToggleWindowMode:
       game.windowMode().toggle();

@@ -1,16 +1,15 @@
 #include "player/core/pause_scene.h"
 
-#include "player/core/game.h"
-#include "player/core/scene_context.h"
+#include "player/host/scene_host.h"
 
 namespace vex {
 
-void PauseScene::activationChanged(bool active, SceneContext* context) {
-  if (context->pauseWhenInactive == 0) return;
-  Game& owner = *context->game;
+void PauseScene::activationChanged(bool active) {
+  SceneHost& owner = host();
+  if (!owner.settings().pauseWhenInactive) return;
   const bool paused = owner.currentScene() == this;
   if (!active && !paused) {
-    enter(context);
+    enter();
     owner.pauseWindowTimer();
     owner.pauseTickTimer();
     return;

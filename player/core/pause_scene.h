@@ -4,15 +4,17 @@
 // ticks and idle calls ignored (the base behaviour), repaints and the exit
 // confirmation still served.
 
-#include "player/core/scene.h"
+#include "player/host/scene.h"
 
 namespace vex {
 
 class PauseScene : public Scene {
  public:
-  // Called on every activation change.  Does nothing unless the context's
-  // pauseWhenInactive is set.
-  void activationChanged(bool active, SceneContext* context);
+  using Scene::Scene;
+
+  // Called on every activation change.  Does nothing unless the setting
+  // pauseWhenInactive is on.
+  void activationChanged(bool active);
 };
 
 }  // namespace vex

@@ -1,7 +1,7 @@
 #pragma once
 
-// The timer that paces text display.  Its callback runs on the timer
-// service's thread and only posts a Tick message; the pending flag lets at
+// The timer that paces text display.  Its callback may run on the timer
+// service's own thread and only posts a Tick message; the pending flag lets at
 // most one Tick be queued, so ticks never pile up while the window thread is
 // busy.  Every operation but the callback runs on the window thread.
 

@@ -2,6 +2,7 @@
 
 #include "common/sjis.h"
 
+#include FT_ADVANCES_H
 #include FT_TRUETYPE_TABLES_H
 
 #include <string>
@@ -31,12 +32,14 @@ char32_t firstCodePoint(std::string_view utf8) {
   return value;
 }
 
+// The Unicode character a Shift-JIS code is drawn as, the one-byte half read
+// as JIS-Roman; 0 when it has none.
 char32_t unicodeOf(std::uint16_t code) {
   char bytes[2];
   std::size_t length = 0;
   if (code > 0xFF) bytes[length++] = char(code >> 8);
   bytes[length++] = char(code & 0xFF);
-  const std::optional<std::string> utf8 = cp932ToUtf8(std::string_view(bytes, length));
+  const std::optional<std::string> utf8 = cp932ToUtf8JisRoman(std::string_view(bytes, length));
   return utf8 ? firstCodePoint(*utf8) : 0;
 }
 
@@ -50,6 +53,14 @@ FT_Long cellUnitsOf(FT_Face face, FT_Long& ascentUnits) {
   }
   ascentUnits = face->ascender;
   return face->ascender - face->descender;
+}
+
+// True when the glyph advances less than three quarters of the cell: a
+// half-width or narrow glyph, not a full-width one.
+bool isNarrow(FT_Face face, FT_UInt index, std::int32_t cellHeight) {
+  FT_Fixed advance = 0;  // 16.16 pixels
+  if (FT_Get_Advance(face, index, FT_LOAD_DEFAULT, &advance) != 0) return false;
+  return advance < (FT_Fixed(cellHeight) << 16) / 4 * 3;
 }
 
 }  // namespace
@@ -88,7 +99,14 @@ const GlyphBitmap* FontFace::glyph(std::uint16_t code, GlyphMode mode) {
 
 FT_UInt FontFace::glyphIndexOf(std::uint16_t code) const {
   const char32_t unicode = unicodeOf(code);
-  return unicode ? FT_Get_Char_Index(face_, FT_ULong(unicode)) : 0;
+  if (!unicode) return 0;
+  const FT_UInt index = FT_Get_Char_Index(face_, FT_ULong(unicode));
+  const bool jisRoman = code < 0x80 && unicode != code;  // the yen sign and the overline
+  if (!jisRoman || (index && isNarrow(face_, index, cellHeight_))) return index;
+  // Japanese fonts give U+00A5 and U+203E full width and keep their
+  // half-width yen sign and overline at the ASCII code points instead, as
+  // the Windows fonts the games were made with do.
+  return FT_Get_Char_Index(face_, FT_ULong(code));
 }
 
 }  // namespace vex

@@ -5,7 +5,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace vex {
 
@@ -46,9 +48,26 @@ std::optional<FontFile> fileOf(FcPattern* match) {
   return FontFile{reinterpret_cast<const char*>(path), index};
 }
 
+// The files of the first candidate families as Debian installs them
+// (fonts-ipafont-mincho, fonts-ipafont-gothic).
+std::optional<FontFile> knownFile(std::string_view sjisFaceName) {
+  const char* path = sjisFaceName == TextStyle::minchoFace()   ? "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf"
+                     : sjisFaceName == TextStyle::gothicFace() ? "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"
+                                                               : nullptr;
+  std::error_code error;
+  if (!path || !std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  return FontFile{path, 0};
+}
+
 }  // namespace
 
-FontResolver::FontResolver() : config_(FcInitLoadConfigAndFonts()) {}
+_FcConfig* FontResolver::config() const {
+  if (!configLoaded_) {
+    configLoaded_ = true;
+    config_ = FcInitLoadConfigAndFonts();
+  }
+  return config_;
+}
 
 FontResolver::~FontResolver() {
   if (config_) FcConfigDestroy(config_);
@@ -63,13 +82,15 @@ std::vector<std::string> FontResolver::candidateFamilies(std::string_view sjisFa
 }
 
 std::optional<FontFile> FontResolver::resolve(std::string_view sjisFaceName) const {
-  if (!config_) return std::nullopt;
+  if (std::optional<FontFile> known = knownFile(sjisFaceName)) return known;
+  FcConfig* fonts = config();
+  if (!fonts) return std::nullopt;
   const std::vector<std::string> families = candidateFamilies(sjisFaceName);
   for (const std::string& family : families) {
-    Pattern match = bestMatch(config_, family);
+    Pattern match = bestMatch(fonts, family);
     if (match && hasFamily(match.get(), family)) return fileOf(match.get());
   }
-  Pattern fallback = bestMatch(config_, families.empty() ? std::string() : families.front());
+  Pattern fallback = bestMatch(fonts, families.empty() ? std::string() : families.front());
   return fallback ? fileOf(fallback.get()) : std::nullopt;
 }
 

@@ -13,11 +13,14 @@ namespace vex {
 
 // Finds the font file for a face name through fontconfig. The two Windows
 // faces the player asks for have no fontconfig alias, so they are mapped to
-// comparable Mincho and Gothic families first (IPA, then Noto CJK).
+// comparable Mincho and Gothic families first (IPA, then Noto CJK).  Where
+// the IPA files are where Debian installs them, they are taken without
+// asking fontconfig, whose configuration is loaded only when a face is
+// looked for elsewhere: loading it costs more than the whole rest of the
+// player's start.
 class FontResolver {
  public:
-  // Loads the system's font configuration.
-  FontResolver();
+  FontResolver() = default;
   FontResolver(const FontResolver&) = delete;
   FontResolver& operator=(const FontResolver&) = delete;
   ~FontResolver();
@@ -31,7 +34,11 @@ class FontResolver {
   std::optional<FontFile> resolve(std::string_view sjisFaceName) const;
 
  private:
-  _FcConfig* config_;
+  // The system's font configuration, loaded on first use; null if it fails.
+  _FcConfig* config() const;
+
+  mutable _FcConfig* config_ = nullptr;
+  mutable bool configLoaded_ = false;
 };
 
 }  // namespace vex

@@ -17,14 +17,26 @@ VEX_VECTOR_CLONES void mixBytes(std::uint8_t* out, const std::uint8_t* in, std::
   for (std::size_t i = 0; i < count; ++i) out[i] = std::uint16_t(in[i] * multiplier + offset) >> 8;
 }
 
-VEX_VECTOR_CLONES void mixPixels(std::uint8_t* out, const std::uint8_t* in, std::size_t pixels,
-                                 std::uint16_t multiplier, const std::array<std::uint16_t, 3>& offset) {
-  const std::uint16_t blue = offset[0], green = offset[1], red = offset[2];
-  for (std::size_t i = 0; i < pixels; ++i) {
-    out[3 * i] = std::uint16_t(in[3 * i] * multiplier + blue) >> 8;
-    out[3 * i + 1] = std::uint16_t(in[3 * i + 1] * multiplier + green) >> 8;
-    out[3 * i + 2] = std::uint16_t(in[3 * i + 2] * multiplier + red) >> 8;
+// The channel offsets laid out over 16 pixels, so that whole blocks of
+// bytes mix with one contiguous offset row, as the vector units like it.
+constexpr std::size_t kBlockPixels = 16;
+constexpr std::size_t kBlockBytes = 3 * kBlockPixels;
+
+VEX_VECTOR_CLONES void mixBlocks(std::uint8_t* out, const std::uint8_t* in, std::size_t bytes, std::uint16_t multiplier,
+                                 const std::uint16_t* offsets) {
+  std::size_t at = 0;
+  for (; at + kBlockBytes <= bytes; at += kBlockBytes) {
+    for (std::size_t i = 0; i < kBlockBytes; ++i)
+      out[at + i] = std::uint16_t(in[at + i] * multiplier + offsets[i]) >> 8;
   }
+  for (std::size_t i = 0; at + i < bytes; ++i) out[at + i] = std::uint16_t(in[at + i] * multiplier + offsets[i]) >> 8;
+}
+
+void mixPixels(std::uint8_t* out, const std::uint8_t* in, std::size_t pixels, std::uint16_t multiplier,
+               const std::array<std::uint16_t, 3>& offset) {
+  std::uint16_t offsets[kBlockBytes];
+  for (std::size_t i = 0; i < kBlockBytes; ++i) offsets[i] = offset[i % 3];
+  mixBlocks(out, in, 3 * pixels, multiplier, offsets);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "player/message/message_window.h"
 
-#include "player/core/game.h"
-#include "player/core/scene_context.h"
+#include "player/host/scene_host.h"
+#include "player/host/text_settings.h"
 
 #include <algorithm>
 
@@ -27,7 +27,7 @@ constexpr std::int32_t kDecorationReach = 2;
 
 }  // namespace
 
-MessageWindow::MessageWindow() {
+MessageWindow::MessageWindow(SceneHost& host) : host_(host) {
   mainRenderer_.setFaceName(TextStyle::minchoFace());
   mainRenderer_.height = kTextHeight;
   mainRenderer_.weight = Font::boldWeight;
@@ -49,13 +49,11 @@ MessageWindow::MessageWindow() {
   backlogRenderer_.decorationColour = 0;
 }
 
-void MessageWindow::init(SceneContext* context) {
-  context_ = context;
-  game_ = context->game;
+void MessageWindow::init() {
   shown_ = false;
   needsRebuild_ = true;
   activeRenderer_ = &mainRenderer_;
-  const auto [screenWidth, screenHeight] = game_->screenSize();
+  const auto [screenWidth, screenHeight] = host_.screenSize();
   width_ = screenWidth - kWidthReduction;
   height_ = screenHeight - kHeightReduction;
   x_ = kPanelX;
@@ -71,7 +69,7 @@ void MessageWindow::init(SceneContext* context) {
 }
 
 void MessageWindow::rebuild() {
-  const Surface& screen = game_->displayScreen();
+  const Surface& screen = host_.displayScreen();
   screen.copyRect(savedBackground_, x_, y_, width_, height_, 0, 0);
   savedBackground_.copyTo(windowImage_);
   windowImage_.tintRect(0, 0, width_, height_, kTintColour, kTintStrength);
@@ -85,19 +83,19 @@ void MessageWindow::invalidate() {
 void MessageWindow::show() {
   captureIfNeeded();
   if (shown_) return;
-  windowImage_.copyRect(game_->displayScreen(), 0, 0, width_, height_, x_, y_);
+  windowImage_.copyRect(host_.displayScreen(), 0, 0, width_, height_, x_, y_);
   markShown();
 }
 
 void MessageWindow::markShown() {
-  game_->present(x_, y_, width_, height_);
+  host_.present(x_, y_, width_, height_);
   shown_ = true;
 }
 
 bool MessageWindow::hide() {
   captureIfNeeded();
   if (!shown_) return false;
-  savedBackground_.copyRect(game_->displayScreen(), 0, 0, width_, height_, x_, y_);
+  savedBackground_.copyRect(host_.displayScreen(), 0, 0, width_, height_, x_, y_);
   shown_ = false;
   return true;
 }
@@ -108,8 +106,8 @@ void MessageWindow::newPage() {
   captureIfNeeded();
   if (!shown_) return;
   const std::int32_t strip = std::clamp(lastLineY + kEraseBelowCursor, 0, height_);
-  windowImage_.copyRect(game_->displayScreen(), 0, 0, width_, strip, x_, y_);
-  game_->present(x_, y_, width_, strip);
+  windowImage_.copyRect(host_.displayScreen(), 0, 0, width_, strip, x_, y_);
+  host_.present(x_, y_, width_, strip);
 }
 
 void MessageWindow::newLine() { activeRenderer_->newLine(); }
@@ -119,11 +117,10 @@ void MessageWindow::drawText(std::string_view text) {
   TextRenderer& renderer = *activeRenderer_;
   const std::int32_t startX = renderer.cursorX;
   const std::int32_t startY = renderer.cursorY;
-  renderer.antiAlias = game_->antialias();
-  renderer.antiAliasMethod = context_->antialiasMethod;
-  const TextPosition end = renderer.continueText(game_->displayScreen(), text);
+  applyAntialiasSettings(renderer, host_.settings());
+  const TextPosition end = renderer.continueText(host_.displayScreen(), text);
   presentText(startX, startY, end);
-  game_->flushInput();
+  host_.flushInput();
 }
 
 void MessageWindow::redrawPage() {
@@ -158,8 +155,8 @@ void MessageWindow::presentText(std::int32_t startX, std::int32_t startY, TextPo
   const std::int32_t lines = (end.y - startY) / lineHeight() + 1;
   Rect area{startX, startY, end.x - startX, lineHeight()};
   if (lines > 1) area = {activeRenderer_->lineStartX, startY, width_, lineHeight() * lines};
-  game_->present(area.x - kDecorationReach, area.y - kDecorationReach, area.width + 2 * kDecorationReach,
-                 area.height + 2 * kDecorationReach);
+  host_.present(area.x - kDecorationReach, area.y - kDecorationReach, area.width + 2 * kDecorationReach,
+                area.height + 2 * kDecorationReach);
 }
 
 }  // namespace vex

@@ -17,8 +17,7 @@
 
 namespace vex {
 
-class Game;
-struct SceneContext;
+class SceneHost;
 
 class MessageWindow {
  public:
@@ -29,13 +28,14 @@ class MessageWindow {
   // Text starts this far inside the panel.
   static constexpr std::int32_t kTextMargin = 10;
 
-  MessageWindow();
+  // `host` must outlive the window.
+  explicit MessageWindow(SceneHost& host);
   MessageWindow(const MessageWindow&) = delete;
   MessageWindow& operator=(const MessageWindow&) = delete;
 
   // Lays the panel out on the screen, forgets the page and waits for the
   // next picture capture. Called at start-up and at every restart.
-  void init(SceneContext* context);
+  void init();
   // Captures the picture under the panel again, bare and tinted.
   void rebuild();
   // The picture behind the panel changed: capture it again before the next
@@ -82,8 +82,7 @@ class MessageWindow {
   void presentText(std::int32_t startX, std::int32_t startY, TextPosition end);
   std::int32_t lineHeight() const { return activeRenderer_->height + activeRenderer_->lineSpacing; }
 
-  Game* game_ = nullptr;
-  SceneContext* context_ = nullptr;
+  SceneHost& host_;
   Surface windowImage_;
   Surface savedBackground_;
   std::int32_t width_ = 0;

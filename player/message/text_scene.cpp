@@ -1,11 +1,12 @@
 #include "player/message/text_scene.h"
 
 #include "common/sjis.h"
-#include "player/core/game.h"
+#include "player/host/scene_host.h"
+#include "player/host/script_progress.h"
 #include "player/message/message_window.h"
 #include "player/message/text_cut.h"
 #include "player/platform/virtual_key.h"
-#include "player/script/skip_decision.h"
+#include "player/state/skip_state.h"
 
 #include <cstring>
 
@@ -13,42 +14,42 @@ namespace vex {
 namespace {
 
 // Whether a message that is skipped is passed without being drawn.
-bool passesUndrawn(const Game& game) {
-  const SkipState state = SkipState(game.skipState());
+bool passesUndrawn(const SceneHost& host) {
+  const SkipState state = host.skipState();
   if (state == SkipState::ReadOnly) return false;
-  return state == SkipState::Hidden || game.hideMessages();
+  return state == SkipState::Hidden || host.settings().hideMessages;
 }
 
 }  // namespace
 
-void TextScene::start(SceneContext* context, std::string_view text) {
-  enter(context);
+void TextScene::start(std::string_view text) {
+  enter();
   text = cutText(text, kMaxTextLength);
   length_ = text.size();
   std::memcpy(text_, text.data(), length_);
   cursor_ = 0;
 
-  Game& game = *this->game();
-  const bool skip = game.skipDecision();
-  game.scriptRunner().markUnitRead();
+  const bool skip = script_.skipDecision();
+  script_.markUnitRead();
   if (skip) {
-    if (passesUndrawn(game)) {
+    if (passesUndrawn(host())) {
       passSkipped();
       return;
     }
     showWhole();
     return;
   }
-  if (game.scriptRunner().instantText() || game.messageSpeed() == 0) {
+  const std::uint32_t msPerCharacter = std::uint32_t(host().settings().messageSpeed);
+  if (script_.instantText() || msPerCharacter == 0) {
     showWhole();
     return;
   }
   bringPageBack();
-  if (game.startTickTimer(game.messageSpeed()) == 0) showWhole();
+  if (host().startTickTimer(msPerCharacter) == 0) showWhole();
 }
 
 void TextScene::passSkipped() {
-  if (game()->messageWindow().hide()) game()->presentAll();
+  if (window_.hide()) host().presentAll();
   finish();
 }
 
@@ -58,22 +59,21 @@ void TextScene::showWhole() {
 }
 
 void TextScene::complete() {
-  game()->stopTickTimer();
-  game()->scriptRunner().setInstantText(1);
+  host().stopTickTimer();
+  script_.setInstantText(true);
   drawRest();
 }
 
 void TextScene::drawRest() {
-  game()->messageWindow().drawText(remainingText());
+  window_.drawText(remainingText());
   cursor_ = length_;
   finish();
 }
 
 void TextScene::bringPageBack() {
-  MessageWindow& window = game()->messageWindow();
-  if (window.isShown()) return;
-  window.newPage();
-  window.redrawPage();
+  if (window_.isShown()) return;
+  window_.newPage();
+  window_.redrawPage();
 }
 
 void TextScene::onLeftClick(std::int32_t, std::int32_t) { complete(); }
@@ -86,7 +86,7 @@ void TextScene::onKeyDown(std::uint32_t virtualKey, std::int32_t, std::int32_t) 
 
 void TextScene::onTick() {
   if (cursor_ == length_) {
-    game()->stopTickTimer();
+    host().stopTickTimer();
     finish();
     return;
   }
@@ -95,7 +95,7 @@ void TextScene::onTick() {
 
 void TextScene::onTimer() {
   if (cursor_ == length_) {
-    game()->stopWindowTimer();
+    host().stopWindowTimer();
     finish();
     return;
   }
@@ -105,7 +105,7 @@ void TextScene::onTimer() {
 void TextScene::typeNextCharacter() {
   const std::string_view rest = remainingText();
   const std::size_t length = nextCharacter(rest, 0);
-  game()->messageWindow().drawText(rest.substr(0, length));
+  window_.drawText(rest.substr(0, length));
   cursor_ += length;
 }
 

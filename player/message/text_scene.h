@@ -4,7 +4,7 @@
 // the player's message speed. A click or Control shows the rest at once and
 // makes the following messages appear whole until the next click wait.
 
-#include "player/core/scene.h"
+#include "player/host/scene.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,14 +12,21 @@
 
 namespace vex {
 
+class MessageWindow;
+class ScriptProgress;
+
 class TextScene : public Scene {
  public:
   // Longest message kept, in bytes.
   static constexpr std::size_t kMaxTextLength = 1023;
 
+  // Types into `window`; `script` is the script whose messages it shows.
+  TextScene(SceneHost& host, MessageWindow& window, ScriptProgress& script)
+      : Scene(host), window_(window), script_(script) {}
+
   // Enters the scene and shows the message: typed out, drawn whole, or
   // passed without drawing when the player skips it.
-  void start(SceneContext* context, std::string_view text);
+  void start(std::string_view text);
 
   void onLeftClick(std::int32_t x, std::int32_t y) override;
   void onRightClick(std::int32_t x, std::int32_t y) override;
@@ -39,6 +46,8 @@ class TextScene : public Scene {
   void typeNextCharacter();
   void bringPageBack();
 
+  MessageWindow& window_;
+  ScriptProgress& script_;
   char text_[kMaxTextLength] = {};
   std::size_t length_ = 0;
   std::size_t cursor_ = 0;

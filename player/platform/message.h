@@ -15,9 +15,9 @@ enum class MessageType : std::uint32_t {
   Close = 0x0010,
   Quit = 0x0012,         // first parameter: the exit status
   ActivateApp = 0x001C,  // first parameter: nonzero when activated
-  KeyDown = 0x0100,      // first parameter: virtual-key code
+  KeyDown = 0x0100,      // first parameter: virtual-key code; second: kKeyRepeated or 0
   KeyUp = 0x0101,
-  SysKeyDown = 0x0104,
+  SysKeyDown = 0x0104,  // as KeyDown and KeyUp, for keys pressed while Alt is held
   SysKeyUp = 0x0105,
   Command = 0x0111,     // first parameter: command id in the low 16 bits
   SysCommand = 0x0112,  // first parameter: system command in the low 16 bits
@@ -42,6 +42,8 @@ inline constexpr MessageType kLastKeyboardMessage = MessageType(0x0108);
 inline constexpr MessageType kFirstMouseMessage = MessageType(0x0200);
 inline constexpr MessageType kLastMouseMessage = MessageType(0x0209);
 
+// Second parameter of a key press: the key was down already (auto-repeat).
+inline constexpr std::uint32_t kKeyRepeated = 1u << 30;
 // The window timer's id, carried by every Timer message.
 inline constexpr std::uint32_t kWindowTimerId = 1000;
 // SysCommand value asking to maximise the window.
@@ -61,6 +63,13 @@ struct Message {
 // y in the high 16 bits, each signed.
 constexpr std::uint32_t packPosition(std::int32_t x, std::int32_t y) {
   return (std::uint32_t(y) << 16) | (std::uint32_t(x) & 0xFFFF);
+}
+// One notch of the mouse wheel in a wheel message's delta.
+inline constexpr std::int32_t kWheelNotch = 120;
+// A wheel message's first parameter for a turn by notches, away from the
+// player when positive.
+constexpr std::uint32_t packWheel(std::int32_t notches) {
+  return std::uint32_t(std::uint16_t(std::int16_t(notches * kWheelNotch))) << 16;
 }
 constexpr std::int16_t lowSigned(std::uint32_t value) { return std::int16_t(value & 0xFFFF); }
 constexpr std::int16_t highSigned(std::uint32_t value) { return std::int16_t(value >> 16); }

@@ -1,7 +1,6 @@
 #pragma once
 
-// Periodic callbacks on another thread: what the tick timer and the window
-// timer are built on.
+// Periodic callbacks: what the tick timer and the window timer are built on.
 
 #include <cstdint>
 #include <functional>
@@ -15,9 +14,10 @@ class TimerService {
  public:
   virtual ~TimerService() = default;
 
-  // Calls `callback` every periodMs milliseconds, on a thread other than the
-  // window thread, until the timer is stopped.  Returns 0 if it cannot start.
-  // The callback must do no more than touch atomics and post messages.
+  // Calls `callback` every periodMs milliseconds until the timer is stopped,
+  // from the event pump or from another thread, as the service chooses.
+  // Returns 0 if it cannot start.  The callback must do no more than touch
+  // atomics and post messages.
   virtual TimerId startPeriodic(std::uint32_t periodMs, std::function<void()> callback) = 0;
   // Stops the timer.  When stop returns, its callback is not running and
   // never runs again.  Unknown ids are ignored.

@@ -2,9 +2,18 @@
 
 #include "common/compiled_script.h"
 #include "common/sjis.h"
-#include "player/core/game.h"
+#include "player/audio/cd_player.h"
+#include "player/audio/midi_player.h"
+#include "player/audio/wave_player.h"
+#include "player/graphics/script_images.h"
+#include "player/host/scene_host.h"
+#include "player/message/click_wait_scene.h"
+#include "player/message/message_window.h"
+#include "player/message/text_scene.h"
 #include "player/platform/virtual_key.h"
+#include "player/script/image_show_scene.h"
 #include "player/script/script_runner.h"
+#include "player/script/wait_scene.h"
 
 #include <array>
 #include <string>
@@ -40,9 +49,8 @@ std::string scriptNotFoundText(std::string_view name) {
 }
 
 void showWithEffect(ScriptRunner& runner, int kind) {
-  Game& game = *runner.game();
-  game.imageShowScene().start(runner.context(), game.imageScreen(), kind);
-  game.messageWindow().invalidate();
+  runner.services().imageShowScene.start(runner.host().imageScreen(), kind);
+  runner.services().messageWindow.invalidate();
 }
 
 }  // namespace
@@ -50,52 +58,51 @@ void showWithEffect(ScriptRunner& runner, int kind) {
 void message(ScriptRunner& runner) {
   MessageBuffer buffer;
   const std::string_view text = skipOpcodeAndReadString(runner, buffer);
-  runner.game()->textScene().start(runner.context(), text);
+  runner.services().textScene.start(text);
   runner.appendMessageText(text);
 }
 
 void clickWait(ScriptRunner& runner) {
   skipOpcode(runner);
-  runner.setInstantText(0);
-  Game& game = *runner.game();
-  if (game.skipDecision()) {
+  runner.setInstantText(false);
+  if (runner.skipDecision()) {
     runner.markUnitRead();
     return;
   }
-  game.clickWaitScene().enter(runner.context());
+  runner.services().clickWaitScene.enter();
 }
 
 void newLine(ScriptRunner& runner) {
   skipOpcode(runner);
-  runner.game()->messageWindow().newLine();
+  runner.services().messageWindow.newLine();
   runner.messageControl(PageText::kNewLineCode);
 }
 
 void newPage(ScriptRunner& runner) {
   skipOpcode(runner);
-  runner.game()->messageWindow().newPage();
+  runner.services().messageWindow.newPage();
   runner.messageControl(PageText::kNewPageCode);
 }
 
 void loadImage(ScriptRunner& runner) {
   NameBuffer name;
-  runner.game()->loadImage(skipOpcodeAndReadString(runner, name));
+  runner.services().images.load(skipOpcodeAndReadString(runner, name));
 }
 
 void showImage(ScriptRunner& runner) {
   skipOpcode(runner);
-  Game& game = *runner.game();
-  game.currentPicture().copyTo(game.imageScreen());
-  game.recordImageNames(true);
+  ScriptImages& images = runner.services().images;
+  images.currentPicture().copyTo(runner.host().imageScreen());
+  images.recordNames(true);
   showWithEffect(runner, kFadeInKind);
 }
 
 void clearImage(ScriptRunner& runner) {
   skipOpcode(runner);
-  Game& game = *runner.game();
-  game.recordImageNames(false);
-  game.presentAll();
-  if (game.messageWindow().hide()) game.presentAll();
+  SceneHost& host = runner.host();
+  runner.services().images.recordNames(false);
+  host.presentAll();
+  if (runner.services().messageWindow.hide()) host.presentAll();
   showWithEffect(runner, kFadeOutKind);
 }
 
@@ -125,7 +132,7 @@ void labelJump(ScriptRunner& runner) {
 void wait(ScriptRunner& runner) {
   skipOpcode(runner);
   const std::uint16_t tenths = runner.readNumber();
-  runner.game()->waitScene().start(runner.context(), tenths);
+  runner.services().waitScene.start(tenths);
 }
 
 void windowTitle(ScriptRunner& runner) {
@@ -133,37 +140,44 @@ void windowTitle(ScriptRunner& runner) {
   runner.setWindowTitle(skipOpcodeAndReadString(runner, title));
 }
 
+void title(ScriptRunner& runner) {
+  // Saving the title state belongs here, captured while pc is still at this
+  // instruction and written to "savedata\Title.dat"; there are no save files yet.
+  skipOpcode(runner);
+  runner.services().titleMenuScene.enter();
+}
+
 void wavePlay(ScriptRunner& runner) {
   NameBuffer name;
   const std::string_view fileName = skipOpcodeAndReadString(runner, name);
-  Game& game = *runner.game();
-  if (game.isKeyDown(vk::Control) || game.skipState() != 0) return;
-  game.wavePlayer().play(fileName);
+  const SceneHost& host = runner.host();
+  if (host.isKeyDown(vk::Control) || host.skipState() != SkipState::Off) return;
+  runner.services().wavePlayer.play(fileName);
 }
 
 void waveStop(ScriptRunner& runner) {
   skipOpcode(runner);
-  runner.game()->wavePlayer().stop();
+  runner.services().wavePlayer.stop();
 }
 
 void midiPlay(ScriptRunner& runner) {
   NameBuffer name;
-  runner.game()->midiPlayer().play(skipOpcodeAndReadString(runner, name));
+  runner.services().midiPlayer.play(skipOpcodeAndReadString(runner, name));
 }
 
 void midiStop(ScriptRunner& runner) {
   skipOpcode(runner);
-  runner.game()->midiPlayer().stop();
+  runner.services().midiPlayer.stop();
 }
 
 void cdPlay(ScriptRunner& runner) {
   skipOpcode(runner);
-  runner.game()->cdPlayer().play(runner.readNumber());
+  runner.services().cdPlayer.play(runner.readNumber());
 }
 
 void cdStop(ScriptRunner& runner) {
   skipOpcode(runner);
-  runner.game()->cdPlayer().stop();
+  runner.services().cdPlayer.stop();
 }
 
 }  // namespace vex::commands

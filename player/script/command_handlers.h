@@ -30,6 +30,8 @@ void labelSet(ScriptRunner& runner);
 void labelJump(ScriptRunner& runner);
 void wait(ScriptRunner& runner);
 void windowTitle(ScriptRunner& runner);
+// Shows the title menu; starting from it goes on after this instruction.
+void title(ScriptRunner& runner);
 // Waves are not played while skipping or while Control is held; music and
 // CD tracks always start.
 void wavePlay(ScriptRunner& runner);

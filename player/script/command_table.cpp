@@ -23,6 +23,7 @@ constexpr std::array<CommandHandler, kOpcodeCount> makeCommandHandlers() {
   bind(Opcode::LabelJump, commands::labelJump);
   bind(Opcode::Wait, commands::wait);
   bind(Opcode::WndTitle, commands::windowTitle);
+  bind(Opcode::Title, commands::title);
   bind(Opcode::WavePlay, commands::wavePlay);
   bind(Opcode::WaveStop, commands::waveStop);
   bind(Opcode::MidiPlay, commands::midiPlay);

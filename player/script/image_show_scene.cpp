@@ -1,36 +1,35 @@
 #include "player/script/image_show_scene.h"
 
-#include "player/core/game.h"
-#include "player/core/scene_context.h"
 #include "player/graphics/transition_factory.h"
-#include "player/platform/clock.h"
+#include "player/host/scene_host.h"
+#include "player/host/script_progress.h"
 #include "player/platform/virtual_key.h"
 
 namespace vex {
 
-void ImageShowScene::start(SceneContext* context, PixelBuffer& picture, int kind) {
-  enter(context);
-  Game& game = *this->game();
+void ImageShowScene::start(PixelBuffer& picture, int kind) {
+  enter();
   effect_ = makeTransition(kind);
-  const bool skip = game.skipDecision();
-  game.scriptRunner().markUnitRead();
-  const TransitionParameters whole{kSteps, 0, 0, Game::kWidth, Game::kHeight, 0};
-  effect_->start(*this, game.displayScreen(), picture, whole);
-  if (skip || !game.screenEffects()) {
+  const bool skip = script_.skipDecision();
+  script_.markUnitRead();
+  const auto [width, height] = host().screenSize();
+  const TransitionParameters whole{kSteps, 0, 0, width, height, 0};
+  effect_->start(*this, host().displayScreen(), picture, whole);
+  if (skip || !host().settings().screenEffects) {
     complete();
     return;
   }
-  if (fixedSteps() && !game.startWindowTimer(kStepPeriodMs)) {
+  if (fixedSteps() && !host().startWindowTimer(kStepPeriodMs)) {
     complete();
     return;
   }
-  startTime_ = now();
+  startTime_ = host().now();
 }
 
 void ImageShowScene::onTimer() {
   if (!effect_) return;
   if (!fixedSteps()) {
-    game()->stopWindowTimer();
+    host().stopWindowTimer();
     return;
   }
   if (!drawStep()) {
@@ -43,8 +42,8 @@ void ImageShowScene::onTimer() {
 
 int ImageShowScene::onIdle() {
   if (!effect_ || fixedSteps()) return 0;
-  game()->stopWindowTimer();
-  effect_->setElapsed(now() - startTime_, std::uint32_t(context()->transitionTime));
+  host().stopWindowTimer();
+  effect_->setElapsed(host().now() - startTime_, std::uint32_t(host().settings().transitionTime));
   if (!drawStep()) {
     complete();
     return 1;
@@ -57,14 +56,14 @@ void ImageShowScene::onKeyDown(std::uint32_t virtualKey, std::int32_t, std::int3
   if (virtualKey == vk::Control) complete();
 }
 
-bool ImageShowScene::fixedSteps() const { return context()->transitionStepping == 0; }
+bool ImageShowScene::fixedSteps() const { return !host().settings().transitionStepping; }
 
-std::uint32_t ImageShowScene::now() const { return game()->platform().clock->milliseconds(); }
-
-bool ImageShowScene::drawStep() { return context()->transitionRenderer == 1 ? effect_->stepSimple() : effect_->step(); }
+bool ImageShowScene::drawStep() {
+  return host().settings().transitionRenderer ? effect_->stepSimple() : effect_->step();
+}
 
 void ImageShowScene::presentEffect() {
-  game()->present(effect_->originX(), effect_->originY(), effect_->width(), effect_->height());
+  host().present(effect_->originX(), effect_->originY(), effect_->width(), effect_->height());
 }
 
 void ImageShowScene::complete() {
@@ -73,9 +72,9 @@ void ImageShowScene::complete() {
 }
 
 void ImageShowScene::present(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
-  game()->present(x, y, width, height);
+  host().present(x, y, width, height);
 }
 
-void ImageShowScene::stopWindowTimer() { game()->stopWindowTimer(); }
+void ImageShowScene::stopWindowTimer() { host().stopWindowTimer(); }
 
 }  // namespace vex

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "player/core/scene.h"
 #include "player/graphics/transition.h"
+#include "player/host/scene.h"
 
 #include <cstdint>
 #include <memory>
@@ -9,6 +9,7 @@
 namespace vex {
 
 class PixelBuffer;
+class ScriptProgress;
 
 // Puts a new picture on the display with a screen effect.  With fixed
 // stepping each 33 ms window timer tick draws one of 16 steps; with timed
@@ -20,9 +21,11 @@ class ImageShowScene : public Scene, private TransitionHost {
   static constexpr std::uint32_t kSteps = 16;
   static constexpr std::uint32_t kStepPeriodMs = 33;
 
+  ImageShowScene(SceneHost& host, ScriptProgress& script) : Scene(host), script_(script) {}
+
   // kind: 1 crossfade, 2 fade in, 3 fade out, anything else no effect.
   // Counts the change as a read unit and marks it read.
-  void start(SceneContext* context, PixelBuffer& picture, int kind);
+  void start(PixelBuffer& picture, int kind);
 
   void onTimer() override;
   int onIdle() override;
@@ -34,7 +37,6 @@ class ImageShowScene : public Scene, private TransitionHost {
 
  private:
   bool fixedSteps() const;
-  std::uint32_t now() const;
   // Draws the effect's current state; false when it is over.
   bool drawStep();
   void presentEffect();
@@ -44,6 +46,7 @@ class ImageShowScene : public Scene, private TransitionHost {
   void present(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) override;
   void stopWindowTimer() override;
 
+  ScriptProgress& script_;
   std::unique_ptr<Transition> effect_;
   std::uint32_t startTime_ = 0;
 };

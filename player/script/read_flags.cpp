@@ -9,16 +9,6 @@
 
 namespace vex {
 
-namespace {
-
-constexpr std::size_t kTimeOffset = 8;
-constexpr std::size_t kScriptCountOffset = 24;
-constexpr std::size_t kReadFlagsSizeOffset = 26;
-constexpr std::size_t kUnitTableSizeOffset = 30;
-constexpr std::size_t kLabelTableSizeOffset = 34;
-
-}  // namespace
-
 ReadFlags::ScriptUnits ReadFlags::countScript(std::span<const std::uint8_t> script) {
   ScriptUnits counted;
   std::size_t at = 0;
@@ -62,37 +52,31 @@ ReadFlags ReadFlags::build(std::span<const ScriptUnits> scripts) {
 }
 
 bool ReadFlags::adoptFlagsFrom(std::span<const std::uint8_t> file, const SystemTime& fileTime) {
-  if (empty() || file.size() < kFileHeaderSize + table_.size()) return false;
-  if (!std::equal(kMagic.begin(), kMagic.end(), file.begin())) return false;
-  const auto stored = SystemTime::decode(file, kTimeOffset);
-  if (!stored || compareAsFileTimes(*stored, fileTime) != std::strong_ordering::equal) return false;
-  if (getU16(file, kScriptCountOffset) != scriptCount_) return false;
-  if (getU32(file, kReadFlagsSizeOffset) != readFlagsSize() || getU32(file, kUnitTableSizeOffset) != unitTableSize_ ||
-      getU32(file, kLabelTableSizeOffset) != labelTableSize_)
+  const auto decoded = decodeReadFlagsFile(file);
+  return decoded && adoptFlagsFrom(*decoded, fileTime);
+}
+
+bool ReadFlags::adoptFlagsFrom(const ReadFlagsFile& file, const SystemTime& fileTime) {
+  if (empty()) return false;
+  const auto order = compareAsFileTimes(file.scriptTime, fileTime);
+  if (!order || *order != std::strong_ordering::equal) return false;
+  if (file.scriptCount != scriptCount_ || file.unitTableSize != unitTableSize_ ||
+      file.labelTableSize != labelTableSize_ || file.table.size() != table_.size())
     return false;
 
-  const std::span<const std::uint8_t> storedTable = file.subspan(kFileHeaderSize, table_.size());
   const std::size_t countsSize = 2 * std::size_t(scriptCount_);
   const auto sameBytes = [&](std::size_t from, std::size_t to) {
-    return std::equal(storedTable.begin() + std::ptrdiff_t(from), storedTable.begin() + std::ptrdiff_t(to),
+    return std::equal(file.table.begin() + std::ptrdiff_t(from), file.table.begin() + std::ptrdiff_t(to),
                       table_.begin() + std::ptrdiff_t(from));
   };
   if (!sameBytes(0, countsSize) || !sameBytes(unitTableSize_, table_.size())) return false;
-  std::copy(storedTable.begin() + std::ptrdiff_t(countsSize), storedTable.begin() + std::ptrdiff_t(unitTableSize_),
+  std::copy(file.table.begin() + std::ptrdiff_t(countsSize), file.table.begin() + std::ptrdiff_t(unitTableSize_),
             table_.begin() + std::ptrdiff_t(countsSize));
   return true;
 }
 
-std::vector<std::uint8_t> ReadFlags::encodeFile(const SystemTime& fileTime) const {
-  std::vector<std::uint8_t> file(kMagic.begin(), kMagic.end());
-  file.reserve(kFileHeaderSize + table_.size());
-  fileTime.appendTo(file);
-  appendU16(file, scriptCount_);
-  appendU32(file, readFlagsSize());
-  appendU32(file, unitTableSize_);
-  appendU32(file, labelTableSize_);
-  file.insert(file.end(), table_.begin(), table_.end());
-  return file;
+ReadFlagsFile ReadFlags::fileRecord(const SystemTime& fileTime) const {
+  return {fileTime, scriptCount_, unitTableSize_, labelTableSize_, table_};
 }
 
 std::uint16_t ReadFlags::unitsOf(std::uint16_t script) const {

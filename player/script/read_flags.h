@@ -11,23 +11,21 @@
 //   label part: scriptCount x u16 labels(s), then per label u32 position
 //               and u16 units before
 //
-// The read-flags file is a 38-byte header (magic, the compiled script's
-// time stamp, scriptCount and the three sizes) followed by the table.
+// The read-flags file holds the table with the compiled script's time stamp
+// and the table's sizes (player/persist/read_flags_file.h).
 
 #include "common/system_time.h"
+#include "player/persist/read_flags_file.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string_view>
 #include <vector>
 
 namespace vex {
 
 class ReadFlags {
  public:
-  static constexpr std::string_view kMagic = "VXYONDA2";
-  static constexpr std::size_t kFileHeaderSize = 38;
   static constexpr std::size_t kLabelRecordSize = 6;
   // Counts are stored in 16 bits and the unit counter must reach count + 1.
   static constexpr std::uint16_t kMaxUnits = 0xFFFE;
@@ -57,8 +55,9 @@ class ReadFlags {
   // matches this table: same sizes, unit counts and label records.  False,
   // and nothing changed, for any other file.
   bool adoptFlagsFrom(std::span<const std::uint8_t> file, const SystemTime& fileTime);
+  bool adoptFlagsFrom(const ReadFlagsFile& file, const SystemTime& fileTime);
   // The read-flags file for this table.
-  std::vector<std::uint8_t> encodeFile(const SystemTime& fileTime) const;
+  ReadFlagsFile fileRecord(const SystemTime& fileTime) const;
 
   bool empty() const { return table_.empty(); }
   std::uint16_t scriptCount() const { return scriptCount_; }

@@ -3,11 +3,12 @@
 #include "common/binary_io.h"
 #include "common/game_path.h"
 #include "common/sjis.h"
-#include "player/core/game.h"
-#include "player/core/scene_context.h"
+#include "player/host/scene_host.h"
+#include "player/message/message_window.h"
+#include "player/persist/leftover_temporaries.h"
 #include "player/platform/virtual_key.h"
-#include "player/platform/window.h"
 #include "player/script/command_table.h"
+#include "player/script/skip_decision.h"
 
 #include <algorithm>
 #include <cstring>
@@ -31,23 +32,24 @@ std::string cutName(std::string_view name) { return std::string(name.substr(0, S
 
 }  // namespace
 
-ScriptRunner::ScriptRunner() : windowTitle_(kDefaultWindowTitle) {}
+ScriptRunner::ScriptRunner(SceneHost& host, ScriptServices services)
+    : Scene(host), services_(services), windowTitle_(kDefaultWindowTitle) {}
 
-bool ScriptRunner::begin(SceneContext* context) {
-  enter(context);
+bool ScriptRunner::begin() {
+  enter();
   if (!open()) {
-    game()->showFatalBox(kInvalidFileText);
+    host().showFatalBox(kInvalidFileText);
     return false;
   }
   if (!loadScriptByIndex(0)) {
-    game()->showFatalBox(kLoadFailedText);
+    host().showFatalBox(kLoadFailedText);
     return false;
   }
   return true;
 }
 
 bool ScriptRunner::open() {
-  const auto matches = GamePath(game()->gameFolder()).listFiles("", "*.asm");
+  const auto matches = GamePath(host().gameFolder()).listFiles("", "*.asm");
   if (matches.empty()) return false;
   fileName_ = cutName(matches.front().sjisName);
   filePath_ = matches.front().path;
@@ -79,11 +81,12 @@ ReadFlags ScriptRunner::freshReadFlags() {
 }
 
 bool ScriptRunner::loadReadFlags() {
-  const GamePath folder(game()->gameFolder());
+  const GamePath folder(host().gameFolder());
   const auto path = folder.resolve(kReadFlagsLoadName);
+  if (path) removeLeftoverTemporaries(path->parent_path());
   if (!path || !std::filesystem::is_regular_file(*path)) return false;
   ReadFlags table = freshReadFlags();
-  const auto file = readFileRange(*path, 0, ReadFlags::kFileHeaderSize + table.readFlagsSize());
+  const auto file = readFileRange(*path, 0, ReadFlagsFile::kHeaderSize + table.readFlagsSize());
   if (!file || !table.adoptFlagsFrom(*file, fileTime_)) return false;
   readFlags_ = std::move(table);
   return true;
@@ -96,17 +99,22 @@ bool ScriptRunner::buildReadFlags() {
 
 bool ScriptRunner::saveReadFlags() const {
   if (readFlags_.empty() || readFlags_.unitTableSize() == 0 || readFlags_.labelTableSize() == 0) return false;
-  const auto path = GamePath(game()->gameFolder()).resolve(kReadFlagsSaveName);
-  return path && writeFileAtomically(*path, readFlags_.encodeFile(fileTime_));
+  const auto path = GamePath(host().gameFolder()).resolve(kReadFlagsSaveName);
+  const auto file = encodeReadFlagsFile(readFlags_.fileRecord(fileTime_));
+  return path && file && writeFileAtomically(*path, *file);
 }
 
-void ScriptRunner::appendMessageText(std::string_view text) { game()->messageWindow().appendPageText(text); }
+void ScriptRunner::appendMessageText(std::string_view text) { services_.messageWindow.appendPageText(text); }
 
-void ScriptRunner::messageControl(int code) { game()->messageWindow().pageControl(code); }
+void ScriptRunner::messageControl(int code) { services_.messageWindow.pageControl(code); }
 
 bool ScriptRunner::nextUnitIsRead() { return readFlags_.nextUnitIsRead(scriptIndex_, unitCounter_); }
 
+bool ScriptRunner::skipDecision() { return decideSkip(nextUnitIsRead(), host(), services_.messageWindow); }
+
 void ScriptRunner::markUnitRead() { readFlags_.markUnitRead(scriptIndex_, unitCounter_); }
+
+void ScriptRunner::returnToScript() { host().setCurrentScene(this); }
 
 void ScriptRunner::syncUnitCounter() { unitCounter_ = readFlags_.unitCounterAt(scriptIndex_, pc_); }
 
@@ -162,7 +170,7 @@ void ScriptRunner::step() {
     return;
   }
   if (Opcode(opcode) == Opcode::End) {
-    game()->shutdown();
+    host().endGame();
     return;
   }
   // An instruction whose operands run past the end of the script is as
@@ -226,17 +234,17 @@ bool ScriptRunner::setPc(std::uint32_t p) {
 
 void ScriptRunner::setWindowTitle(std::string_view title) {
   windowTitle_ = cutName(title.substr(0, title.find('\0')));
-  if (context() && context()->window) context()->window->setTitle(windowTitle_);
+  host().setWindowTitle(windowTitle_);
 }
 
-void ScriptRunner::showScriptError(std::string_view text) { game()->showFatalBox(text, kScriptErrorTitle); }
+void ScriptRunner::showScriptError(std::string_view text) { host().showFatalBox(text, kScriptErrorTitle); }
 
-void ScriptRunner::onLeftClick(std::int32_t, std::int32_t) { game()->cancelSkip(); }
+void ScriptRunner::onLeftClick(std::int32_t, std::int32_t) { host().cancelSkip(); }
 
-void ScriptRunner::onRightClick(std::int32_t, std::int32_t) { game()->cancelSkip(); }
+void ScriptRunner::onRightClick(std::int32_t, std::int32_t) { host().cancelSkip(); }
 
 void ScriptRunner::onKeyUp(std::uint32_t virtualKey, std::int32_t, std::int32_t) {
-  if (virtualKey == vk::Escape || virtualKey == vk::Numpad0) game()->cancelSkip();
+  if (virtualKey == vk::Escape || virtualKey == vk::Numpad0) host().cancelSkip();
 }
 
 void ScriptRunner::onKeyDown(std::uint32_t, std::int32_t, std::int32_t) {}

@@ -7,8 +7,10 @@
 
 #include "common/compiled_script.h"
 #include "common/system_time.h"
-#include "player/core/scene.h"
+#include "player/host/scene.h"
+#include "player/host/script_progress.h"
 #include "player/script/read_flags.h"
+#include "player/script/script_services.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -21,7 +23,7 @@
 
 namespace vex {
 
-class ScriptRunner : public Scene {
+class ScriptRunner : public Scene, public ScriptProgress {
  public:
   // Longest file name, script name and window title kept, in bytes.
   static constexpr std::size_t kMaxNameLength = 255;
@@ -31,11 +33,11 @@ class ScriptRunner : public Scene {
   using TraceHook =
       std::function<void(const ScriptRunner& runner, std::uint32_t offset, std::span<const std::uint8_t> bytes)>;
 
-  ScriptRunner();
+  ScriptRunner(SceneHost& host, ScriptServices services);
 
   // Start of a game: enters the runner, opens the compiled script and loads
   // script 0.  Each failure shows its "強制終了" box; false then.
-  bool begin(SceneContext* context);
+  bool begin();
 
   // Finds the first "*.asm" of the game folder, checks its magic and keeps a
   // copy of its header.  False if there is none, it cannot be read, the magic
@@ -70,8 +72,8 @@ class ScriptRunner : public Scene {
   const std::string& windowTitle() const { return windowTitle_; }
   // Keeps the title (Shift-JIS, cut to 255 bytes) and shows it as the caption.
   void setWindowTitle(std::string_view title);
-  std::int32_t instantText() const { return instantText_; }
-  void setInstantText(std::int32_t on) { instantText_ = on; }
+  bool instantText() const override { return instantText_; }
+  void setInstantText(bool on) override { instantText_ = on; }
 
   bool hasScript() const { return !script_.empty(); }
   std::span<const std::uint8_t> script() const { return script_; }
@@ -97,14 +99,18 @@ class ScriptRunner : public Scene {
   const ReadFlags& readFlags() const { return readFlags_; }
   // Counts the next read unit of the loaded script; true if it was read.
   bool nextUnitIsRead();
+  // Counts the read unit that starts now and tells whether to pass it.
+  bool skipDecision() override;
   // Marks the unit passed last as read.
-  void markUnitRead();
+  void markUnitRead() override;
+  void returnToScript() override;
   // The unit counter for pc after a jump, from the label records.
   void syncUnitCounter();
 
   // The "スクリプトエラー" box, whose only button ends the game.
   void showScriptError(std::string_view text);
   void setTraceHook(TraceHook hook) { traceHook_ = std::move(hook); }
+  const ScriptServices& services() const { return services_; }
 
   // Clicks and Escape or keypad 0 stop skipping; key presses do nothing.
   void onLeftClick(std::int32_t x, std::int32_t y) override;
@@ -120,6 +126,7 @@ class ScriptRunner : public Scene {
   void trace(std::optional<std::size_t> length) const;
   ReadFlags freshReadFlags();
 
+  ScriptServices services_;
   std::optional<CompiledScriptHeader> header_;
   std::vector<std::uint8_t> script_;
   std::uint32_t pc_ = 0;
@@ -128,7 +135,7 @@ class ScriptRunner : public Scene {
   std::filesystem::path filePath_;
   std::string scriptName_;
   std::string windowTitle_;
-  std::int32_t instantText_ = 0;
+  bool instantText_ = false;
   SystemTime fileTime_;
   std::uint16_t scriptCount_ = 0;
   std::uint16_t unitCounter_ = 0;

@@ -1,52 +1,52 @@
 #include "player/script/skip_decision.h"
 
-#include "player/core/game.h"
+#include "player/host/scene_host.h"
+#include "player/message/message_window.h"
 #include "player/platform/virtual_key.h"
+#include "player/state/skip_state.h"
 
 namespace vex {
 
 namespace {
 
-void bringPageBack(Game& game) {
-  MessageWindow& window = game.messageWindow();
+void bringPageBack(MessageWindow& window) {
   window.newPage();
   window.redrawPage();
 }
 
-void bringPageBackIfHidden(Game& game) {
-  if (!game.messageWindow().isShown()) bringPageBack(game);
+void bringPageBackIfHidden(MessageWindow& window) {
+  if (!window.isShown()) bringPageBack(window);
 }
 
 // Stops skipping at an unread unit.
-bool stopAtUnread(Game& game, bool pageOnlyIfHidden) {
+bool stopAtUnread(SceneHost& host, MessageWindow& window, bool pageOnlyIfHidden) {
   if (pageOnlyIfHidden)
-    bringPageBackIfHidden(game);
+    bringPageBackIfHidden(window);
   else
-    bringPageBack(game);
-  game.setSkipState(int(SkipState::Off));
+    bringPageBack(window);
+  host.setSkipState(SkipState::Off);
   return false;
 }
 
 }  // namespace
 
-bool decideSkip(Game& game) {
-  const bool read = game.scriptRunner().nextUnitIsRead();
-  if (game.isKeyDown(vk::Control)) return true;
-  const bool skipUnread = game.context().skipUnread != 0;
-  switch (SkipState(game.skipState())) {
+bool decideSkip(bool unitRead, SceneHost& host, MessageWindow& window) {
+  if (host.isKeyDown(vk::Control)) return true;
+  const bool skipUnread = host.settings().skipUnread;
+  switch (host.skipState()) {
     case SkipState::Off:
-      if (!read || !game.autoSkipRead()) return false;
-      game.setSkipState(int(SkipState::AutomaticRead));
+      if (!unitRead || !host.settings().autoSkipRead) return false;
+      host.setSkipState(SkipState::AutomaticRead);
       return true;
     case SkipState::ToChoice:
-      return skipUnread || read || stopAtUnread(game, true);
+      return skipUnread || unitRead || stopAtUnread(host, window, true);
     case SkipState::ReadOnly:
-      return skipUnread || read;
+      return skipUnread || unitRead;
     case SkipState::Hidden:
-      return skipUnread || read || stopAtUnread(game, false);
+      return skipUnread || unitRead || stopAtUnread(host, window, false);
     case SkipState::AutomaticRead:
-      if (read) return true;
-      bringPageBackIfHidden(game);
+      if (unitRead) return true;
+      bringPageBackIfHidden(window);
       return false;
   }
   return false;

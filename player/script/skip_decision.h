@@ -1,21 +1,15 @@
 #pragma once
 
+// The skip test made once at the start of every read unit.
+
 namespace vex {
 
-class Game;
+class MessageWindow;
+class SceneHost;
 
-// Skip states of the Game.
-enum class SkipState : int {
-  Off = 0,            // not skipping (automatic skipping may still start)
-  ToChoice = 1,       // pass read units, stop at the first unread one
-  ReadOnly = 2,       // pass read units, show unread ones and go on
-  Hidden = 3,         // as ToChoice, and passed messages are not drawn
-  AutomaticRead = 4,  // entered by itself when automatic skipping is on
-};
-
-// Called once at the start of every read unit: counts the unit and tells
-// whether to pass it at once.  Holding Control passes every unit; reaching
-// an unread unit may end skipping and bring the page back on the screen.
-bool decideSkip(Game& game);
+// Tells whether to pass the unit that starts now; `unitRead` says whether it
+// was read before.  Holding Control passes every unit; reaching an unread
+// unit may end skipping and bring the page back on the screen.
+bool decideSkip(bool unitRead, SceneHost& host, MessageWindow& window);
 
 }  // namespace vex

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "player/core/scene.h"
+#include "player/host/scene.h"
 
 #include <cstdint>
 
 namespace vex {
+
+class ScriptProgress;
 
 // The script's timed wait: n tenths of a second on the window timer.  A left
 // click or Control ends it early; skipping, or a wait longer than 30 s,
@@ -14,8 +16,10 @@ class WaitScene : public Scene {
   static constexpr std::uint16_t kMaxTenths = 300;
   static constexpr std::uint32_t kTenthMs = 100;
 
+  WaitScene(SceneHost& host, ScriptProgress& script) : Scene(host), script_(script) {}
+
   // Counts the wait as a read unit and marks it read.
-  void start(SceneContext* context, std::uint16_t tenths);
+  void start(std::uint16_t tenths);
 
   void onTimer() override { end(); }
   void onLeftClick(std::int32_t x, std::int32_t y) override;
@@ -24,6 +28,8 @@ class WaitScene : public Scene {
  private:
   // Back to the script runner directly, so queued input stays queued.
   void end();
+
+  ScriptProgress& script_;
 };
 
 }  // namespace vex

@@ -1,12 +1,14 @@
 #include "player/ui/message_box_scene.h"
 
 #include "common/sjis.h"
-#include "player/core/game.h"
-#include "player/core/scene_context.h"
 #include "player/graphics/surface.h"
+#include "player/host/scene_host.h"
+#include "player/host/text_settings.h"
 #include "player/platform/message.h"
 #include "player/platform/virtual_key.h"
 #include "player/ui/message_box_observer.h"
+
+#include <optional>
 
 namespace vex {
 namespace {
@@ -14,6 +16,10 @@ namespace {
 const Cp932Text kYesLabel{"は　い"};
 const Cp932Text kNoLabel{"いいえ"};
 const Cp932Text kOkLabel{"確　認"};
+
+// The label of a button that is not highlighted; a highlighted one shows
+// the font's white.
+constexpr Colour kDimColour = 0xA0A0A0;
 
 // Draws text at the top-left of the screen rectangle `area`, through a
 // surface of the rectangle's size, so that the renderer's limits are the
@@ -28,32 +34,34 @@ void drawTextInto(Surface& screen, TextRenderer& font, std::string_view text, co
 
 }  // namespace
 
-MessageBoxScene::MessageBoxScene() {
+MessageBoxScene::MessageBoxScene(SceneHost& host) : Scene(host) {
   titleFont_.height = kTitleHeight;
   textFont_.height = kTextHeight;
 }
 
-bool MessageBoxScene::show(SceneContext* context, std::string_view text, std::string_view title, BoxAction action,
-                           BoxButtons buttons, int defaultButton) {
-  if (context->game->currentScene() == this) return false;
+bool MessageBoxScene::show(std::string_view text, std::string_view title, BoxAction action, BoxButtons buttons,
+                           int defaultButton) {
+  if (host().currentScene() == this) return false;
   if (observer_) observer_->messageBoxShown(title, text);
-  enter(context);
-  actions_ = {action, BoxAction::None, BoxAction::None};
+  enter();
+  action_ = std::move(action);
   buttonSet_ = buttons;
-  if (context->confirmMessages == 0) {
+  if (!host().settings().confirmMessages) {
     answer(defaultButton);
     return true;
   }
+  // The scene under the box gets no timer or tick until the box is
+  // answered, so neither wakes the player while it waits for an answer.
+  host().pauseWindowTimer();
+  host().pauseTickTimer();
+  holdsTimers_ = true;
   draw(text, title);
   return true;
 }
 
 void MessageBoxScene::draw(std::string_view text, std::string_view title) {
-  for (TextRenderer* font : {&titleFont_, &textFont_}) {
-    font->antiAlias = game()->antialias();
-    font->antiAliasMethod = context()->antialiasMethod;
-  }
-  const auto [screenWidth, screenHeight] = game()->screenSize();
+  for (TextRenderer* font : {&titleFont_, &textFont_}) applyAntialiasSettings(*font, host().settings());
+  const auto [screenWidth, screenHeight] = host().screenSize();
   layout_ =
       MessageBoxLayout::compute(titleFont_, textFont_, text, title, shownButtonCount(), screenWidth, screenHeight);
   drawPanel();
@@ -61,13 +69,13 @@ void MessageBoxScene::draw(std::string_view text, std::string_view title) {
   drawMessage(text);
   makeButtons();
   const Rect& box = layout_.box;
-  game()->present(box.x, box.y, box.width, box.height);
-  game()->refreshPointer();
+  host().present(box.x, box.y, box.width, box.height);
+  host().refreshPointer();
 }
 
 void MessageBoxScene::drawPanel() {
   const Rect& box = layout_.box;
-  Surface& screen = game()->displayScreen();
+  Surface& screen = host().displayScreen();
   if (!panel_.create(box.width, box.height, 24) || !savedBackground_.create(box.width, box.height, 24)) return;
   screen.copyRect(panel_, box.x, box.y, box.width, box.height, 0, 0);
   panel_.copyTo(savedBackground_);
@@ -79,7 +87,7 @@ void MessageBoxScene::drawPanel() {
 
 void MessageBoxScene::drawTitle(std::string_view title) {
   const Rect& box = layout_.box;
-  drawTextInto(game()->displayScreen(), titleFont_, title, {box.x, box.y, box.width, layout_.titleBarHeight});
+  drawTextInto(host().displayScreen(), titleFont_, title, {box.x, box.y, box.width, layout_.titleBarHeight});
 }
 
 void MessageBoxScene::drawMessage(std::string_view text) {
@@ -89,46 +97,43 @@ void MessageBoxScene::drawMessage(std::string_view text) {
   // block.
   Rect area = layout_.text;
   area.width = layout_.wrapWidth;
-  drawTextInto(game()->displayScreen(), textFont_, text, area);
+  drawTextInto(host().displayScreen(), textFont_, text, area);
 }
 
 void MessageBoxScene::makeButtons() {
-  Surface& screen = game()->displayScreen();
   const std::string_view first = buttonSet_ == BoxButtons::OkOnly ? kOkLabel.view() : kYesLabel.view();
-  buttons_[kFirstButton].make(screen, textFont_, first, layout_.buttonX[kFirstButton], layout_.buttonY);
+  addButton(first, layout_.buttonX[kFirstButton]);
   if (buttonSet_ == BoxButtons::OkOnly) return;
-  buttons_[kSecondButton].make(screen, textFont_, kNoLabel, layout_.buttonX[kSecondButton], layout_.buttonY);
+  addButton(kNoLabel, layout_.buttonX[kSecondButton]);
+}
+
+// The label drawn over the picture under the button, in white and in grey;
+// the grey one goes on the screen.
+void MessageBoxScene::addButton(std::string_view label, std::int32_t x) {
+  const Rect area{x, layout_.buttonY, textFont_.measureText(label), textFont_.height};
+  Row* button = buttons_.add(area, buttons_.count(), true);
+  if (!button) return;
+  Surface& screen = host().displayScreen();
+  button->capture(RowImage::Background, screen);
+  button->paintLabel(RowImage::Highlighted, RowImage::Background, textFont_, label, textFont_.textColour);
+  button->paintLabel(RowImage::Normal, RowImage::Background, textFont_, label, kDimColour);
+  button->draw(screen);
 }
 
 void MessageBoxScene::answer(int index) {
   if (index < kFirstButton || index > kCancel) return;
-  const BoxAction action = actions_[index];
-  if (action != BoxAction::ExitGame) close();
-  perform(action);
-}
-
-void MessageBoxScene::perform(BoxAction action) {
-  switch (action) {
-    case BoxAction::ExitGame:
-      game()->shutdown();
-      return;
-    case BoxAction::SwitchToFullScreen:
-      game()->toggleFullScreen();
-      return;
-    default:
-      // None and unknown values only close the box.  Saving, loading and
-      // restarting add their cases with their services.
-      return;
+  if (index != kFirstButton) {
+    close();
+    return;
   }
+  // A copy: the action may show the box again with another action.
+  const BoxAction action = action_;
+  if (action.closesBox()) close();
+  action.run();
 }
 
 void MessageBoxScene::onLeftClick(std::int32_t, std::int32_t) {
-  for (int index = 0; index < shownButtonCount(); ++index) {
-    if (buttons_[index].highlighted()) {
-      answer(index);
-      return;
-    }
-  }
+  if (const std::optional<int> chosen = buttons_.chosen()) answer(*chosen);
 }
 
 void MessageBoxScene::onRightClick(std::int32_t, std::int32_t) {
@@ -145,53 +150,41 @@ void MessageBoxScene::onKeyUp(std::uint32_t virtualKey, std::int32_t, std::int32
     case vk::Up:
     case vk::Numpad4:
     case vk::Numpad8:
-      moveHighlight(Direction::Backward);
+      present(buttons_.selectPrevious(host().displayScreen()));
       return;
     case vk::Right:
     case vk::Down:
     case vk::Numpad2:
     case vk::Numpad6:
-      moveHighlight(Direction::Forward);
+      present(buttons_.selectNext(host().displayScreen()));
       return;
     default:
       return;
   }
 }
 
-void MessageBoxScene::moveHighlight(Direction direction) {
-  if (buttonSet_ == BoxButtons::OkOnly) {
-    setHighlighted(kFirstButton, true);
-    return;
-  }
-  int target = direction == Direction::Backward ? kSecondButton : kFirstButton;
-  if (buttons_[kFirstButton].highlighted()) target = kSecondButton;
-  if (buttons_[kSecondButton].highlighted()) target = kFirstButton;
-  setHighlighted(1 - target, false);
-  setHighlighted(target, true);
-}
-
 void MessageBoxScene::onMouseMove(std::uint32_t position) {
-  const std::int32_t x = lowSigned(position);
-  const std::int32_t y = highSigned(position);
-  for (int index = 0; index < shownButtonCount(); ++index) setHighlighted(index, buttons_[index].contains(x, y));
+  present(buttons_.pointerMoved(lowSigned(position), highSigned(position), host().displayScreen()));
 }
 
-void MessageBoxScene::setHighlighted(int index, bool on) {
-  BoxButton& button = buttons_[index];
-  if (!button.setHighlighted(on, game()->displayScreen())) return;
-  const Rect& area = button.area();
-  game()->present(area.x, area.y, area.width, area.height);
+void MessageBoxScene::present(const RowSet::Changes& changes) {
+  for (const Rect& area : changes) host().present(area.x, area.y, area.width, area.height);
 }
 
 void MessageBoxScene::close() {
   if (!savedBackground_.isEmpty()) {
     const Rect& box = layout_.box;
-    savedBackground_.copyRect(game()->displayScreen(), 0, 0, box.width, box.height, box.x, box.y);
-    game()->present(box.x, box.y, box.width, box.height);
+    savedBackground_.copyRect(host().displayScreen(), 0, 0, box.width, box.height, box.x, box.y);
+    host().present(box.x, box.y, box.width, box.height);
   }
   savedBackground_.release();
   panel_.release();
-  for (BoxButton& button : buttons_) button.release();
+  buttons_.clear();
+  if (holdsTimers_) {
+    holdsTimers_ = false;
+    host().resumeWindowTimer();
+    host().resumeTickTimer();
+  }
   finish();
 }
 

@@ -7,31 +7,43 @@
 // and cancelling only close it. With confirmation messages off it draws
 // nothing and answers itself at once with the default button.
 
-#include "player/core/scene.h"
 #include "player/graphics/colour.h"
 #include "player/graphics/pixel_buffer.h"
 #include "player/graphics/text_renderer.h"
-#include "player/ui/box_button.h"
+#include "player/host/scene.h"
 #include "player/ui/message_box_layout.h"
+#include "player/widgets/row_set.h"
 
-#include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
+#include <utility>
 
 namespace vex {
 
 class MessageBoxObserver;
 
-// What the first button does.
-enum class BoxAction : std::int32_t {
-  ExitGame = 0,
-  SaveGame = 1,
-  LoadGame = 2,
-  SwitchToFullScreen = 3,
-  None = 4,
-  RestartGame = 5,
-  ReturnToTitle = 6,
-  ReturnToStart = 7,
+// What choosing the first button does.  Most actions run once the box has
+// closed; one that ends the game runs with the box still current.
+class BoxAction {
+ public:
+  enum class Box { Closes, Stays };
+
+  // Only closes the box.
+  static BoxAction none() { return BoxAction(Box::Closes, {}); }
+  static BoxAction afterClosing(std::function<void()> action) { return BoxAction(Box::Closes, std::move(action)); }
+  static BoxAction keepingBox(std::function<void()> action) { return BoxAction(Box::Stays, std::move(action)); }
+
+  bool closesBox() const { return box_ == Box::Closes; }
+  void run() const {
+    if (action_) action_();
+  }
+
+ private:
+  BoxAction(Box box, std::function<void()> action) : box_(box), action_(std::move(action)) {}
+
+  Box box_;
+  std::function<void()> action_;
 };
 
 enum class BoxButtons : std::int32_t {
@@ -53,16 +65,14 @@ class MessageBoxScene : public Scene {
   static constexpr std::int32_t kTitleHeight = 16;
   static constexpr std::int32_t kTextHeight = 20;
 
-  MessageBoxScene();
+  explicit MessageBoxScene(SceneHost& host);
 
   // Shows the box over the current scene, which becomes current again when
   // the box closes.  Ignored, returning false, while the box is current.
   // Texts are Shift-JIS; a line feed in the text breaks the line.
-  bool show(SceneContext* context, std::string_view text, std::string_view title, BoxAction action, BoxButtons buttons,
-            int defaultButton);
-  // Chooses button 0 or 1, or cancels (2): performs that answer's action.
-  // ExitGame leaves the box current while the game ends; every other action
-  // closes the box first.
+  bool show(std::string_view text, std::string_view title, BoxAction action, BoxButtons buttons, int defaultButton);
+  // Chooses button 0 or 1, or cancels (2).  The first button runs the
+  // action; the others only close the box.
   void answer(int index);
 
   // Chooses the highlighted button, wherever the pointer is.
@@ -72,39 +82,41 @@ class MessageBoxScene : public Scene {
   // Escape and keypad 0 cancel; the arrows and keypad 2, 4, 6, 8 move the
   // highlight.
   void onKeyUp(std::uint32_t virtualKey, std::int32_t x, std::int32_t y) override;
-  // Highlights the button under the pointer.
+  // Highlights the button under the pointer; a pointer on a button's border
+  // is outside it.
   void onMouseMove(std::uint32_t position) override;
   // The window's close request is ignored while a box is shown.
   void onClose() override {}
 
   BoxButtons buttonSet() const { return buttonSet_; }
   const MessageBoxLayout& layout() const { return layout_; }
-  const BoxButton& button(int index) const { return buttons_[index]; }
+  // The buttons shown, "は　い" or "確　認" first; a button's command is its
+  // index.
+  const RowSet& buttons() const { return buttons_; }
   void setObserver(MessageBoxObserver* observer) { observer_ = observer; }
 
  private:
-  enum class Direction { Backward, Forward };
-
   void draw(std::string_view text, std::string_view title);
   void drawPanel();
   void drawTitle(std::string_view title);
   void drawMessage(std::string_view text);
   void makeButtons();
+  void addButton(std::string_view label, std::int32_t x);
   int shownButtonCount() const { return buttonSet_ == BoxButtons::OkOnly ? 1 : 2; }
-  void setHighlighted(int index, bool on);
-  void moveHighlight(Direction direction);
+  void present(const RowSet::Changes& changes);
   void close();
-  void perform(BoxAction action);
 
   PixelBuffer panel_;
   PixelBuffer savedBackground_;
   TextRenderer titleFont_;
   TextRenderer textFont_;
   MessageBoxLayout layout_;
-  std::array<BoxButton, MessageBoxLayout::kMaxButtons> buttons_;
-  std::array<BoxAction, 3> actions_{BoxAction::ExitGame, BoxAction::None, BoxAction::None};
+  RowSet buttons_{RowEdges::Excluded};
+  BoxAction action_ = BoxAction::none();
   BoxButtons buttonSet_ = BoxButtons::YesNo;
   MessageBoxObserver* observer_ = nullptr;
+  // The box holds the timers of the scene under it while it is shown.
+  bool holdsTimers_ = false;
 };
 
 }  // namespace vex

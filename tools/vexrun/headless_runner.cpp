@@ -1,7 +1,10 @@
 #include "tools/vexrun/headless_runner.h"
 
-#include "player/core/scene_context.h"
+#include "player/message/choice_prompt.h"
 #include "tools/vexrun/trace_printer.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace vex {
 
@@ -11,12 +14,12 @@ HeadlessRunner::HeadlessRunner(const std::filesystem::path& gameFolder, std::FIL
       out_(out) {
   headless_.window().setKeepPixels(false);
   headless_.setWaitHandler([this] { return answerWait(); });
-  game_.context().confirmMessages = 0;
+  game_.changeSettings([](Settings& s) { s.confirmMessages = false; });
   game_.messageBox().setObserver(this);
   game_.scriptRunner().setTraceHook(
       [this](const ScriptRunner& runner, std::uint32_t offset, std::span<const std::uint8_t> bytes) {
         ++executed_;
-        printLine(formatInstruction(runner.scriptName(), offset, bytes));
+        print(formatInstruction(runner.scriptName(), offset, bytes));
       });
 }
 
@@ -28,7 +31,7 @@ Platform HeadlessRunner::platformWithDecoder(HeadlessPlatform& headless, Picture
 void HeadlessRunner::setShotsFolder(const std::filesystem::path& folder) {
   shots_.emplace(folder);
   // Boxes must be drawn to be seen; shootWait answers them.
-  game_.context().confirmMessages = 1;
+  game_.changeSettings([](Settings& s) { s.confirmMessages = true; });
 }
 
 int HeadlessRunner::run() {
@@ -53,6 +56,11 @@ bool HeadlessRunner::answerWait() {
   if (shots_) {
     if (const auto answered = shootWait()) return *answered;
   }
+  if (waitsForPlayer() && player_.answer(*this)) return true;
+  if (game_.currentScene() == &game_.titleMenuScene()) {
+    startFromTitle();
+    return true;
+  }
   if (executed_ != executedAtLastClick_) {
     executedAtLastClick_ = executed_;
     headless_.leftClick();
@@ -64,31 +72,68 @@ bool HeadlessRunner::answerWait() {
   return headless_.advanceToNextTimer();
 }
 
+// The game waits for the player when its scene does nothing until input
+// comes.  That is any scene with no timer running (menus, the backlog, the
+// choices), and the scenes listed here, whose timers run only for show.  A
+// message box is never one: it answers itself.
+bool HeadlessRunner::waitsForPlayer() {
+  const Scene* scene = game_.currentScene();
+  const Scene* const waitingWithTimer[] = {&game_.clickWaitScene()};
+  if (std::ranges::find(waitingWithTimer, scene) != std::end(waitingWithTimer)) return true;
+  return scene != &game_.messageBox() && !headless_.timers().nextDue();
+}
+
+void HeadlessRunner::startFromTitle() {
+  const MenuItem& start = game_.titleMenuScene().item(TitleMenuScene::kStartRow);
+  headless_.moveMouse({start.area.x + start.area.width / 2, start.area.y + start.area.height / 2});
+  headless_.leftClick();
+}
+
 std::optional<bool> HeadlessRunner::shootWait() {
   const Scene* scene = game_.currentScene();
   if (scene == &game_.messageBox()) {
     shoot("message_box");
+    // The default button of every box a game without a display can show.
     game_.messageBox().answer(MessageBoxScene::kFirstButton);
     return true;
   }
-  if (scene != &game_.clickWaitScene() || clickWaitShotAt_ == executed_) return std::nullopt;
+  if (waitShotAt_ == executed_) return std::nullopt;
+  if (choice() || scene == &game_.titleMenuScene()) {
+    shoot(choice() ? "choice" : "title_menu");
+    waitShotAt_ = executed_;
+    return std::nullopt;
+  }
+  if (scene != &game_.clickWaitScene()) return std::nullopt;
   if (!clickWaitMarkShown_) {
     // The mark appears at the first tick of its timer.
     clickWaitMarkShown_ = true;
     if (headless_.advanceToNextTimer()) return true;
   }
   shoot("click_wait");
-  clickWaitShotAt_ = executed_;
+  waitShotAt_ = executed_;
   clickWaitMarkShown_ = false;
   return std::nullopt;
 }
 
 void HeadlessRunner::shoot(std::string_view kind) {
   if (const auto name = shots_->write(headless_.window(), kind))
-    printLine("shot " + name->string());
+    print("shot " + name->string());
   else
-    printLine("shot failed: " + std::string(kind));
+    print("shot failed: " + std::string(kind));
 }
+
+void HeadlessRunner::strokeKey(std::uint32_t virtualKey) {
+  headless_.pressKey(virtualKey);
+  headless_.releaseKey(virtualKey);
+}
+
+// The choice scene offers its items as a ChoicePrompt.
+ChoicePrompt* HeadlessRunner::choice() {
+  auto* prompt = dynamic_cast<ChoicePrompt*>(game_.currentScene());
+  return prompt && prompt->choiceCount() > 0 ? prompt : nullptr;
+}
+
+void HeadlessRunner::warn(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 
 bool HeadlessRunner::runnerIsStalled() {
   const ScriptRunner& runner = game_.scriptRunner();
@@ -96,10 +141,10 @@ bool HeadlessRunner::runnerIsStalled() {
 }
 
 void HeadlessRunner::messageBoxShown(std::string_view title, std::string_view text) {
-  printLine(formatMessageBox(title, text));
+  print(formatMessageBox(title, text));
 }
 
-void HeadlessRunner::printLine(const std::string& line) {
+void HeadlessRunner::print(const std::string& line) {
   std::fwrite(line.data(), 1, line.size(), out_);
   std::fputc('\n', out_);
 }

@@ -1,31 +1,39 @@
 #pragma once
 
 // Plays a game folder on the headless backend, pictures decoded with
-// SDL2_image as in the player, without waiting for anything:
-// when the game would sleep it gets a left click, or, if a click changed
-// nothing, the clock jumps to the next timer.  Message boxes answer
-// themselves with their default button.  Every executed instruction and
-// every message box is written to `out`.
+// SDL2_image as in the player, without waiting for anything.  When the game
+// waits for the player (waitsForPlayer), the scripted player answers with
+// its next event, or at a choice with its next answer.  Otherwise, and once
+// it has nothing more, the title menu is answered with "最初から始める" and a
+// game that would sleep gets a left click, or, if a click changed nothing,
+// the clock jumps to the next timer.  Message boxes
+// answer themselves with their default button.  Every executed instruction,
+// message box and answered choice is written to `out`.
 //
 // With a shots folder, the presented display is also written as a PNG at
-// every click wait (once its mark shows) and every message box, which is
-// then drawn and answered with its first button.
+// every click wait (once its mark shows), every choice, every title menu and
+// every message box, which is then drawn and answered with its first button (the default
+// button of every box but the full-screen advice, which needs a display).
 
 #include "player/core/game.h"
 #include "player/core/message_loop.h"
 #include "player/platform/headless/headless_platform.h"
 #include "player/platform/sdl_image/sdl_picture_decoder.h"
 #include "player/ui/message_box_observer.h"
+#include "tools/vexrun/scripted_player.h"
 #include "tools/vexrun/shot_writer.h"
+#include "tools/vexrun/waiting_game.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace vex {
 
-class HeadlessRunner : private MessageBoxObserver {
+class HeadlessRunner : private MessageBoxObserver, private WaitingGame {
  public:
   // Exit status when the game can make no more progress.
   static constexpr int kStalledExitStatus = MessageLoop::kStalledExitStatus;
@@ -37,20 +45,37 @@ class HeadlessRunner : private MessageBoxObserver {
   int run();
   // Call before run().
   void setShotsFolder(const std::filesystem::path& folder);
+  // The input file's events and the --choose answers; call before run().
+  void setScriptedPlayer(ScriptedPlayer player) { player_ = std::move(player); }
 
   Game& game() { return game_; }
   HeadlessPlatform& headless() { return headless_; }
 
  private:
   void messageBoxShown(std::string_view title, std::string_view text) override;
-  void printLine(const std::string& line);
   bool answerWait();
+  bool waitsForPlayer();
+  // Points at "最初から始める" and clicks.
+  void startFromTitle();
   // In shots mode: a shot of the wait the game is in, if it is one that
   // gets shots.  True or false when that answered the wait, nullopt when it
   // is still to be answered as usual.
   std::optional<bool> shootWait();
   void shoot(std::string_view kind);
   bool runnerIsStalled();
+
+  // WaitingGame: what the scripted player does.
+  void leftClick() override { headless_.leftClick(); }
+  void rightClick() override { headless_.rightClick(); }
+  void strokeKey(std::uint32_t virtualKey) override;
+  void turnWheel(std::int32_t notches) override { headless_.turnWheel(notches); }
+  // Only with a shots folder; the command line asks for one.
+  void shoot() override {
+    if (shots_) shoot("shot");
+  }
+  ChoicePrompt* choice() override;
+  void print(const std::string& line) override;
+  void warn(const std::string& line) override;
 
   // The Game takes the platform with its decoder when it is made.
   static Platform platformWithDecoder(HeadlessPlatform& headless, PictureDecoder& decoder);
@@ -62,10 +87,11 @@ class HeadlessRunner : private MessageBoxObserver {
   std::FILE* out_;
   unsigned long long executed_ = 0;
   unsigned long long executedAtLastClick_ = ~0ull;
+  ScriptedPlayer player_;
   std::optional<ShotWriter> shots_;
-  // The click wait last shot, by the instruction count it started at, and
-  // whether its mark has been given time to appear.
-  unsigned long long clickWaitShotAt_ = ~0ull;
+  // The wait last shot, by the instruction count it started at, and whether
+  // the click wait's mark has been given time to appear.
+  unsigned long long waitShotAt_ = ~0ull;
   bool clickWaitMarkShown_ = false;
 };
 

@@ -1,71 +1,56 @@
-// vexrun [--shots DIR] [GAMEDIR]: plays the game in GAMEDIR (default: the
-// current folder) without a window, answering every wait at once, and prints
-// each executed instruction and each message box.  With --shots, the screen
-// at every click wait and message box is also written into DIR as a PNG.
+// vexrun [--shots DIR] [--input FILE] [--choose N,N,...] [GAMEDIR]: plays the
+// game in GAMEDIR (default: the current folder) without a window, answering
+// every wait at once, and prints each executed instruction and each message
+// box.  With --shots, the screen at every click wait, choice and message box
+// is also written into DIR as a PNG.  --input plays the player's input from a
+// file, --choose answers the choices.
 
+#include "tools/vexrun/command_line.h"
 #include "tools/vexrun/headless_runner.h"
 
 #include <cstdio>
 #include <filesystem>
-#include <optional>
-#include <string_view>
+#include <string>
+#include <variant>
 
 namespace {
-
-constexpr int kUsageError = 64;
-
-struct Options {
-  std::filesystem::path gameFolder = ".";
-  std::optional<std::filesystem::path> shotsFolder;
-  bool help = false;
-};
-
-std::optional<Options> parseOptions(int argc, char** argv) {
-  Options options;
-  bool folderGiven = false;
-  for (int k = 1; k < argc; ++k) {
-    const std::string_view argument = argv[k];
-    if (argument == "-h" || argument == "--help") {
-      options.help = true;
-    } else if (argument == "--shots") {
-      if (++k == argc) return std::nullopt;
-      options.shotsFolder = argv[k];
-    } else if (!folderGiven && !argument.starts_with("-")) {
-      options.gameFolder = argument;
-      folderGiven = true;
-    } else {
-      return std::nullopt;
-    }
-  }
-  return options;
-}
 
 bool isFolder(const std::filesystem::path& path) {
   std::error_code error;
   return std::filesystem::is_directory(path, error);
 }
 
+int usageError(const std::string& message) {
+  std::fprintf(stderr, "vexrun: %s\n", message.c_str());
+  return vex::kUsageExitStatus;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<Options> options = parseOptions(argc, argv);
-  if (!options || options->help) {
-    std::fprintf(stderr, "usage: vexrun [--shots DIR] [GAMEDIR]\n");
-    return options ? 0 : kUsageError;
+  const auto parsed = vex::parseCommandLine(argc, argv);
+  if (const auto* error = std::get_if<std::string>(&parsed)) {
+    std::fprintf(stderr, "vexrun: %s\n%.*s\n", error->c_str(), int(vex::kUsage.size()), vex::kUsage.data());
+    return vex::kUsageExitStatus;
   }
-  if (!isFolder(options->gameFolder)) {
-    std::fprintf(stderr, "vexrun: %s is not a folder\n", options->gameFolder.c_str());
-    return kUsageError;
+  const vex::CommandLine& options = std::get<vex::CommandLine>(parsed);
+  if (options.help) {
+    std::fprintf(stderr, "%.*s\n", int(vex::kUsage.size()), vex::kUsage.data());
+    return 0;
   }
-  vex::HeadlessRunner runner(options->gameFolder, stdout);
-  if (options->shotsFolder) {
+  if (!isFolder(options.gameFolder)) return usageError(options.gameFolder.string() + " is not a folder");
+  auto player = vex::scriptedPlayerFor(options);
+  if (const auto* error = std::get_if<std::string>(&player)) {
+    std::fprintf(stderr, "%s\n", error->c_str());
+    return vex::kUsageExitStatus;
+  }
+  vex::HeadlessRunner runner(options.gameFolder, stdout);
+  runner.setScriptedPlayer(std::get<vex::ScriptedPlayer>(std::move(player)));
+  if (options.shotsFolder) {
     std::error_code error;
-    std::filesystem::create_directories(*options->shotsFolder, error);
-    if (!isFolder(*options->shotsFolder)) {
-      std::fprintf(stderr, "vexrun: cannot make the folder %s\n", options->shotsFolder->c_str());
-      return kUsageError;
-    }
-    runner.setShotsFolder(*options->shotsFolder);
+    std::filesystem::create_directories(*options.shotsFolder, error);
+    if (!isFolder(*options.shotsFolder)) return usageError("cannot make the folder " + options.shotsFolder->string());
+    runner.setShotsFolder(*options.shotsFolder);
   }
   const int status = runner.run();
   if (status == vex::HeadlessRunner::kStalledExitStatus)

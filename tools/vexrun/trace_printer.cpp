@@ -100,4 +100,11 @@ std::string formatMessageBox(std::string_view title, std::string_view text) {
   return line;
 }
 
+std::string formatChoice(std::size_t number, std::string_view caption) {
+  std::string line = "choice";
+  appendField(line, std::to_string(number));
+  appendField(line, quoteShiftJis(caption));
+  return line;
+}
+
 }  // namespace vex

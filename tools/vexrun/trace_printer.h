@@ -1,8 +1,9 @@
 #pragma once
 
-// The lines vexrun prints: one per executed instruction and one per message
-// box, with Shift-JIS texts shown as UTF-8.
+// The lines vexrun prints: one per executed instruction, message box and
+// answered choice, with Shift-JIS texts shown as UTF-8.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -22,5 +23,8 @@ std::string formatInstruction(std::string_view scriptName, std::uint32_t offset,
 
 // `box "<title>" "<text>"`.
 std::string formatMessageBox(std::string_view title, std::string_view text);
+
+// `choice <item number from 1> "<caption>"`.
+std::string formatChoice(std::size_t number, std::string_view caption);
 
 }  // namespace vex

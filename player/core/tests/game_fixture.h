@@ -73,7 +73,7 @@ class GameFixture : public ::testing::Test {
   // boxes current until answered).
   Game& makeGame(bool confirmMessages = true) {
     game_ = std::make_unique<Game>(headless_.platform(), folder_);
-    game_->context().confirmMessages = confirmMessages ? 1 : 0;
+    game_->changeSettings([&](Settings& s) { s.confirmMessages = confirmMessages; });
     game_->messageBox().setObserver(&boxes_);
     loop_ = std::make_unique<MessageLoop>(*game_, headless_.messages(), headless_);
     return *game_;

@@ -57,15 +57,16 @@ TEST_F(GameTest, FlushInputDropsKeysAndMouseButNotOtherMessages) {
 }
 
 TEST_F(GameTest, CancelSkipStopsSkippingAndAutomaticSkipping) {
-  game_->setAutoSkipRead(true);
-  game_->setSkipState(3);
+  game_->changeSettings([](Settings& s) { s.autoSkipRead = true; });
+  game_->setSkipState(SkipState::Hidden);
   EXPECT_EQ(game_->cancelSkip(), 1);
-  EXPECT_EQ(game_->skipState(), 0);
-  EXPECT_EQ(game_->autoSkipRead(), 0);
+  EXPECT_EQ(game_->skipState(), SkipState::Off);
+  EXPECT_FALSE(game_->settings().autoSkipRead);
 }
 
 TEST_F(GameTest, ClicksAndKeysReachTheCurrentSceneWithTheCursorPosition) {
   struct Clicks : Scene {
+    using Scene::Scene;
     std::vector<std::string> seen;
     void onLeftClick(std::int32_t x, std::int32_t y) override { seen.push_back("L" + at(x, y)); }
     void onRightClick(std::int32_t x, std::int32_t y) override { seen.push_back("R" + at(x, y)); }
@@ -73,8 +74,8 @@ TEST_F(GameTest, ClicksAndKeysReachTheCurrentSceneWithTheCursorPosition) {
       seen.push_back("D" + std::to_string(key) + at(x, y));
     }
     static std::string at(std::int32_t x, std::int32_t y) { return "@" + std::to_string(x) + "," + std::to_string(y); }
-  } scene;
-  scene.enter(&game_->context());
+  } scene{*game_};
+  scene.enter();
   headless_.input().setCursorPosition({5, 6});
 
   // Presses of mouse buttons do nothing; the middle button acts as the left.

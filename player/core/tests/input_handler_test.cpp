@@ -34,13 +34,13 @@ class InputHandlerTest : public ShellFixture {
   void releaseEach(const std::vector<KeyCase>& cases) {
     for (const KeyCase& c : cases) {
       SCOPED_TRACE(::testing::Message() << "key " << c.key);
-      scene_.calls.clear();
-      game_->setSkipState(0);
+      scene_->calls.clear();
+      game_->setSkipState(SkipState::Off);
       headless_.input().setCursorPosition({10, 20});
       if (game_->windowMode().fullScreen()) game_->windowMode().toggle();
       releaseKey(c.key);
-      EXPECT_EQ(scene_.calls, c.calls);
-      EXPECT_EQ(game_->skipState(), c.skipState);
+      EXPECT_EQ(scene_->calls, c.calls);
+      EXPECT_EQ(int(game_->skipState()), c.skipState);
       EXPECT_EQ(game_->windowMode().fullScreen(), c.fullScreen);
     }
   }
@@ -84,18 +84,18 @@ TEST_F(InputHandlerTest, EnterIsAKeyPressThenAClickOnRelease) {
   headless_.pressKey(vk::Return);
   headless_.releaseKey(vk::Return);
   dispatchQueued();
-  EXPECT_EQ(scene_.calls, (Strings{"keyDown 13 10,20", "leftClick 10,20"}));
+  EXPECT_EQ(scene_->calls, (Strings{"keyDown 13 10,20", "leftClick 10,20"}));
 }
 
 TEST_F(InputHandlerTest, ButtonsActOnReleaseAndTheMiddleButtonIsTheLeft) {
   game_->dispatch({MessageType::LeftButtonDown, 0, 0});
   game_->dispatch({MessageType::RightButtonDown, 0, 0});
-  EXPECT_TRUE(scene_.calls.empty());
+  EXPECT_TRUE(scene_->calls.empty());
   headless_.leftClick();
   headless_.middleClick();
   headless_.rightClick();
   dispatchQueued();
-  EXPECT_EQ(scene_.calls, (Strings{"leftClick 10,20", "leftClick 10,20", "rightClick 10,20"}));
+  EXPECT_EQ(scene_->calls, (Strings{"leftClick 10,20", "leftClick 10,20", "rightClick 10,20"}));
 }
 
 TEST_F(InputHandlerTest, ParkingMovesAPointerOnTheWindowToItsCorner) {
@@ -113,7 +113,30 @@ TEST_F(InputHandlerTest, ParkingMovesAPointerOnTheWindowToItsCorner) {
     releaseKey(vk::Numpad5);
     EXPECT_EQ(headless_.input().cursorPosition(), c.after) << c.cursor.x << "," << c.cursor.y;
   }
-  EXPECT_EQ(scene_.calls, (Strings{"mouseMove 639,479 bar shown", "mouseMove 639,479 bar shown"}));
+  EXPECT_EQ(scene_->calls, (Strings{"mouseMove 639,479 bar shown", "mouseMove 639,479 bar shown"}));
+}
+
+TEST_F(InputHandlerTest, AltEnterSwitchesTheScreenModeAndAltShiftEnterAsksToRestart) {
+  const auto pressWithAlt = [&](std::uint32_t key, std::uint32_t repeated = 0) {
+    game_->dispatch({MessageType::SysKeyDown, key, repeated});
+  };
+  pressWithAlt(vk::Return);
+  EXPECT_TRUE(game_->windowMode().fullScreen());
+  pressWithAlt(vk::Return, kKeyRepeated);  // held down: no second switch
+  pressWithAlt(vk::F1 + 3);                // other keys with Alt do nothing
+  game_->dispatch({MessageType::SysKeyUp, vk::Return, 0});
+  EXPECT_TRUE(game_->windowMode().fullScreen());
+  pressWithAlt(vk::Return);
+  EXPECT_FALSE(game_->windowMode().fullScreen());
+  EXPECT_TRUE(scene_->calls.empty()) << "system keys never reach the scene";
+  EXPECT_TRUE(boxes_.boxes.empty());
+
+  headless_.input().setKeyHeld(vk::Shift, true);
+  pressWithAlt(vk::Return);
+  EXPECT_FALSE(game_->windowMode().fullScreen());
+  ASSERT_EQ(boxes_.boxes.size(), 1u);
+  EXPECT_EQ(boxes_.boxes[0].title, cp932("再起動確認"));
+  EXPECT_EQ(game_->currentScene(), &game_->messageBox());
 }
 
 TEST_F(InputHandlerTest, InFullScreenTheTopRowShowsTheMenuBarBeforeTheSceneSeesTheMove) {
@@ -121,11 +144,11 @@ TEST_F(InputHandlerTest, InFullScreenTheTopRowShowsTheMenuBarBeforeTheSceneSeesT
   ASSERT_TRUE(bar_.attached) << "a window keeps its bar";
   game_->toggleFullScreen();
   ASSERT_FALSE(bar_.attached);
-  scene_.calls.clear();
+  scene_->calls.clear();
 
   for (std::int32_t y : {0, 1, -3, 200}) game_->dispatch({MessageType::MouseMove, 0, packPosition(5, y)});
-  EXPECT_EQ(scene_.calls, (Strings{"mouseMove 5,0 bar shown", "mouseMove 5,1 bar hidden", "mouseMove 5,-3 bar shown",
-                                   "mouseMove 5,200 bar hidden"}));
+  EXPECT_EQ(scene_->calls, (Strings{"mouseMove 5,0 bar shown", "mouseMove 5,1 bar hidden", "mouseMove 5,-3 bar shown",
+                                    "mouseMove 5,200 bar hidden"}));
 }
 
 TEST_F(InputHandlerTest, JoystickDirectionsGiveOneKeyWhenEntered) {
@@ -145,22 +168,22 @@ TEST_F(InputHandlerTest, JoystickDirectionsGiveOneKeyWhenEntered) {
       {65535, 32768, {}},
   };
   for (const auto& move : moves) {
-    scene_.calls.clear();
+    scene_->calls.clear();
     moveJoystick(move.x, move.y);
-    EXPECT_EQ(scene_.calls, move.keys) << move.x << "," << move.y;
+    EXPECT_EQ(scene_->calls, move.keys) << move.x << "," << move.y;
   }
   EXPECT_EQ(game_->inputHandler().joystickState(), std::uint32_t(vk::Right) << 16);
 }
 
 TEST_F(InputHandlerTest, JoystickButtonsOnRelease) {
   game_->dispatch({MessageType::Joystick1ButtonDown, InputHandler::kButton1Changed | 1, 0});
-  EXPECT_TRUE(scene_.calls.empty());
+  EXPECT_TRUE(scene_->calls.empty());
   game_->dispatch({MessageType::Joystick1ButtonUp,
                    InputHandler::kButton1Changed | InputHandler::kButton2Changed | InputHandler::kButton3Changed |
                        InputHandler::kButton4Changed,
                    0});
-  EXPECT_EQ(scene_.calls, (Strings{"leftClick 10,20", "rightClick 10,20", "keyUp 32 10,20", "keyDown 17 0,0"}));
-  EXPECT_EQ(game_->skipState(), 1);
+  EXPECT_EQ(scene_->calls, (Strings{"leftClick 10,20", "rightClick 10,20", "keyUp 32 10,20", "keyDown 17 0,0"}));
+  EXPECT_EQ(game_->skipState(), SkipState::ToChoice);
 }
 
 }  // namespace

@@ -38,69 +38,69 @@ TEST_F(MenuCommandsTest, SpeedItemsCheckOnlyTheChosenSpeed) {
                                       menu_id::SpeedNoWait};
   for (const auto& c : cases) {
     command(c.id);
-    EXPECT_EQ(game_->messageSpeed(), c.speed);
+    EXPECT_EQ(game_->settings().messageSpeed, MessageSpeed(c.speed));
     for (std::uint16_t item : speedItems) EXPECT_EQ(checked(item), item == c.id) << c.id << " " << item;
   }
   // A speed the menu does not offer leaves all four unchecked.
-  game_->setMessageSpeed(50);
+  game_->changeSettings([&](Settings& s) { s.messageSpeed = MessageSpeed(50); });
   for (std::uint16_t item : speedItems) EXPECT_FALSE(checked(item));
-  EXPECT_EQ(scene_.calls, Strings(4, "settingsChanged"));
+  EXPECT_EQ(scene_->calls, Strings(4, "settingsChanged"));
 }
 
 TEST_F(MenuCommandsTest, TogglesFlipTheSettingAndItsCheckMark) {
   command(menu_id::Antialias);
   command(menu_id::ScreenEffects);
   command(menu_id::ContinueAfterChoice);
-  EXPECT_EQ(game_->antialias(), 1);
-  EXPECT_EQ(game_->screenEffects(), 0);
-  EXPECT_EQ(game_->continueAfterChoice(), 1);
+  EXPECT_TRUE(game_->settings().antialias);
+  EXPECT_FALSE(game_->settings().screenEffects);
+  EXPECT_TRUE(game_->settings().continueAfterChoice);
   EXPECT_TRUE(checked(menu_id::Antialias));
   EXPECT_FALSE(checked(menu_id::ScreenEffects));
   EXPECT_TRUE(checked(menu_id::ContinueAfterChoice));
   command(menu_id::Antialias);
   EXPECT_FALSE(checked(menu_id::Antialias));
-  EXPECT_EQ(scene_.calls.size(), 4u);
+  EXPECT_EQ(scene_->calls.size(), 4u);
 }
 
 TEST_F(MenuCommandsTest, AutoSkipReadAndSkipUnreadExcludeEachOther) {
   command(menu_id::SkipUnread);
-  EXPECT_EQ(game_->context().skipUnread, 1);
+  EXPECT_TRUE(game_->settings().skipUnread);
   EXPECT_TRUE(checked(menu_id::SkipUnread));
 
   command(menu_id::AutoSkipRead);
-  EXPECT_EQ(game_->autoSkipRead(), 1);
+  EXPECT_TRUE(game_->settings().autoSkipRead);
   EXPECT_TRUE(checked(menu_id::AutoSkipRead));
-  EXPECT_EQ(game_->context().skipUnread, 0);
+  EXPECT_FALSE(game_->settings().skipUnread);
   EXPECT_FALSE(checked(menu_id::SkipUnread));
 
-  game_->setSkipState(2);
+  game_->setSkipState(SkipState::ReadOnly);
   command(menu_id::SkipUnread);
   EXPECT_TRUE(checked(menu_id::SkipUnread));
-  EXPECT_EQ(game_->autoSkipRead(), 0);
+  EXPECT_FALSE(game_->settings().autoSkipRead);
   EXPECT_FALSE(checked(menu_id::AutoSkipRead));
-  EXPECT_EQ(game_->skipState(), 0) << "switching automatic skipping off stops skipping";
+  EXPECT_EQ(game_->skipState(), SkipState::Off) << "switching automatic skipping off stops skipping";
 
   command(menu_id::SkipUnread);
-  EXPECT_EQ(game_->context().skipUnread, 0);
+  EXPECT_FALSE(game_->settings().skipUnread);
   EXPECT_FALSE(checked(menu_id::SkipUnread));
 }
 
 TEST_F(MenuCommandsTest, SkipToChoiceStartsSkippingAtOnce) {
   command(menu_id::SkipToChoice);
-  EXPECT_EQ(game_->skipState(), 1);
-  EXPECT_EQ(scene_.calls, Strings{"keyDown 17 0,0"});
+  EXPECT_EQ(game_->skipState(), SkipState::ToChoice);
+  EXPECT_EQ(scene_->calls, Strings{"keyDown 17 0,0"});
 }
 
 TEST_F(MenuCommandsTest, HideMessagesTellsSkippingOnlyWhileSkippingToAChoice) {
   command(menu_id::HideMessages);
-  EXPECT_EQ(game_->hideMessages(), 1);
+  EXPECT_TRUE(game_->settings().hideMessages);
   EXPECT_TRUE(checked(menu_id::HideMessages));
-  EXPECT_EQ(scene_.calls, Strings{"settingsChanged"});
+  EXPECT_EQ(scene_->calls, Strings{"settingsChanged"});
 
-  game_->setSkipState(1);
+  game_->setSkipState(SkipState::ToChoice);
   command(menu_id::HideMessages);
-  EXPECT_EQ(game_->hideMessages(), 0);
-  EXPECT_EQ(scene_.calls, (Strings{"settingsChanged", "settingsChanged", "keyDown 17 0,0"}));
+  EXPECT_FALSE(game_->settings().hideMessages);
+  EXPECT_EQ(scene_->calls, (Strings{"settingsChanged", "settingsChanged", "keyDown 17 0,0"}));
 }
 
 TEST_F(MenuCommandsTest, ScreenModeItemsActOnlyInTheOtherMode) {
@@ -132,19 +132,19 @@ TEST_F(MenuCommandsTest, AMaximiseRequestSwitchesToFullScreenInstead) {
   game_->dispatch({MessageType::SysCommand, kSysCommandMaximize, 0});
   EXPECT_TRUE(game_->windowMode().fullScreen()) << "a second request does not leave full screen";
   game_->dispatch({MessageType::SysCommand, 0xF020, 0});  // minimise: not the Game's
-  EXPECT_EQ(scene_.calls, (Strings{"settingsChanged", "settingsChanged"}));
+  EXPECT_EQ(scene_->calls, (Strings{"settingsChanged", "settingsChanged"}));
 }
 
 TEST_F(MenuCommandsTest, ExitAsksTheCurrentScene) {
   command(menu_id::Exit);
-  EXPECT_EQ(scene_.calls, Strings{"close"});
+  EXPECT_EQ(scene_->calls, Strings{"close"});
 }
 
 TEST_F(MenuCommandsTest, RestartAsksFirstExceptInTheSystemSettings) {
-  game_->setSystemSettingsScene(&scene_);
+  game_->setSystemSettingsScene(&*scene_);
   command(menu_id::Restart);
   EXPECT_TRUE(boxes_.boxes.empty());
-  EXPECT_EQ(game_->currentScene(), &scene_);
+  EXPECT_EQ(game_->currentScene(), &*scene_);
 
   game_->setSystemSettingsScene(nullptr);
   command(menu_id::Restart);
@@ -157,7 +157,7 @@ TEST_F(MenuCommandsTest, RestartAsksFirstExceptInTheSystemSettings) {
 TEST_F(MenuCommandsTest, UnknownAndEmptyItemsDoNothing) {
   command(menu_id::Empty);
   command(40014);
-  EXPECT_TRUE(scene_.calls.empty());
+  EXPECT_TRUE(scene_->calls.empty());
   EXPECT_TRUE(boxes_.boxes.empty());
 }
 

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace vex::testing {
 namespace {
 
 // Asks for idle calls a given number of times, then lets the loop sleep.
 struct IdleCounter : Scene {
+  using Scene::Scene;
   int wanted = 0;
   int calls = 0;
   int onIdle() override { return ++calls <= wanted ? 1 : 0; }
@@ -17,30 +20,33 @@ class MessageLoopTest : public GameFixture {
   MessageLoopTest() {
     writeCompiled({{"start.txt", scriptOf(ScriptBuilder())}});
     startGame();
-    scene_.enter(&game_->context());
+    scene_.emplace(*game_);
+    scene_->enter();
   }
-  IdleCounter scene_;
+  std::optional<IdleCounter> scene_;
 };
 
 TEST_F(MessageLoopTest, MessagesComeBeforeIdleCallsAndZeroLetsTheLoopSleep) {
-  scene_.wanted = 2;
+  scene_->wanted = 2;
   headless_.post({MessageType::Paint});
   EXPECT_EQ(loop_->runOnce(), MessageLoop::Step::Dispatched);
-  EXPECT_EQ(scene_.calls, 0);
+  EXPECT_EQ(scene_->calls, 0);
   EXPECT_EQ(loop_->runOnce(), MessageLoop::Step::Idled);
   EXPECT_EQ(loop_->runOnce(), MessageLoop::Step::Idled);
   EXPECT_EQ(loop_->runOnce(), MessageLoop::Step::WouldWait);
-  EXPECT_EQ(scene_.calls, 3);
+  EXPECT_EQ(scene_->calls, 3);
 }
 
 TEST_F(MessageLoopTest, RunSleepsUntilTheNextTimerAndEndsWithTheGame) {
   // The only thing that will ever arrive is the window timer's message,
   // which asks the exit confirmation; with confirmations off it ends the game.
   struct CloseOnTimer : IdleCounter {
-    void onTimer() override { game()->dispatch({MessageType::Close}); }
-  } closer;
-  closer.enter(&game_->context());
-  game_->context().confirmMessages = 0;
+    CloseOnTimer(Game& game) : IdleCounter(game), game_(game) {}
+    void onTimer() override { game_.dispatch({MessageType::Close}); }
+    Game& game_;
+  } closer{*game_};
+  closer.enter();
+  game_->changeSettings([](Settings& s) { s.confirmMessages = false; });
   game_->startWindowTimer(250);
 
   EXPECT_EQ(loop_->run(), 0);

@@ -15,6 +15,7 @@ class PauseSceneTest : public GameFixture {
   }
 
   struct ResumeCounter : Scene {
+    using Scene::Scene;
     int resumed = 0;
     void onResume() override { ++resumed; }
   };
@@ -23,7 +24,7 @@ class PauseSceneTest : public GameFixture {
 };
 
 TEST_F(PauseSceneTest, WithPauseWhenInactiveOffNothingChanges) {
-  game_->context().pauseWhenInactive = 0;
+  game_->changeSettings([](Settings& s) { s.pauseWhenInactive = false; });
   activate(false);
   EXPECT_EQ(game_->currentScene(), &game_->scriptRunner());
   EXPECT_TRUE(game_->isWindowTimerRunning());
@@ -31,8 +32,8 @@ TEST_F(PauseSceneTest, WithPauseWhenInactiveOffNothingChanges) {
 }
 
 TEST_F(PauseSceneTest, DeactivatingPausesTimersAndReactivatingResumesTheInterruptedScene) {
-  ResumeCounter running;
-  running.enter(&game_->context());
+  ResumeCounter running{*game_};
+  running.enter();
   activate(false);
   activate(false);  // a second deactivation does not enter again
 

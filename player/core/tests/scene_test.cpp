@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@ namespace {
 // time of each.
 class RecordingScene : public Scene {
  public:
-  RecordingScene(std::vector<std::string>& log, MessageQueue& queue) : log_(log), queue_(queue) {}
+  RecordingScene(SceneHost& host, std::vector<std::string>& log, MessageQueue& queue)
+      : Scene(host), log_(log), queue_(queue) {}
   void onMouseMove(std::uint32_t position) override {
     log_.push_back("move " + std::to_string(lowSigned(position)) + "," + std::to_string(highSigned(position)) +
                    " queued " + std::to_string(queue_.size()));
@@ -31,6 +33,8 @@ class SceneTest : public GameFixture {
   SceneTest() {
     writeCompiled({{"start.txt", scriptOf(ScriptBuilder())}});
     startGame();
+    below_.emplace(*game_, log_, headless_.messages());
+    above_.emplace(*game_);
   }
 
   void queueInput() {
@@ -40,20 +44,20 @@ class SceneTest : public GameFixture {
   }
 
   std::vector<std::string> log_;
-  RecordingScene below_{log_, headless_.messages()};
-  Scene above_;
+  std::optional<RecordingScene> below_;
+  std::optional<Scene> above_;
 };
 
 TEST_F(SceneTest, FinishRefreshesThePointerThenFlushesInputThenResumes) {
-  below_.enter(&game_->context());
-  above_.enter(&game_->context());
-  ASSERT_EQ(above_.previous(), &below_);
+  below_->enter();
+  above_->enter();
+  ASSERT_EQ(above_->previous(), &*below_);
   headless_.input().setCursorPosition({12, -3});
   queueInput();
 
-  above_.finish();
+  above_->finish();
 
-  EXPECT_EQ(game_->currentScene(), &below_);
+  EXPECT_EQ(game_->currentScene(), &*below_);
   // The pointer move sees all four input messages and the paint still queued;
   // by onResume only the paint is left.
   EXPECT_EQ(log_, (std::vector<std::string>{"move 12,-3 queued 4", "resume queued 1"}));
@@ -61,12 +65,12 @@ TEST_F(SceneTest, FinishRefreshesThePointerThenFlushesInputThenResumes) {
 }
 
 TEST_F(SceneTest, FinishKeepsQueuedInputWhileSkipping) {
-  below_.enter(&game_->context());
-  above_.enter(&game_->context());
-  game_->setSkipState(2);
+  below_->enter();
+  above_->enter();
+  game_->setSkipState(SkipState::ReadOnly);
   queueInput();
 
-  above_.finish();
+  above_->finish();
 
   EXPECT_EQ(headless_.messages().size(), 4u);
   EXPECT_EQ(log_.back(), "resume queued 4");
@@ -81,14 +85,14 @@ TEST_F(SceneTest, TheIdleSceneIsItsOwnPrevious) {
 }
 
 TEST_F(SceneTest, ANullSceneOpensTheForcedEndBoxOverTheCurrentScene) {
-  below_.enter(&game_->context());
+  below_->enter();
   game_->setCurrentScene(nullptr);
 
   ASSERT_EQ(boxes_.boxes.size(), 1u);
   EXPECT_EQ(boxes_.boxes[0].title, cp932("強制終了"));
   EXPECT_EQ(boxes_.boxes[0].text, cp932("不正な行動が設定されました。ゲームを終了します。"));
   EXPECT_EQ(game_->currentScene(), &game_->messageBox());
-  EXPECT_EQ(game_->messageBox().previous(), &below_);
+  EXPECT_EQ(game_->messageBox().previous(), &*below_);
 
   game_->messageBox().answer(MessageBoxScene::kFirstButton);
   EXPECT_EQ(game_->exitStatus(), Game::kFatalExitStatus);
@@ -97,9 +101,8 @@ TEST_F(SceneTest, ANullSceneOpensTheForcedEndBoxOverTheCurrentScene) {
 TEST_F(SceneTest, FinishingASceneWithoutPreviousReportsInsteadOfCrashing) {
   // A scene entered while nothing was current has no previous scene.
   Game& other = makeGame();
-  Scene orphan;
-  other.context().game = &other;
-  orphan.enter(&other.context());
+  Scene orphan{other};
+  orphan.enter();
   ASSERT_EQ(orphan.previous(), nullptr);
 
   orphan.finish();
@@ -109,7 +112,7 @@ TEST_F(SceneTest, FinishingASceneWithoutPreviousReportsInsteadOfCrashing) {
 }
 
 TEST_F(SceneTest, BaseCloseAsksTheExitConfirmationAndBasePaintPresentsEverything) {
-  above_.enter(&game_->context());
+  above_->enter();
   headless_.window().clearPresented();
 
   game_->dispatch({MessageType::Paint});

@@ -7,6 +7,7 @@
 #include "player/platform/display.h"
 #include "player/platform/menu_bar.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,7 @@ class FakeMenuBar : public MenuBar {
 // Every call as one line, e.g. "keyUp 32 10,20", "leftClick 10,20".
 class RecordingScene : public Scene {
  public:
-  explicit RecordingScene(const FakeMenuBar* bar = nullptr) : bar_(bar) {}
+  explicit RecordingScene(SceneHost& host, const FakeMenuBar* bar = nullptr) : Scene(host), bar_(bar) {}
 
   void onLeftClick(std::int32_t x, std::int32_t y) override { log("leftClick " + at(x, y)); }
   void onRightClick(std::int32_t x, std::int32_t y) override { log("rightClick " + at(x, y)); }
@@ -105,7 +106,8 @@ class ShellFixture : public GameFixture {
     game_->messageBox().setObserver(&boxes_);
     loop_ = std::make_unique<MessageLoop>(*game_, headless_.messages(), headless_);
     game_->start();
-    scene_.enter(&game_->context());
+    scene_.emplace(*game_, &bar_);
+    scene_->enter();
     return *game_;
   }
 
@@ -118,7 +120,7 @@ class ShellFixture : public GameFixture {
 
   FakeDisplay display_;
   FakeMenuBar bar_;
-  RecordingScene scene_{&bar_};
+  std::optional<RecordingScene> scene_;
 };
 
 }  // namespace vex::testing

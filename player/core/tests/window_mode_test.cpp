@@ -159,7 +159,7 @@ TEST_F(AdviceAtStartTest, WithConfirmationsOffTheDefaultAnswerKeepsTheWindow) {
   display_.desktop = {640, 480, 24, 60};
   display_.modes = {{640, 480, 24, 60}};
   startShell();
-  game_->context().confirmMessages = 0;
+  game_->changeSettings([](Settings& s) { s.confirmMessages = false; });
   game_->adviseFullScreen();
   EXPECT_FALSE(game_->windowMode().fullScreen());
 }

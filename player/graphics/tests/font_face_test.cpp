@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace vex {
 namespace {
@@ -63,6 +65,56 @@ TEST_P(FontFaceTest, ACharacterTheFontLacksIsAnEmptyGlyph) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, FontFaceTest, ::testing::Values(TextStyle::minchoFace(), TextStyle::gothicFace()));
+
+// The columns of a glyph row that have ink, first and last; nullopt when none has.
+std::optional<std::pair<std::int32_t, std::int32_t>> inkColumns(const GlyphBitmap& glyph, std::int32_t row) {
+  std::optional<std::pair<std::int32_t, std::int32_t>> columns;
+  for (std::int32_t x = 0; x < glyph.width; ++x) {
+    if (glyph.levels[std::size_t(row * glyph.width + x)] < 32) continue;
+    if (!columns) columns.emplace(x, x);
+    columns->second = x;
+  }
+  return columns;
+}
+
+class JisRomanGlyphTest : public ::testing::TestWithParam<std::string_view> {
+ protected:
+  const GlyphBitmap* glyph(std::uint16_t code) {
+    FontFace* face = FontLibrary::instance().face(GetParam(), kCell, true);
+    return face ? face->glyph(code, GlyphMode::Grey65) : nullptr;
+  }
+
+  static constexpr std::int32_t kCell = 22;
+};
+
+TEST_P(JisRomanGlyphTest, ByteFiveCIsANarrowYenSign) {
+  const GlyphBitmap* yen = glyph(0x5C);
+  ASSERT_NE(yen, nullptr);
+  ASSERT_GE(yen->rows, 10);
+  EXPECT_LE(yen->left + yen->width, kCell * 3 / 4) << "not the full-width yen sign";
+  // A backslash has ink at the top left and the bottom right only; the yen
+  // sign's arms reach both sides at the top and its stem stands in the middle.
+  const auto top = inkColumns(*yen, 0);
+  const auto bottom = inkColumns(*yen, yen->rows - 1);
+  ASSERT_TRUE(top && bottom);
+  EXPECT_LT(top->first, yen->width / 3);
+  EXPECT_GT(top->second, yen->width * 2 / 3);
+  EXPECT_NEAR(top->first + top->second, bottom->first + bottom->second, 2);
+}
+
+TEST_P(JisRomanGlyphTest, ByteSevenEIsAnOverlineAtTheTopOfTheCell) {
+  const GlyphBitmap* overline = glyph(0x7E);
+  ASSERT_NE(overline, nullptr);
+  ASSERT_FALSE(overline->levels.empty());
+  EXPECT_LE(overline->rows, 3);
+  EXPECT_LE(overline->top + overline->rows, kCell / 3) << "a tilde stands in the middle";
+  EXPECT_GE(overline->width, 7);
+  EXPECT_LE(overline->left + overline->width, kCell * 3 / 4) << "not the full-width overline";
+}
+
+// DejaVu Sans draws a backslash and a tilde at the ASCII code points.
+INSTANTIATE_TEST_SUITE_P(Faces, JisRomanGlyphTest,
+                         ::testing::Values(TextStyle::minchoFace(), TextStyle::gothicFace(), "DejaVu Sans"));
 
 }  // namespace
 }  // namespace vex

@@ -173,6 +173,15 @@ TEST(PixelBufferTintRect, MovesEachChannelTowardTheColour) {
   }
 }
 
+TEST(PixelBufferTintRect, ARowOfManyPixelsKeepsEveryChannelApart) {
+  // 37 pixels: whole blocks of 16 and a tail, each pixel mixed alike.
+  PixelBuffer buffer;
+  ASSERT_TRUE(buffer.create(37, 1, 24));
+  std::fill_n(buffer.pixels(), buffer.byteSize(), 100);
+  buffer.tintRect(0, 0, 37, 1, makeColour(0x10, 0x80, 0xF0), 255);
+  for (std::int32_t x = 0; x < 37; ++x) EXPECT_EQ(pixelAt(buffer, x, 0), (Bgr{0xF0, 0x80, 0x10})) << x;
+}
+
 TEST(PixelBufferTintRect, IgnoresRectanglesStartingOutside) {
   PixelBuffer buffer;
   ASSERT_TRUE(buffer.create(4, 4, 24));

@@ -4,14 +4,13 @@
 #include "player/graphics/text_renderer.h"
 
 #include "common/sjis.h"
+#include "player/testing/screen_png.h"
 #include "text_test_helpers.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace vex {
@@ -30,17 +29,6 @@ const char* const pageText =
     "　彼は答えなかった。ただ黙って、机の上の古い手紙を差し出した。そこには見覚えの"
     "ある文字で、こう書かれていた――『いつか必ず、この場所へ帰ってくる。』\n"
     "　全角のＡＢＣと半角の ABC 123、ｶﾀｶﾅ（半角）も混ぜて表示する。";
-
-void savePng(const Surface& surface, const std::string& path) {
-  SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, surface.width(), surface.height(), 24, SDL_PIXELFORMAT_BGR24);
-  ASSERT_NE(image, nullptr);
-  for (int y = 0; y < surface.height(); ++y) {
-    std::memcpy(static_cast<std::uint8_t*>(image->pixels) + y * image->pitch, surface.pixelAddress(0, y),
-                std::size_t(surface.width()) * 3);
-  }
-  EXPECT_EQ(IMG_SavePNG(image, path.c_str()), 0) << IMG_GetError();
-  SDL_FreeSurface(image);
-}
 
 struct PageCase {
   const char* name;
@@ -85,7 +73,10 @@ TEST_P(TextSamplePageTest, PageStaysInsideTheMessageWindow) {
   }
 
   if (const char* folder = std::getenv("VEX_TEXT_SAMPLE_DIR")) {
-    savePng(surface, std::string(folder) + "/text_sample_" + page.name + ".png");
+    std::string error;
+    const std::filesystem::path path =
+        std::filesystem::path(folder) / ("text_sample_" + std::string(page.name) + ".png");
+    EXPECT_TRUE(testing::savePng(surface, path, &error)) << error;
   }
 }
 

@@ -14,7 +14,7 @@ using testing::cp932;
 class ClickWaitSceneTest : public testing::MessageSceneFixture {
  protected:
   ClickWaitScene& scene() { return game_->clickWaitScene(); }
-  void enter() { scene().enter(&game_->context()); }
+  void enter() { scene().enter(); }
   void draw(std::string_view utf8) { window().drawText(cp932(utf8)); }
 
   // The brightest red value in the mark's cell on the screen.

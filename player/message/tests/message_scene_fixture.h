@@ -6,7 +6,8 @@
 // when a test says so.
 
 #include "player/core/tests/game_fixture.h"
-#include "player/message/tests/screen_png.h"
+#include "player/testing/screen_pixels.h"
+#include "player/testing/screen_png.h"
 
 #include <algorithm>
 #include <cstdint>

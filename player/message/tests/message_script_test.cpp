@@ -70,8 +70,8 @@ TEST_F(MessageScriptTest, APageAPersonCanRead) {
   script.op(Opcode::ClickWait);
   writeCompiled({{"main.txt", testing::scriptOf(script)}});
   Game& game = startGame();
-  game.setAntialias(true);
-  game.setMessageSpeed(0);
+  game.changeSettings([](Settings& s) { s.antialias = true; });
+  game.changeSettings([](Settings& s) { s.messageSpeed = MessageSpeed::NoWait; });
   for (int y = 0; y < 480; ++y) {
     game.displayScreen().tintRect(0, y, 640, 1, makeColour(60 + y / 4, 110 - y / 8, 170 - y / 4), 255);
   }

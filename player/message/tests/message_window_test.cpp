@@ -1,7 +1,8 @@
 #include "player/message/message_window.h"
 
 #include "player/core/tests/game_fixture.h"
-#include "player/message/tests/screen_png.h"
+#include "player/testing/screen_pixels.h"
+#include "player/testing/screen_png.h"
 
 #include <gtest/gtest.h>
 
@@ -159,13 +160,13 @@ TEST_F(MessageWindowTest, TextBelowTheBottomLimitIsNotDrawn) {
 }
 
 TEST_F(MessageWindowTest, DrawsWithTheGamesAntiAliasingSettings) {
-  game_->setAntialias(true);
-  game_->context().antialiasMethod = 1;
+  game_->changeSettings([](Settings& s) { s.antialias = true; });
+  game_->changeSettings([](Settings& s) { s.antialiasMethod = AntialiasMethod::SystemGlyphs; });
   draw("あ");
   EXPECT_EQ(renderer().antiAlias, 1);
   EXPECT_EQ(renderer().antiAliasMethod, 1);
-  game_->setAntialias(false);
-  game_->context().antialiasMethod = 0;
+  game_->changeSettings([](Settings& s) { s.antialias = false; });
+  game_->changeSettings([](Settings& s) { s.antialiasMethod = AntialiasMethod::Oversampling; });
   draw("い");
   EXPECT_EQ(renderer().antiAlias, 0);
   EXPECT_EQ(renderer().antiAliasMethod, 0);
@@ -187,7 +188,7 @@ TEST_F(MessageWindowTest, TheBacklogTakesTheHiddenPanelAndGivesItBack) {
 }
 
 TEST_F(MessageWindowTest, TypesAPageAPersonCanRead) {
-  game_->context().antialiasMethod = 0;
+  game_->changeSettings([](Settings& s) { s.antialiasMethod = AntialiasMethod::Oversampling; });
   for (int y = 0; y < 480; ++y) screen().tintRect(0, y, 640, 1, makeColour(40 + y / 3, 90, 200 - y / 4), 255);
   window().invalidate();
   draw(

@@ -13,12 +13,12 @@ using testing::cp932;
 class TextSceneTest : public testing::MessageSceneFixture {
  protected:
   TextScene& scene() { return game_->textScene(); }
-  void start(std::string_view utf8) { scene().start(&game_->context(), cp932(utf8)); }
+  void start(std::string_view utf8) { scene().start(cp932(utf8)); }
   std::int32_t typedEnd(int characters) { return 25 + 23 * characters; }
 };
 
 TEST_F(TextSceneTest, TypesOneCharacterATickAndTheTickAfterTheLastFinishes) {
-  ASSERT_EQ(game_->messageSpeed(), 36);
+  ASSERT_EQ(game_->settings().messageSpeed, MessageSpeed::Normal);
   start("一二三四五六七八九十");
   EXPECT_EQ(current(), &scene());
   EXPECT_FALSE(window().isShown()) << "nothing is drawn before the first tick";
@@ -49,6 +49,30 @@ TEST_F(TextSceneTest, TypesADoubleByteCharacterWholeAndAOneByteCharacterAtHalfWi
   EXPECT_EQ(cursor().x, 25 + 12 + 23);
   advance(36);
   EXPECT_EQ(cursor().x, 25 + 12 + 23 + 12);
+}
+
+// The longest message a script holds, 65,535 one-byte characters, is cut to
+// its first 1023 bytes, and typing them costs one tick and one present
+// each: the work grows with the text typed, and the whole wait is the
+// message speed's 1023 × 36 ms.
+TEST_F(TextSceneTest, TheLongestMessageCostsOneTickAndOnePresentPerCharacterKept) {
+  const std::string longest(65535, 'a');
+  const std::size_t presentsBefore = headless_.window().presented().size();
+  scene().start(longest);
+  int ticks = 0;
+  while (current() == &scene() && ticks <= 2000) {
+    advance(36);
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, 1023 + 1) << "the tick after the last character finishes";
+  EXPECT_LE(headless_.window().presented().size() - presentsBefore, 1023u + 2u);
+
+  scene().start(longest);
+  const std::size_t presentsBeforeClick = headless_.window().presented().size();
+  headless_.leftClick();
+  deliver();
+  EXPECT_EQ(current(), runner());
+  EXPECT_LE(headless_.window().presented().size() - presentsBeforeClick, 3u) << "the rest at once, in one present";
 }
 
 TEST_F(TextSceneTest, AClickShowsTheRestAndTheFollowingMessagesAppearWhole) {
@@ -129,8 +153,8 @@ TEST_F(TextSceneTest, SkippedMessagesAreDrawnWholeOrNotAtAll) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "state " << c.skipState << (c.hideMessages ? ", messages hidden" : ""));
     window().drawText(cp932("前"));
-    game_->setSkipState(c.skipState);
-    game_->setHideMessages(c.hideMessages);
+    game_->setSkipState(SkipState(c.skipState));
+    game_->changeSettings([&](Settings& s) { s.hideMessages = c.hideMessages; });
     start("一二三");
     EXPECT_EQ(current(), runner());
     EXPECT_EQ(window().isShown(), c.drawn);
@@ -142,7 +166,7 @@ TEST_F(TextSceneTest, SkippedMessagesAreDrawnWholeOrNotAtAll) {
 }
 
 TEST_F(TextSceneTest, WithoutAWaitEveryMessageIsDrawnWhole) {
-  game_->setMessageSpeed(0);
+  game_->changeSettings([](Settings& s) { s.messageSpeed = MessageSpeed::NoWait; });
   start("一二三");
   EXPECT_EQ(current(), runner());
   EXPECT_EQ(cursor().x, typedEnd(3));

@@ -2,7 +2,7 @@
 
 #include "player/graphics/surface.h"
 #include "player/graphics/text_style.h"
-#include "player/message/tests/screen_png.h"
+#include "player/testing/screen_pixels.h"
 
 #include <gtest/gtest.h>
 

@@ -42,6 +42,10 @@ void HeadlessPlatform::leftClick() { click(MessageType::LeftButtonDown, MessageT
 void HeadlessPlatform::rightClick() { click(MessageType::RightButtonDown, MessageType::RightButtonUp); }
 void HeadlessPlatform::middleClick() { click(MessageType::MiddleButtonDown, MessageType::MiddleButtonUp); }
 
+void HeadlessPlatform::turnWheel(std::int32_t notches) {
+  messages_.post({MessageType::MouseWheel, packWheel(notches), 0});
+}
+
 void HeadlessPlatform::click(MessageType down, MessageType up) {
   const Point at = input_.cursorPosition();
   const std::uint32_t position = packPosition(at.x, at.y);

@@ -52,6 +52,8 @@ class HeadlessPlatform final : public EventPump {
   void leftClick();
   void rightClick();
   void middleClick();
+  // Notches away from the player when positive.
+  void turnWheel(std::int32_t notches);
   void post(const Message& message) { messages_.post(message); }
 
   MessageQueue& messages() { return messages_; }

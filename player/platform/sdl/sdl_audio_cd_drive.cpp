@@ -1,6 +1,6 @@
 #include "player/platform/sdl/sdl_audio_cd_drive.h"
 
-#include <SDL_mixer.h>
+#include "player/platform/sdl/sdl_mixer_library.h"
 
 #include <cmath>
 #include <cstdio>
@@ -37,12 +37,12 @@ std::optional<std::filesystem::path> findTrackFile(const GamePath& gameFolder, s
 // The file's length in whole CD frames, rounded up so that a play to it
 // reaches the last sample; read from the file without decoding it.
 std::optional<CdTime> measure(const std::filesystem::path& file) {
-  Mix_Music* music = Mix_LoadMUS(file.c_str());
+  Mix_Music* music = mixer().LoadMUS(file.c_str());
   if (!music) {
     return std::nullopt;
   }
-  const double seconds = Mix_MusicDuration(music);
-  Mix_FreeMusic(music);
+  const double seconds = mixer().MusicDuration(music);
+  mixer().FreeMusic(music);
   if (!(seconds > 0) || seconds >= (kMaxMinutes + 1) * 60.0) {
     return std::nullopt;
   }
@@ -58,12 +58,11 @@ std::uint64_t framesOf(CdTime time) {
 
 }  // namespace
 
-void SdlAudioCdDrive::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void SdlAudioCdDrive::ChunkDeleter::operator()(Mix_Chunk* chunk) const { mixer().FreeChunk(chunk); }
 
-SdlAudioCdDrive::SdlAudioCdDrive(SdlAudioPlays& plays, const GamePath& gameFolder, const SdlAudioOutput& output)
+SdlAudioCdDrive::SdlAudioCdDrive(SdlAudioPlays& plays, const GamePath& gameFolder)
     : plays_(plays),
       gameFolder_(gameFolder),
-      output_(output),
       decoder_([this](std::uint32_t track, SdlAudioTrackDecoder::Sound sound) { onDecoded(track, std::move(sound)); }) {
 }
 
@@ -91,6 +90,12 @@ bool SdlAudioCdDrive::play(MediaDeviceId device, CdPosition from, CdPosition to)
     startPending();
   }
   return true;
+}
+
+bool SdlAudioCdDrive::isIdle() {
+  std::lock_guard lock(mutex_);
+  const bool decoding = track_.number != 0 && !track_.sound && !track_.failed;
+  return pending_.device == 0 && !decoding;
 }
 
 void SdlAudioCdDrive::stop(MediaDeviceId device) {
@@ -126,7 +131,7 @@ void SdlAudioCdDrive::onDecoded(std::uint32_t track, SdlAudioTrackDecoder::Sound
   if (track != track_.number || track_.sound || track_.failed) {
     return;
   }
-  if (!sound || sound->alen < output_.frameBytes()) {
+  if (!sound || sound->alen < SdlAudioOutput::frameBytes) {
     track_.failed = true;
     dropPending(0);
     return;
@@ -147,7 +152,7 @@ void SdlAudioCdDrive::startPending() {
   const std::size_t end = toTheEnd ? sound.alen : offsetOf(play.to.time, sound.alen);
   std::unique_ptr<Mix_Chunk, ChunkDeleter> view;
   if (begin < end) {
-    view.reset(Mix_QuickLoad_RAW(sound.abuf + begin, Uint32(end - begin)));
+    view.reset(mixer().QuickLoad_RAW(sound.abuf + begin, Uint32(end - begin)));
   }
   if (!view || !plays_.startChunk(SdlAudioPlays::CdOutput, play.device, view.get())) {
     plays_.notify(MediaNotify::Failure, play.device);
@@ -173,8 +178,8 @@ void SdlAudioCdDrive::dropPending(MediaDeviceId newcomer) {
 // The byte offset of a time from the track's start: whole sample frames,
 // at most the track's length.
 std::size_t SdlAudioCdDrive::offsetOf(CdTime time, std::size_t length) const {
-  const std::uint64_t samples = framesOf(time) * std::uint64_t(output_.sampleRate()) / kCdFramesPerSecond;
-  return std::size_t(std::min<std::uint64_t>(samples * output_.frameBytes(), length));
+  const std::uint64_t samples = framesOf(time) * std::uint64_t(SdlAudioOutput::sampleRate) / kCdFramesPerSecond;
+  return std::size_t(std::min<std::uint64_t>(samples * SdlAudioOutput::frameBytes, length));
 }
 
 }  // namespace vex

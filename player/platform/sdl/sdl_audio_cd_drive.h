@@ -24,7 +24,7 @@ namespace vex {
 // on the CD channel.
 class SdlAudioCdDrive {
  public:
-  SdlAudioCdDrive(SdlAudioPlays& plays, const GamePath& gameFolder, const SdlAudioOutput& output);
+  SdlAudioCdDrive(SdlAudioPlays& plays, const GamePath& gameFolder);
   SdlAudioCdDrive(const SdlAudioCdDrive&) = delete;
   SdlAudioCdDrive& operator=(const SdlAudioCdDrive&) = delete;
 
@@ -34,6 +34,9 @@ class SdlAudioCdDrive {
   bool play(MediaDeviceId device, CdPosition from, CdPosition to);
   // Stops the device's play, sounding or still waiting for its track.
   void stop(MediaDeviceId device);
+  // True unless a track is being decoded or a play waits for one, which
+  // both need the output open.
+  bool isIdle();
 
  private:
   struct ChunkDeleter {
@@ -68,7 +71,6 @@ class SdlAudioCdDrive {
 
   SdlAudioPlays& plays_;
   const GamePath& gameFolder_;
-  const SdlAudioOutput& output_;
   std::mutex mutex_;
   Track track_;
   PendingPlay pending_;

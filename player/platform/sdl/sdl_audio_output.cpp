@@ -1,47 +1,87 @@
 #include "player/platform/sdl/sdl_audio_output.h"
 
+#include "player/platform/sdl/sdl_mixer_library.h"
+
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 namespace vex {
 namespace {
 
-constexpr int kRequestedRate = 44100;
-constexpr int kRequestedChannels = 2;
+constexpr int kChannels = 2;
 constexpr int kChunkFrames = 1024;
 constexpr int kMixChannels = 2;
+// The format stays as asked for: SDL converts to what the hardware takes.
+constexpr int kNoChanges = 0;
 
 }  // namespace
 
-SdlAudioOutput::SdlAudioOutput() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    return;
+SdlAudioOutput::~SdlAudioOutput() {
+  close();
+  if (subsystemStarted_) {
+    mixer_->Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
-  subsystemStarted_ = true;
-  Mix_Init(MIX_INIT_MID | MIX_INIT_OGG | MIX_INIT_FLAC | MIX_INIT_MP3);
-  if (Mix_OpenAudio(kRequestedRate, MIX_DEFAULT_FORMAT, kRequestedChannels, kChunkFrames) != 0) {
-    return;
-  }
-  int rate = 0;
-  Uint16 format = 0;
-  int channels = 0;
-  if (Mix_QuerySpec(&rate, &format, &channels) == 0) {
-    Mix_CloseAudio();
-    return;
-  }
-  Mix_AllocateChannels(kMixChannels);
-  open_ = true;
-  sampleRate_ = rate;
-  frameBytes_ = std::size_t(SDL_AUDIO_BITSIZE(format) / 8) * std::size_t(channels);
 }
 
-SdlAudioOutput::~SdlAudioOutput() {
+bool SdlAudioOutput::open() {
   if (open_) {
-    Mix_CloseAudio();
+    return true;
   }
+  if (!startAudio() ||
+      mixer_->OpenAudioDevice(sampleRate, AUDIO_S16SYS, kChannels, kChunkFrames, nullptr, kNoChanges) != 0) {
+    return false;
+  }
+  mixer_->AllocateChannels(kMixChannels);
+  mixer_->Volume(cdChannel, cdVolume_);
+  installHooks();
+  open_ = true;
+  hasOpened_ = true;
+  return true;
+}
+
+// Loads SDL2_mixer and starts SDL's audio, once; a failure is final.
+bool SdlAudioOutput::startAudio() {
   if (subsystemStarted_) {
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return true;
+  }
+  if (unavailable_) {
+    return false;
+  }
+  mixer_ = SdlMixerLibrary::load();
+  if (!mixer_ || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    unavailable_ = true;
+    return false;
+  }
+  subsystemStarted_ = true;
+  mixer_->Init(MIX_INIT_MID | MIX_INIT_OGG | MIX_INIT_FLAC | MIX_INIT_MP3);
+  return true;
+}
+
+void SdlAudioOutput::close() {
+  if (!open_) {
+    return;
+  }
+  open_ = false;
+  mixer_->CloseAudio();
+}
+
+void SdlAudioOutput::setFinishedHooks(ChannelFinished channel, MusicFinished music) {
+  channelFinished_ = channel;
+  musicFinished_ = music;
+  if (open_) {
+    installHooks();
+  }
+}
+
+void SdlAudioOutput::installHooks() const {
+  mixer_->ChannelFinished(channelFinished_);
+  mixer_->HookMusicFinished(musicFinished_);
+}
+
+void SdlAudioOutput::setCdVolume(int volume) {
+  cdVolume_ = volume;
+  if (open_) {
+    mixer_->Volume(cdChannel, volume);
   }
 }
 

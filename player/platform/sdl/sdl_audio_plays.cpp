@@ -3,38 +3,35 @@
 #include "player/platform/message_queue.h"
 #include "player/platform/sdl/sdl_audio_output.h"
 
-#include <SDL_mixer.h>
+#include "player/platform/sdl/sdl_mixer_library.h"
 
 namespace vex {
-namespace {
-
-void silence(SdlAudioPlays::Output output) {
-  switch (output) {
-    case SdlAudioPlays::WaveOutput:
-      Mix_HaltChannel(SdlAudioOutput::waveChannel);
-      break;
-    case SdlAudioPlays::CdOutput:
-      Mix_HaltChannel(SdlAudioOutput::cdChannel);
-      break;
-    case SdlAudioPlays::MusicOutput:
-      Mix_HaltMusic();
-      break;
-    case SdlAudioPlays::OutputCount:
-      break;
-  }
-}
-
-}  // namespace
 
 std::atomic<SdlAudioPlays*> SdlAudioPlays::active_{nullptr};
 
-SdlAudioPlays::SdlAudioPlays(MessageQueue& messages, const SdlAudioOutput& output) : messages_(messages) {
-  if (!output.isOpen()) {
+SdlAudioPlays::SdlAudioPlays(MessageQueue& messages, SdlAudioOutput& output) : messages_(messages), output_(output) {
+  active_ = this;
+  output_.setFinishedHooks(&SdlAudioPlays::onChannelFinished, &SdlAudioPlays::onMusicFinished);
+}
+
+// A closed output sounds nothing.
+void SdlAudioPlays::silence(Output output) {
+  if (!output_.isOpen()) {
     return;
   }
-  active_ = this;
-  Mix_ChannelFinished(&SdlAudioPlays::onChannelFinished);
-  Mix_HookMusicFinished(&SdlAudioPlays::onMusicFinished);
+  switch (output) {
+    case WaveOutput:
+      mixer().HaltChannel(SdlAudioOutput::waveChannel);
+      break;
+    case CdOutput:
+      mixer().HaltChannel(SdlAudioOutput::cdChannel);
+      break;
+    case MusicOutput:
+      mixer().HaltMusic();
+      break;
+    case OutputCount:
+      break;
+  }
 }
 
 bool SdlAudioPlays::startChunk(Output output, MediaDeviceId device, Mix_Chunk* chunk) {
@@ -49,11 +46,14 @@ bool SdlAudioPlays::startMusic(MediaDeviceId device, Mix_Music* music) {
 // after it; the device is entered before its play starts, so that even an
 // end that comes at once is reported.
 bool SdlAudioPlays::begin(Output output, MediaDeviceId device, Mix_Chunk* chunk, Mix_Music* music) {
+  if (!output_.open()) {
+    return false;
+  }
   cutOff(output, device);
   playing_[output] = device;
   const int channel = output == WaveOutput ? SdlAudioOutput::waveChannel : SdlAudioOutput::cdChannel;
   const bool started =
-      output == MusicOutput ? Mix_PlayMusic(music, 0) == 0 : Mix_PlayChannel(channel, chunk, 0) == channel;
+      output == MusicOutput ? mixer().PlayMusic(music, 0) == 0 : mixer().PlayChannel(channel, chunk, 0) == channel;
   if (!started) {
     playing_[output] = 0;
   }
@@ -82,13 +82,21 @@ void SdlAudioPlays::silenceAll() {
   if (active_ != this) {
     return;
   }
-  Mix_ChannelFinished(nullptr);
-  Mix_HookMusicFinished(nullptr);
+  output_.setFinishedHooks(nullptr, nullptr);
   active_ = nullptr;
   for (int output = 0; output < OutputCount; ++output) {
     playing_[output] = 0;
     silence(Output(output));
   }
+}
+
+bool SdlAudioPlays::isSilent() const {
+  for (const auto& device : playing_) {
+    if (device != 0) {
+      return false;
+    }
+  }
+  return true;
 }
 
 void SdlAudioPlays::notify(MediaNotify notice, MediaDeviceId device) {

@@ -17,13 +17,13 @@ class SdlAudioOutput;
 // end of a play is reported by SDL_mixer on its audio thread, where only the
 // media-notify message is posted.  Whoever takes a device's id out of its
 // place reports that play's end, so each play gets exactly one notice.
-// Only one may exist at a time, as SDL_mixer's callbacks are process-wide;
-// over a closed output it reports nothing.
+// Starting a play opens the output.  Only one may exist at a time, as
+// SDL_mixer's callbacks are process-wide.
 class SdlAudioPlays {
  public:
   enum Output { WaveOutput, MusicOutput, CdOutput, OutputCount };
 
-  SdlAudioPlays(MessageQueue& messages, const SdlAudioOutput& output);
+  SdlAudioPlays(MessageQueue& messages, SdlAudioOutput& output);
   SdlAudioPlays(const SdlAudioPlays&) = delete;
   SdlAudioPlays& operator=(const SdlAudioPlays&) = delete;
   ~SdlAudioPlays() { silenceAll(); }
@@ -41,6 +41,8 @@ class SdlAudioPlays {
   // Stops reporting and silences every output.  Called before the sounds
   // themselves are freed.
   void silenceAll();
+  // True while nothing sounds at any output.
+  bool isSilent() const;
 
   void notify(MediaNotify notice, MediaDeviceId device);
 
@@ -50,7 +52,10 @@ class SdlAudioPlays {
   void reportEnd(Output output);
   bool begin(Output output, MediaDeviceId device, Mix_Chunk* chunk, _Mix_Music* music);
 
+  void silence(Output output);
+
   MessageQueue& messages_;
+  SdlAudioOutput& output_;
   std::atomic<MediaDeviceId> playing_[OutputCount] = {};
 
   static std::atomic<SdlAudioPlays*> active_;

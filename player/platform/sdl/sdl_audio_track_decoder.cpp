@@ -1,16 +1,16 @@
 #include "player/platform/sdl/sdl_audio_track_decoder.h"
 
-#include <SDL_mixer.h>
+#include "player/platform/sdl/sdl_mixer_library.h"
 
 namespace vex {
 namespace {
 
 SdlAudioTrackDecoder::Sound decode(const std::filesystem::path& file) {
-  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+  Mix_Chunk* chunk = mixer().LoadWAV(file.c_str());
   if (!chunk) {
     return nullptr;
   }
-  return SdlAudioTrackDecoder::Sound(chunk, Mix_FreeChunk);
+  return SdlAudioTrackDecoder::Sound(chunk, mixer().FreeChunk);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ constexpr int kButtons = 4;
 }  // namespace
 
 SdlJoystick::SdlJoystick(MessageQueue& messages) : messages_(messages) {
-  if (SDL_NumJoysticks() < 1) return;
+  if (SDL_WasInit(SDL_INIT_JOYSTICK) == 0 || SDL_NumJoysticks() < 1) return;
   joystick_ = SDL_JoystickOpen(0);
   if (joystick_) SDL_JoystickEventState(SDL_IGNORE);
 }

@@ -21,8 +21,8 @@ class SdlJoystick {
  public:
   static constexpr int kPollIntervalMs = 20;
 
-  // Opens joystick 1 when the system has one; SDL's joystick subsystem must
-  // be initialised.  Without one nothing ever arrives.
+  // Opens joystick 1 when SDL's joystick subsystem is initialised and the
+  // system has one.  Without one nothing ever arrives.
   explicit SdlJoystick(MessageQueue& messages);
   SdlJoystick(const SdlJoystick&) = delete;
   SdlJoystick& operator=(const SdlJoystick&) = delete;

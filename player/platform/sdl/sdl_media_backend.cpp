@@ -1,7 +1,8 @@
 #include "player/platform/sdl/sdl_media_backend.h"
 
+#include "player/platform/sdl/sdl_mixer_library.h"
+
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <system_error>
@@ -30,17 +31,17 @@ bool chooseSoundFont() {
   }
   for (const char* path : kSoundFonts) {
     if (isFile(path)) {
-      return Mix_SetSoundFonts(path) != 0;
+      return mixer().SetSoundFonts(path) != 0;
     }
   }
   return false;
 }
 
-std::uint32_t toCdVolume(int mixVolume) { return std::uint32_t(mixVolume) * kMaxCdVolume / MIX_MAX_VOLUME; }
+std::uint32_t toCdVolume(int mixVolume) { return std::uint32_t(mixVolume) * kMaxCdVolume / SdlAudioOutput::fullVolume; }
 
 int toMixVolume(std::uint32_t cdVolume) {
   const std::uint32_t volume = std::min(cdVolume, kMaxCdVolume);
-  return int((volume * MIX_MAX_VOLUME + kMaxCdVolume / 2) / kMaxCdVolume);
+  return int((volume * SdlAudioOutput::fullVolume + kMaxCdVolume / 2) / kMaxCdVolume);
 }
 
 SdlAudioPlays::Output outputOf(MediaDeviceType type) {
@@ -57,22 +58,37 @@ SdlAudioPlays::Output outputOf(MediaDeviceType type) {
 
 }  // namespace
 
-void SdlMediaBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void SdlMediaBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { mixer().FreeChunk(chunk); }
 
-void SdlMediaBackend::MusicDeleter::operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+void SdlMediaBackend::MusicDeleter::operator()(Mix_Music* music) const { mixer().FreeMusic(music); }
 
 SdlMediaBackend::SdlMediaBackend(MessageQueue& messages, std::filesystem::path gameFolder)
-    : gameFolder_(std::move(gameFolder)), plays_(messages, output_), cdDrive_(plays_, gameFolder_, output_) {
-  if (output_.isOpen()) {
-    generalMidi_ = chooseSoundFont();
-  }
-}
+    : gameFolder_(std::move(gameFolder)), plays_(messages, output_), cdDrive_(plays_, gameFolder_) {}
 
 // Nothing is reported once the backend goes, not even the plays it cuts off.
 SdlMediaBackend::~SdlMediaBackend() { plays_.silenceAll(); }
 
+void SdlMediaBackend::closeOutputIfSilent() {
+  if (output_.isOpen() && plays_.isSilent() && cdDrive_.isIdle()) {
+    output_.close();
+  }
+}
+
+// Sounds are loaded for the output's format, so it is opened first; the
+// soundfont is chosen at the first opening.
+bool SdlMediaBackend::openOutput() {
+  if (!output_.open()) {
+    return false;
+  }
+  if (!soundFontChosen_) {
+    soundFontChosen_ = true;
+    generalMidi_ = chooseSoundFont();
+  }
+  return true;
+}
+
 MediaDeviceId SdlMediaBackend::open(MediaDeviceType type, std::string_view element) {
-  if (!output_.isOpen()) {
+  if (!openOutput()) {
     return 0;
   }
   if (type != MediaDeviceType::CdAudio) {
@@ -90,9 +106,9 @@ MediaDeviceId SdlMediaBackend::openFile(MediaDeviceType type, std::string_view e
   }
   Device device(type);
   if (type == MediaDeviceType::WaveAudio) {
-    device.sound.reset(Mix_LoadWAV(path->c_str()));
+    device.sound.reset(mixer().LoadWAV(path->c_str()));
   } else {
-    device.music.reset(Mix_LoadMUS(path->c_str()));
+    device.music.reset(mixer().LoadMUS(path->c_str()));
   }
   if (!device.sound && !device.music) {
     return 0;
@@ -148,38 +164,40 @@ std::optional<std::uint32_t> SdlMediaBackend::sequencerPort(MediaDeviceId device
 }
 
 std::optional<CdTime> SdlMediaBackend::cdTrackLength(MediaDeviceId device, std::uint32_t track) {
-  if (!find(device, MediaDeviceType::CdAudio)) {
+  if (!find(device, MediaDeviceType::CdAudio) || !openOutput()) {
     return std::nullopt;
   }
   return cdDrive_.trackLength(track);
 }
 
 bool SdlMediaBackend::playCd(MediaDeviceId device, CdPosition from, CdPosition to) {
-  if (!find(device, MediaDeviceType::CdAudio)) {
+  if (!find(device, MediaDeviceType::CdAudio) || !openOutput()) {
     return false;
   }
   return cdDrive_.play(device, from, to);
 }
 
 std::vector<CdVolumeControl> SdlMediaBackend::cdVolumeControls() {
-  if (!output_.isOpen()) {
+  if (!openOutput()) {
     return {};
   }
   return {CdVolumeControl{}};
 }
 
+// The volume is kept while the output is closed: stopping the CD, which
+// puts the volume back, does not open it again.
 std::optional<std::uint32_t> SdlMediaBackend::cdVolume(CdVolumeControl control) {
-  if (!output_.isOpen() || control != CdVolumeControl{}) {
+  if (!output_.hasOpened() || control != CdVolumeControl{}) {
     return std::nullopt;
   }
-  return toCdVolume(Mix_Volume(SdlAudioOutput::cdChannel, -1));
+  return toCdVolume(output_.cdVolume());
 }
 
 bool SdlMediaBackend::setCdVolume(CdVolumeControl control, std::uint32_t volume) {
-  if (!output_.isOpen() || control != CdVolumeControl{}) {
+  if (!output_.hasOpened() || control != CdVolumeControl{}) {
     return false;
   }
-  Mix_Volume(SdlAudioOutput::cdChannel, toMixVolume(volume));
+  output_.setCdVolume(toMixVolume(volume));
   return true;
 }
 

@@ -24,9 +24,10 @@ class MessageQueue;
 // CD play together.  The CD volume control is that channel's volume.
 // File names are Shift-JIS, resolved inside the game folder.
 //
-// Calls belong to the window thread; the ends of plays are posted to the
-// message queue from SDL_mixer's audio thread.  Only one backend may exist
-// at a time.
+// The sound output is opened by the first sound and closed by
+// closeOutputIfSilent while nothing sounds.  Calls belong to the window
+// thread; the ends of plays are posted to the message queue from
+// SDL_mixer's audio thread.  Only one backend may exist at a time.
 class SdlMediaBackend final : public MediaBackend {
  public:
   SdlMediaBackend(MessageQueue& messages, std::filesystem::path gameFolder);
@@ -35,6 +36,11 @@ class SdlMediaBackend final : public MediaBackend {
   ~SdlMediaBackend() override;
 
   bool isAudioOpen() const { return output_.isOpen(); }
+  // Closes the output when no play sounds or waits for its CD track, so
+  // that SDL's audio thread stops waking to mix silence.  For the event
+  // pump, before it sleeps: a play that ends and is started again within
+  // one pass of the message loop keeps the output open.
+  void closeOutputIfSilent();
 
   MediaDeviceId open(MediaDeviceType type, std::string_view element) override;
   bool close(MediaDeviceId device) override;
@@ -67,11 +73,13 @@ class SdlMediaBackend final : public MediaBackend {
   Device* find(MediaDeviceId device, MediaDeviceType type);
   Device* find(MediaDeviceId device);
   MediaDeviceId openFile(MediaDeviceType type, std::string_view element);
+  bool openOutput();
 
   // In this order: the output outlives the sounds, and the drive, which
   // starts plays from its decoder thread, goes before the plays.
   SdlAudioOutput output_;
   GamePath gameFolder_;
+  bool soundFontChosen_ = false;
   bool generalMidi_ = false;
   std::map<MediaDeviceId, Device> devices_;
   MediaDeviceId nextDevice_ = 1;

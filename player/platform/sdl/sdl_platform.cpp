@@ -3,21 +3,45 @@
 #include "player/platform/sdl/sdl_key_map.h"
 #include "player/platform/virtual_key.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string_view>
+#include <system_error>
 
 namespace vex {
 
 namespace {
 
-// The accelerators, Alt+Enter and Alt+Shift+Enter: the menu's commands to
-// switch the screen mode and to restart.
-constexpr std::uint32_t kToggleWindowModeCommand = 40020;
-constexpr std::uint32_t kRestartCommand = 40021;
-constexpr std::int32_t kWheelStep = 120;
-
 bool isWindowless(const char* videoDriver) {
   const std::string_view name = videoDriver ? videoDriver : "";
   return name == "offscreen" || name == "dummy";
+}
+
+// What SDL would do at start that the player never needs, taken out where
+// the user has not asked for it.  The player reads keys, never text, so the
+// input method gets no compose table (libX11 parses the locale's whole
+// table otherwise).  It inhibits no screensaver, as the window of any
+// program does not, so SDL needs no session bus, and none is launched
+// where none runs.
+void leaveOutWhatThePlayerDoesNotUse() {
+  setenv("XCOMPOSEFILE", "/dev/null", 0);
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+}
+
+// True when the system shows a joystick: a joystick device node, or the
+// link udev makes for one, or SDL_JOYSTICK_DEVICE naming one.  Without one
+// SDL's scan of the input devices is left out.
+bool joystickAttached() {
+  if (SDL_getenv("SDL_JOYSTICK_DEVICE")) return true;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/input", error))
+    if (entry.path().filename().string().starts_with("js")) return true;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/input/by-id", error))
+    if (entry.path().filename().string().ends_with("-joystick")) return true;
+  return false;
 }
 
 }  // namespace
@@ -25,7 +49,9 @@ bool isWindowless(const char* videoDriver) {
 SdlPlatform::SdlSession::SdlSession() {
   // Closing the window is the game's decision (it asks first), not SDL's.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-  ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_JOYSTICK) == 0;
+  leaveOutWhatThePlayerDoesNotUse();
+  ok = SDL_Init(SDL_INIT_VIDEO) == 0;
+  if (ok && joystickAttached()) SDL_InitSubSystem(SDL_INIT_JOYSTICK);
   if (ok && !SDL_getenv("SDL_VIDEODRIVER") && isWindowless(SDL_GetCurrentVideoDriver())) {
     // Without a display SDL falls back to a driver that shows nothing; a
     // player nobody can see is a failure, unless that driver was asked for.
@@ -76,23 +102,27 @@ Platform SdlPlatform::platform() {
 void SdlPlatform::pollEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) take(event);
+  timers_.fireDue(SDL_GetTicks64());
   joystick_->poll();
   drawIfDue();
 }
 
 bool SdlPlatform::waitEvents() {
+  if (media_) media_->closeOutputIfSilent();
   if (window_->needsDraw()) {
     window_->draw();
     lastDraw_ = SDL_GetTicks64();
   }
+  std::optional<std::uint32_t> timeout = timers_.untilNext(SDL_GetTicks64());
+  // With a joystick the wait also ends to read it.
+  if (joystick_->isOpen())
+    timeout = std::min<std::uint32_t>(timeout.value_or(UINT32_MAX), SdlJoystick::kPollIntervalMs);
   SDL_Event event;
-  if (joystick_->isOpen()) {
-    // Wakes for the joystick too; a timeout is no event.
-    if (SDL_WaitEventTimeout(&event, SdlJoystick::kPollIntervalMs)) take(event);
-  } else if (SDL_WaitEvent(&event)) {
+  if (!timeout) {
+    if (!SDL_WaitEvent(&event)) return false;  // SDL's event queue is broken: nothing can come
     take(event);
-  } else {
-    return false;  // SDL's event queue is broken: nothing can come
+  } else if (*timeout > 0 && SDL_WaitEventTimeout(&event, int(*timeout))) {
+    take(event);  // a timeout is no event
   }
   pollEvents();
   return true;
@@ -126,8 +156,7 @@ void SdlPlatform::take(const SDL_Event& event) {
     case SDL_MOUSEWHEEL: {
       std::int32_t steps = event.wheel.y;
       if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
-      messages_.post(
-          {MessageType::MouseWheel, std::uint32_t(std::uint16_t(std::int16_t(steps * kWheelStep))) << 16, 0});
+      messages_.post({MessageType::MouseWheel, packWheel(steps), 0});
       return;
     }
     case SDL_WINDOWEVENT:
@@ -147,21 +176,17 @@ void SdlPlatform::takeKey(const SDL_KeyboardEvent& key) {
   const std::uint32_t virtualKey = virtualKeyOf(key.keysym.scancode, key.keysym.sym);
   if (virtualKey == 0) return;
   const bool down = key.type == SDL_KEYDOWN;
+  const std::uint32_t repeated = down && key.repeat ? kKeyRepeated : 0;
   const bool alt = (key.keysym.mod & KMOD_ALT) != 0 || virtualKey == vk::Alt;
   if (alt) {
-    // With Alt held keys are system keys, which the game ignores, except the
-    // two accelerators, which become menu commands.
-    if (down && virtualKey == vk::Return && !key.repeat) {
-      const bool shift = (key.keysym.mod & KMOD_SHIFT) != 0;
-      messages_.post({MessageType::Command, shift ? kRestartCommand : kToggleWindowModeCommand, 0});
-      return;
-    }
-    messages_.post({down ? MessageType::SysKeyDown : MessageType::SysKeyUp, virtualKey, 0});
+    // With Alt held keys are system keys: the game takes its accelerators
+    // from them.
+    messages_.post({down ? MessageType::SysKeyDown : MessageType::SysKeyUp, virtualKey, repeated});
     return;
   }
   if (down && virtualKey == vk::Escape && window_->menuBar().onEscape()) return;
   if (window_->menuBar().isOpen()) return;
-  messages_.post({down ? MessageType::KeyDown : MessageType::KeyUp, virtualKey, 0});
+  messages_.post({down ? MessageType::KeyDown : MessageType::KeyUp, virtualKey, repeated});
 }
 
 void SdlPlatform::takeMouseMotion(const SDL_MouseMotionEvent& motion) {

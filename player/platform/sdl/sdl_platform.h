@@ -2,10 +2,11 @@
 
 // The real backend: SDL2 for the window, input, timers and the clock.  It
 // turns SDL's events into the window messages the Game understands and, as
-// the event pump, sleeps in SDL_WaitEvent while the game waits: timers and
-// posts from other threads wake it with an SDL event, so a waiting player
-// uses no CPU.  Only with a joystick attached does the wait end every 20 ms,
-// to read it.
+// the event pump, sleeps in SDL_WaitEvent while the game waits: until the
+// next timer is due (the timers run here, on the window thread) or until
+// an event or a post from another thread wakes it, so a waiting player uses
+// no CPU.  Only with a joystick attached does the wait end every 20 ms, to
+// read it.
 
 #include "player/platform/event_pump.h"
 #include "player/platform/message_queue.h"
@@ -13,6 +14,7 @@
 #include "player/platform/sdl/sdl_clock.h"
 #include "player/platform/sdl/sdl_input.h"
 #include "player/platform/sdl/sdl_joystick.h"
+#include "player/platform/sdl/sdl_media_backend.h"
 #include "player/platform/sdl/sdl_timer_service.h"
 #include "player/platform/sdl/sdl_window.h"
 
@@ -26,7 +28,8 @@ namespace vex {
 
 class SdlPlatform final : public EventPump {
  public:
-  // Initialises SDL's video, timer and joystick subsystems and creates the
+  // Initialises SDL's video subsystem, and its joystick subsystem when the
+  // system shows a joystick, and creates the
   // hidden window.  Check isOpen().
   SdlPlatform();
   SdlPlatform(const SdlPlatform&) = delete;
@@ -37,7 +40,9 @@ class SdlPlatform final : public EventPump {
 
   Platform platform();
   void setPictureDecoder(PictureDecoder* decoder) { pictureDecoder_ = decoder; }
-  void setMedia(MediaBackend* media) { media_ = media; }
+  // The media backend, whose sound output is closed before each sleep while
+  // nothing sounds.
+  void setMedia(SdlMediaBackend* media) { media_ = media; }
 
   MessageQueue& messages() { return messages_; }
   SdlWindow& window() { return *window_; }
@@ -72,7 +77,7 @@ class SdlPlatform final : public EventPump {
   std::unique_ptr<SdlInput> input_;
   std::unique_ptr<SdlJoystick> joystick_;
   PictureDecoder* pictureDecoder_ = nullptr;
-  MediaBackend* media_ = nullptr;
+  SdlMediaBackend* media_ = nullptr;
   std::uint64_t lastDraw_ = 0;
   std::uint32_t frameIntervalMs_ = 16;
 };

@@ -2,53 +2,50 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace vex {
 
-std::mutex SdlTimerService::mutex_;
-SdlTimerService* SdlTimerService::active_ = nullptr;
+namespace {
 
-SdlTimerService::SdlTimerService() {
-  std::lock_guard lock(mutex_);
-  active_ = this;
-}
+// A wait that ends a millisecond early, as the millisecond clock rounds,
+// still finds its timer due rather than waking once more.
+constexpr std::uint64_t kEarlinessMs = 1;
 
-SdlTimerService::~SdlTimerService() {
-  std::lock_guard lock(mutex_);
-  for (const auto& [id, entry] : entries_) SDL_RemoveTimer(entry.sdlId);
-  entries_.clear();
-  if (active_ == this) active_ = nullptr;
-}
+}  // namespace
 
 TimerId SdlTimerService::startPeriodic(std::uint32_t periodMs, std::function<void()> callback) {
   if (periodMs == 0 || !callback) return 0;
-  std::lock_guard lock(mutex_);
   const TimerId id = ++lastId_;
-  auto& entry = entries_[id];
-  entry.callback = std::move(callback);
-  entry.sdlId = SDL_AddTimer(periodMs, &SdlTimerService::onSdlTimer, reinterpret_cast<void*>(std::uintptr_t(id)));
-  if (entry.sdlId != 0) return id;
-  entries_.erase(id);
-  return 0;
+  entries_[id] = {periodMs, SDL_GetTicks64() + periodMs, std::move(callback)};
+  return id;
 }
 
-void SdlTimerService::stop(TimerId id) {
-  std::lock_guard lock(mutex_);
-  const auto found = entries_.find(id);
-  if (found == entries_.end()) return;
-  SDL_RemoveTimer(found->second.sdlId);
-  entries_.erase(found);
+void SdlTimerService::stop(TimerId id) { entries_.erase(id); }
+
+void SdlTimerService::fireDue(std::uint64_t now) {
+  // A callback may stop or start timers, so the due ones are found first.
+  std::vector<TimerId> due;
+  for (const auto& [id, entry] : entries_)
+    if (entry.due <= now + kEarlinessMs) due.push_back(id);
+  for (const TimerId id : due) {
+    const auto found = entries_.find(id);
+    if (found == entries_.end()) continue;
+    Entry& entry = found->second;
+    // A pump that fell a whole period behind starts the rhythm again from
+    // now instead of firing the missed periods in a burst.
+    entry.due += entry.periodMs;
+    if (entry.due <= now) entry.due = now + entry.periodMs;
+    entry.callback();
+  }
 }
 
-std::uint32_t SdlTimerService::onSdlTimer(std::uint32_t interval, void* param) {
-  const auto id = TimerId(reinterpret_cast<std::uintptr_t>(param));
-  std::lock_guard lock(mutex_);
-  if (!active_) return 0;
-  const auto found = active_->entries_.find(id);
-  if (found == active_->entries_.end()) return 0;
-  found->second.callback();
-  return interval;
+std::optional<std::uint32_t> SdlTimerService::untilNext(std::uint64_t now) const {
+  if (entries_.empty()) return std::nullopt;
+  std::uint64_t next = UINT64_MAX;
+  for (const auto& [id, entry] : entries_) next = std::min(next, entry.due);
+  return next <= now ? 0 : std::uint32_t(std::min<std::uint64_t>(next - now, UINT32_MAX));
 }
 
 }  // namespace vex

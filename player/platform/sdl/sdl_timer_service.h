@@ -1,44 +1,40 @@
 #pragma once
 
-// Periodic callbacks on SDL's timer thread.  One service per process.
+// Periodic callbacks run by the event pump on the window thread, when a
+// timer is due: the pump sleeps until the next one, so a timer costs one
+// wake-up per period and no thread of its own.  One service per process.
 
 #include "player/platform/timer_service.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <mutex>
+#include <optional>
 
 namespace vex {
 
 class SdlTimerService final : public TimerService {
  public:
-  // SDL's timer subsystem must be initialised before the first start.
-  SdlTimerService();
-  SdlTimerService(const SdlTimerService&) = delete;
-  SdlTimerService& operator=(const SdlTimerService&) = delete;
-  ~SdlTimerService() override;
-
+  // Times are SDL ticks in milliseconds.
   TimerId startPeriodic(std::uint32_t periodMs, std::function<void()> callback) override;
   void stop(TimerId id) override;
 
+  // Runs the callback of every timer due at `now`, each once, and schedules
+  // its next period.
+  void fireDue(std::uint64_t now);
+  // Milliseconds from `now` until the next timer is due (0 if one is due);
+  // nullopt while no timer runs.
+  std::optional<std::uint32_t> untilNext(std::uint64_t now) const;
+
  private:
   struct Entry {
-    int sdlId = 0;
+    std::uint32_t periodMs = 0;
+    std::uint64_t due = 0;
     std::function<void()> callback;
   };
 
-  static std::uint32_t onSdlTimer(std::uint32_t interval, void* param);
-
   std::map<TimerId, Entry> entries_;
   TimerId lastId_ = 0;
-
-  // SDL may still run a callback just after its timer was removed, so the
-  // callback gets only the timer's id and looks it up under this lock, which
-  // it holds while the callback runs: once stop() has taken the entry out,
-  // the callback is not running and never runs again.
-  static std::mutex mutex_;
-  static SdlTimerService* active_;
 };
 
 }  // namespace vex

@@ -92,7 +92,7 @@ void SdlWindow::present(const FrameView& frame, const Rect& area) {
 }
 
 void SdlWindow::setTitle(std::string_view shiftJisTitle) {
-  const std::string utf8 = cp932ToUtf8(shiftJisTitle).value_or(std::string(kInitialTitle));
+  const std::string utf8 = cp932ToUtf8JisRoman(shiftJisTitle).value_or(std::string(kInitialTitle));
   SDL_SetWindowTitle(window_, utf8.c_str());
 }
 

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](HandlerEffectTest& f) { EXPECT_TRUE(f.commandStartingWith("open wave se.wav")); }},
         HandlerCase{"WavePlayWhileSkipping", [](ScriptBuilder& b) { b.stringOp(Opcode::WavePlay, "se.wav"); }, 1,
                     [](HandlerEffectTest& f) { EXPECT_FALSE(f.commandStartingWith("open")); },
-                    [](HandlerEffectTest& f) { f.game().setSkipState(4); }},
+                    [](HandlerEffectTest& f) { f.game().setSkipState(SkipState::AutomaticRead); }},
         HandlerCase{"WavePlayWithControlHeld", [](ScriptBuilder& b) { b.stringOp(Opcode::WavePlay, "se.wav"); }, 1,
                     [](HandlerEffectTest& f) { EXPECT_FALSE(f.commandStartingWith("open")); },
                     [](HandlerEffectTest& f) { f.platform().input().setKeyHeld(vk::Control, true); }},
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(f.game().midiPlayer().fileName(), "bgm.mid");
                       EXPECT_TRUE(f.commandStartingWith("play 1"));
                     },
-                    [](HandlerEffectTest& f) { f.game().setSkipState(3); }},
+                    [](HandlerEffectTest& f) { f.game().setSkipState(SkipState::Hidden); }},
         HandlerCase{"MidiStop",
                     [](ScriptBuilder& b) {
                       b.stringOp(Opcode::MidiPlay, "bgm.mid");
@@ -140,9 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
         HandlerCase{"LoadImageLoadsWithoutShowing",
                     [](ScriptBuilder& b) { b.stringOp(Opcode::LoadImage, "missing.bmp"); }, 1,
                     [](HandlerEffectTest& f) {
-                      EXPECT_EQ(f.game().currentPicture().name(), "missing.bmp");
-                      EXPECT_EQ(f.game().currentPicture().width(), 640);  // black stand-in
-                      EXPECT_EQ(f.game().shownPictureName(), "");
+                      EXPECT_EQ(f.game().images().currentPicture().name(), "missing.bmp");
+                      EXPECT_EQ(f.game().images().currentPicture().width(), 640);  // black stand-in
+                      EXPECT_EQ(f.game().images().shownPictureName(), "");
                     }},
         HandlerCase{"NewLineAndNewPageReachThePageText",
                     [](ScriptBuilder& b) {
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                       f.runnerOf().setUnitCounter(1);
                       f.runnerOf().markUnitRead();
                       f.runnerOf().setUnitCounter(0);
-                      f.game().setSkipState(2);
+                      f.game().setSkipState(SkipState::ReadOnly);
                     }},
         HandlerCase{"ClickWaitPassedWithControlIsMarkedRead", [](ScriptBuilder& b) { b.op(Opcode::ClickWait); }, 1,
                     [](HandlerEffectTest& f) {

@@ -65,7 +65,7 @@ TEST_F(ImageShowSceneTest, FixedStepsDrawSixteenFramesOnTheWindowTimerAndFinishO
 
 TEST_F(ImageShowSceneTest, TheSimpleRendererRevealsPatternPositionsInsteadOfBlending) {
   startShow();
-  game_->context().transitionRenderer = 1;
+  game_->changeSettings([](Settings& s) { s.transitionRenderer = true; });
   show();
   advance(33);
   EXPECT_EQ(greyInFirstCell(), 2);
@@ -79,8 +79,8 @@ TEST_F(ImageShowSceneTest, TheSimpleRendererRevealsPatternPositionsInsteadOfBlen
 
 TEST_F(ImageShowSceneTest, TimedSteppingTakesTheProgressFromTheElapsedTimeInIdleCalls) {
   startShow();
-  game_->context().transitionStepping = 1;
-  game_->context().transitionTime = 500;
+  game_->changeSettings([](Settings& s) { s.transitionStepping = true; });
+  game_->changeSettings([](Settings& s) { s.transitionTime = 500; });
   show();
   EXPECT_FALSE(game_->isWindowTimerRunning());
   headless_.advance(250);
@@ -132,9 +132,9 @@ class ImageShowAtOnceTest : public ImageShowSceneTest, public ::testing::WithPar
 TEST_P(ImageShowAtOnceTest, ShowsThePictureAtOnceAndStillCountsTheUnit) {
   startShow();
   game_->start();
-  game_->setScreenEffects(GetParam().screenEffects);
+  game_->changeSettings([&](Settings& s) { s.screenEffects = GetParam().screenEffects; });
   markRead({1});
-  game_->setSkipState(GetParam().skipState);
+  game_->setSkipState(SkipState(GetParam().skipState));
   runInstructions(2);
   EXPECT_TRUE(runnerIsCurrent());
   EXPECT_FALSE(game_->isWindowTimerRunning());
@@ -156,11 +156,11 @@ TEST_F(ImageShowSceneTest, ClearImageFadesToBlackAndLeavesTheComposedPictureBlac
   runInstructions(2);
   headless_.leftClick();
   deliverMessages();
-  EXPECT_EQ(game_->shownPictureName(), "grey.bmp");
+  EXPECT_EQ(game_->images().shownPictureName(), "grey.bmp");
 
   runInstructions(1);
   EXPECT_TRUE(showing());
-  EXPECT_EQ(game_->shownPictureName(), "");
+  EXPECT_EQ(game_->images().shownPictureName(), "");
   for (int tick = 1; tick <= 9; ++tick) advance(33);
   EXPECT_EQ(windowPixel(320, 240), 0x646464u);  // progress 128 of the fade out
   for (int tick = 10; tick <= 17; ++tick) advance(33);

@@ -29,8 +29,8 @@ class ReadFlagsFileTest : public ScriptFixture {
   // wait; returns the clicks it took.
   int playThrough(bool autoSkipRead) {
     Game& game = startGame();
-    game.setMessageSpeed(0);
-    game.setAutoSkipRead(autoSkipRead);
+    game.changeSettings([](Settings& s) { s.messageSpeed = MessageSpeed::NoWait; });
+    game.changeSettings([&](Settings& s) { s.autoSkipRead = autoSkipRead; });
     int clicks = 0;
     while (runUntilWait() != MessageLoop::Step::Ended && clicks < 10) {
       headless_.leftClick();
@@ -47,7 +47,7 @@ TEST_F(ReadFlagsFileTest, TheEndSavesTheFlagsAndTheNextStartSkipsWhatWasRead) {
   EXPECT_EQ(std::filesystem::file_size(flagsFile()), 38u + 2u + 4u + 2u);
 
   EXPECT_EQ(playThrough(true), 0);
-  EXPECT_EQ(game_->skipState(), 4);
+  EXPECT_EQ(game_->skipState(), SkipState::AutomaticRead);
 }
 
 TEST_F(ReadFlagsFileTest, ANewCompiledScriptStartsWithNothingRead) {
@@ -64,6 +64,14 @@ TEST_F(ReadFlagsFileTest, AFileWhoseSizesDoNotAddUpIsBuiltAnew) {
   writeFile("Savedata/Yonda.dat", file);
   EXPECT_EQ(playThrough(true), 2);
   EXPECT_EQ(runner().readFlags().readFlagsSize(), 8u);
+}
+
+TEST_F(ReadFlagsFileTest, TheNextStartRemovesTheTemporaryOfAKilledSave) {
+  playThrough(false);
+  const std::filesystem::path leftover = folder_ / "Savedata" / ".Yonda.dat.a1B2c3";
+  writeFile("Savedata/.Yonda.dat.a1B2c3", {1, 2, 3});
+  EXPECT_EQ(playThrough(true), 0) << "the flags saved before are still read";
+  EXPECT_FALSE(std::filesystem::exists(leftover));
 }
 
 }  // namespace

@@ -47,6 +47,10 @@ ReadFlags twoScriptTable() {
 
 const SystemTime kCompiledTime{2026, 12, 5, 18, 11, 30, 15, 250};
 
+std::vector<std::uint8_t> encodeFile(const ReadFlags& flags, const SystemTime& time) {
+  return encodeReadFlagsFile(flags.fileRecord(time)).value();
+}
+
 TEST(ReadFlagsTest, CountsReadUnitsAndRecordsEachLabelWithTheUnitsBeforeIt) {
   std::uint32_t labelAfterWait = 0;
   const auto counted = ReadFlags::countScript(eightUnitScript(&labelAfterWait));
@@ -118,8 +122,8 @@ TEST(ReadFlagsTest, AFileMadeForTheSameScriptsGivesItsFlagsBack) {
   ReadFlags written = twoScriptTable();
   std::uint16_t counter = 2;
   written.markUnitRead(0, counter);
-  const std::vector<std::uint8_t> file = written.encodeFile(kCompiledTime);
-  ASSERT_EQ(file.size(), ReadFlags::kFileHeaderSize + written.readFlagsSize());
+  const std::vector<std::uint8_t> file = encodeFile(written, kCompiledTime);
+  ASSERT_EQ(file.size(), ReadFlagsFile::kHeaderSize + written.readFlagsSize());
   EXPECT_EQ(std::string(file.begin(), file.begin() + 8), "VXYONDA2");
   EXPECT_EQ(getU16(file, 8), 2026);
   EXPECT_EQ(getU16(file, 24), 2);
@@ -145,7 +149,7 @@ TEST_P(ReadFlagsDamagedFileTest, IsRefusedAndChangesNothing) {
   ReadFlags written = twoScriptTable();
   std::uint16_t counter = 1;
   written.markUnitRead(1, counter);
-  std::vector<std::uint8_t> file = written.encodeFile(kCompiledTime);
+  std::vector<std::uint8_t> file = encodeFile(written, kCompiledTime);
   const DamagedFile& damage = GetParam();
   std::copy(damage.bytes.begin(), damage.bytes.end(), file.begin() + std::ptrdiff_t(damage.offset));
   if (damage.cutTo) file.resize(damage.cutTo);
@@ -178,7 +182,7 @@ TEST(ReadFlagsTest, AnEmptyTableReadsNothingAndMarksNothing) {
   EXPECT_EQ(counter, 0);
   flags.markUnitRead(0, 1);
   EXPECT_TRUE(flags.empty());
-  EXPECT_FALSE(flags.adoptFlagsFrom(ReadFlags().encodeFile(kCompiledTime), kCompiledTime));
+  EXPECT_FALSE(flags.adoptFlagsFrom(encodeFile(ReadFlags(), kCompiledTime), kCompiledTime));
 }
 
 }  // namespace

@@ -65,8 +65,8 @@ TEST_F(ScriptRunnerTest, AWaitingSceneTakesOverAndHandsBackToTheNextInstruction)
   startTraced();
   loop_->runOnce();
 
-  Scene waiting;
-  waiting.enter(runner().context());
+  Scene waiting{*game_};
+  waiting.enter();
   EXPECT_EQ(runUntilWait(), MessageLoop::Step::WouldWait);  // the waiting scene idles: nothing runs
   EXPECT_EQ(trace_.size(), 1u);
 
@@ -89,9 +89,13 @@ TEST_F(ScriptRunnerTest, LooksScriptsUpByNameOverTheShorterLengthIgnoringCase) {
     std::uint16_t index;
   };
   const std::vector<Case> cases{
-      {"SCENE2.TXT", true, "scene2", 1},  {"scene20", true, "scene2", 1},  // the earlier entry agrees over the shorter
-                                                                           // length
-      {"Scene20.txt", true, "scene2", 1}, {"intro", true, "intro.txt", 0}, {"scene3", false, "", 0}, {"", false, "", 0},
+      {"SCENE2.TXT", true, "scene2", 1},
+      {"scene20", true, "scene2", 1},  // the earlier entry agrees over the shorter
+                                       // length
+      {"Scene20.txt", true, "scene2", 1},
+      {"intro", true, "intro.txt", 0},
+      {"scene3", false, "", 0},
+      {"", false, "", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -187,10 +191,10 @@ TEST_F(ScriptRunnerTest, ClicksAndEscapeCancelSkippingOtherKeysDoNot) {
   };
   for (const auto& [message, cancels] : cases) {
     SCOPED_TRACE(int(message.type) * 1000 + int(message.first));
-    game_->setAutoSkipRead(true);
-    game_->setSkipState(1);
+    game_->changeSettings([](Settings& s) { s.autoSkipRead = true; });
+    game_->setSkipState(SkipState::ToChoice);
     game_->dispatch(message);
-    EXPECT_EQ(game_->skipState() == 0, cancels);
+    EXPECT_EQ(game_->skipState() == SkipState::Off, cancels);
   }
 }
 

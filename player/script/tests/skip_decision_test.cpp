@@ -2,6 +2,7 @@
 
 #include "player/platform/virtual_key.h"
 #include "player/script/tests/script_fixture.h"
+#include "player/state/skip_state.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +27,8 @@ class SkipDecisionTest : public ScriptFixture {
   std::string decideAll(std::vector<int>* states = nullptr) {
     std::string decisions;
     for (int unit = 0; unit < 6; ++unit) {
-      decisions += game_->skipDecision() ? 'p' : 'w';
-      if (states) states->push_back(game_->skipState());
+      decisions += runner().skipDecision() ? 'p' : 'w';
+      if (states) states->push_back(int(game_->skipState()));
     }
     return decisions;
   }
@@ -46,9 +47,9 @@ class SkipStateTest : public SkipDecisionTest, public ::testing::WithParamInterf
 
 TEST_P(SkipStateTest, PassesAndStopsAsTheStateSays) {
   const SkipCase& c = GetParam();
-  game_->setAutoSkipRead(c.autoSkipRead);
-  game_->setSkipState(c.state);
-  game_->context().skipUnread = c.skipUnread ? 1 : 0;
+  game_->changeSettings([&](Settings& s) { s.autoSkipRead = c.autoSkipRead; });
+  game_->setSkipState(SkipState(c.state));
+  game_->changeSettings([&](Settings& s) { s.skipUnread = c.skipUnread; });
   std::vector<int> states;
   EXPECT_EQ(decideAll(&states), c.decisions);
   EXPECT_EQ(states, c.states);
@@ -72,10 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SkipDecisionTest, ControlPassesEveryUnitWithoutChangingTheState) {
   headless_.input().setKeyHeld(vk::Control, true);
-  game_->setSkipState(int(SkipState::ToChoice));
+  game_->setSkipState(SkipState::ToChoice);
   EXPECT_EQ(decideAll(), "pppppp");
-  EXPECT_EQ(game_->skipState(), int(SkipState::ToChoice));
-  game_->setSkipState(int(SkipState::Off));
+  EXPECT_EQ(game_->skipState(), SkipState::ToChoice);
+  game_->setSkipState(SkipState::Off);
   EXPECT_EQ(decideAll(), "pppppp");  // past the last unit, too
 }
 
@@ -84,20 +85,20 @@ TEST_F(SkipDecisionTest, StoppingAtAnUnreadUnitBringsTheHiddenPageBack) {
   window.appendPageText(cp932("既読の文章"));
   ASSERT_FALSE(window.isShown());
 
-  game_->setSkipState(int(SkipState::ToChoice));
+  game_->setSkipState(SkipState::ToChoice);
   decideAll();
   EXPECT_TRUE(window.isShown());  // the page was drawn again at unit 3
 
   const std::uint32_t before = presentedCount();
   runner().setUnitCounter(0);
-  game_->setSkipState(int(SkipState::ToChoice));
+  game_->setSkipState(SkipState::ToChoice);
   decideAll();
   EXPECT_EQ(presentedCount(), before);  // shown already: left as it is
 
   // Messages passed in the hidden state left the panel away: it comes back
   // even though it is counted as shown.
   runner().setUnitCounter(0);
-  game_->setSkipState(int(SkipState::Hidden));
+  game_->setSkipState(SkipState::Hidden);
   decideAll();
   EXPECT_GT(presentedCount(), before);
 }
@@ -119,7 +120,7 @@ TEST_P(SkipThroughPagesTest, WaitsOnlyWhereTheStateStopsOrShows) {
   }
   startScript(builder);
   markRead({1, 2, 5, 6});
-  game_->setSkipState(GetParam().first);
+  game_->setSkipState(SkipState(GetParam().first));
   int clicks = 0;
   while (runUntilWait() != MessageLoop::Step::Ended && clicks < 10) {
     if (game_->currentScene() == &game_->clickWaitScene()) ++clicks;

@@ -84,7 +84,7 @@ TEST_F(WaitSceneTest, WhileSkippingAReadWaitEndsAtOnceWithoutATimer) {
   builder.numberOp(Opcode::Wait, 10);
   startScript(builder);
   markRead({1});
-  game_->setSkipState(2);
+  game_->setSkipState(SkipState::ReadOnly);
   runInstructions(1);
   EXPECT_TRUE(runnerIsCurrent());
   EXPECT_FALSE(game_->isWindowTimerRunning());

@@ -1,12 +1,15 @@
 #include "player/ui/message_box_scene.h"
 
 #include "player/core/tests/game_fixture.h"
-#include "player/message/tests/screen_png.h"
 #include "player/platform/virtual_key.h"
+#include "player/testing/golden_screen.h"
+#include "player/testing/screen_pixels.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vex {
@@ -24,6 +27,10 @@ constexpr std::uint32_t tinted(std::uint32_t v, std::uint32_t k, std::uint32_t s
 constexpr std::uint32_t tintedColour(std::uint32_t grey, std::uint32_t colour, std::uint32_t s) {
   return tinted(grey, colour & 0xFF, s) | tinted(grey, (colour >> 8) & 0xFF, s) << 8 |
          tinted(grey, colour >> 16, s) << 16;
+}
+
+std::filesystem::path golden(const std::string& name) {
+  return std::filesystem::path(VEX_TEST_GOLDEN_DIR) / (name + ".png");
 }
 
 std::string repeat(std::string_view utf8, int count) {
@@ -44,14 +51,23 @@ class MessageBoxTest : public testing::GameFixture {
 
   MessageBoxScene& box() { return game_->messageBox(); }
 
-  bool show(std::string_view text, BoxButtons buttons, BoxAction action = BoxAction::None,
+  bool show(std::string_view text, BoxButtons buttons, BoxAction action = BoxAction::none(),
             std::string_view title = "終了確認", int defaultButton = 0) {
-    return box().show(&game_->context(), cp932(text), cp932(title), action, buttons, defaultButton);
+    return box().show(cp932(text), cp932(title), std::move(action), buttons, defaultButton);
+  }
+  // The game's own actions: ending keeps the box on the screen.
+  BoxAction endGame() {
+    return BoxAction::keepingBox([this] { game_->shutdown(); });
+  }
+  BoxAction toggleFullScreen() {
+    return BoxAction::afterClosing([this] { game_->toggleFullScreen(); });
   }
 
   void pointAt(std::int32_t x, std::int32_t y) { box().onMouseMove(packPosition(x, y)); }
   void keyUp(std::uint32_t key) { box().onKeyUp(key, 0, 0); }
-  std::vector<bool> highlights() { return {box().button(0).highlighted(), box().button(1).highlighted()}; }
+  bool highlighted(int index) { return index < box().buttons().count() && box().buttons().row(index).hovered; }
+  std::vector<bool> highlights() { return {highlighted(0), highlighted(1)}; }
+  Rect area(int index) { return box().buttons().row(index).area; }
 
   Scene* under_ = nullptr;
 };
@@ -72,7 +88,7 @@ TEST_F(MessageBoxTest, SizesTheBoxFromTheMeasuredTextAndCentresIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(show(c.text, BoxButtons::YesNo, BoxAction::None, c.title));
+    ASSERT_TRUE(show(c.text, BoxButtons::YesNo, BoxAction::none(), c.title));
     const MessageBoxLayout& layout = box().layout();
     EXPECT_EQ(layout.text.height, 22 * c.lines);
     EXPECT_LE(layout.text.width, 480);
@@ -87,7 +103,7 @@ TEST_F(MessageBoxTest, SizesTheBoxFromTheMeasuredTextAndCentresIt) {
 }
 
 TEST_F(MessageBoxTest, ATitleTooLongForTheBarIsCutAtTheBar) {
-  show("はい", BoxButtons::OkOnly, BoxAction::None, repeat("題", 40));
+  show("はい", BoxButtons::OkOnly, BoxAction::none(), repeat("題", 40));
   const Rect box = this->box().layout().box;
   const std::uint32_t body = tintedColour(0x60, MessageBoxScene::kBodyColour, 200);
   for (std::int32_t y = box.y + 16; y < box.y + 36; ++y) {
@@ -112,12 +128,12 @@ TEST_F(MessageBoxTest, LinesThatFillTheWrapWidthAreAllDrawn) {
 TEST_F(MessageBoxTest, PlacesTheButtonsOnTheRowUnderTheText) {
   show("あいうえお", BoxButtons::YesNo);
   const std::int32_t row = box().layout().box.y + 40 + 16 + 22;
-  EXPECT_EQ(box().button(0).area(), (Rect{200, row, 60, 20}));
-  EXPECT_EQ(box().button(1).area(), (Rect{380, row, 60, 20}));
+  EXPECT_EQ(area(0), (Rect{200, row, 60, 20}));
+  EXPECT_EQ(area(1), (Rect{380, row, 60, 20}));
   box().answer(MessageBoxScene::kCancel);
 
   show("あいうえお", BoxButtons::OkOnly);
-  EXPECT_EQ(box().button(0).area(), (Rect{290, row, 60, 20}));
+  EXPECT_EQ(area(0), (Rect{290, row, 60, 20}));
 }
 
 TEST_F(MessageBoxTest, TintsTitleBarAndBodyAndRestoresThePictureOnClose) {
@@ -144,7 +160,7 @@ TEST_F(MessageBoxTest, TintsTitleBarAndBodyAndRestoresThePictureOnClose) {
 
 TEST_F(MessageBoxTest, PointerHighlightsOnlyStrictlyInsideAButton) {
   show("あいうえお", BoxButtons::YesNo);
-  const Rect yes = box().button(0).area();
+  const Rect yes = area(0);
   struct Case {
     std::int32_t x, y;
     std::vector<bool> expected;
@@ -163,7 +179,7 @@ TEST_F(MessageBoxTest, PointerHighlightsOnlyStrictlyInsideAButton) {
 
 TEST_F(MessageBoxTest, HighlightedButtonShowsItsLabelInWhiteInsteadOfGrey) {
   show("あいうえお", BoxButtons::OkOnly);
-  const Rect ok = box().button(0).area();
+  const Rect ok = area(0);
   auto brightest = [&] {
     std::uint32_t best = 0;
     for (std::int32_t y = ok.y; y < ok.bottom(); ++y) {
@@ -216,12 +232,12 @@ TEST_F(MessageBoxTest, CancelClosesAYesNoBoxWithoutItsActionButNotAnOkOnlyBox) {
       [](MessageBoxScene& b) { b.onRightClick(0, 0); },
   };
   for (Cancel cancel : cancels) {
-    show("あいうえお", BoxButtons::YesNo, BoxAction::ExitGame);
+    show("あいうえお", BoxButtons::YesNo, endGame());
     cancel(box());
     EXPECT_EQ(game_->currentScene(), under_);
     EXPECT_FALSE(game_->exitStatus());
 
-    show("あいうえお", BoxButtons::OkOnly, BoxAction::ExitGame);
+    show("あいうえお", BoxButtons::OkOnly, endGame());
     cancel(box());
     EXPECT_EQ(game_->currentScene(), &box());
     box().answer(MessageBoxScene::kSecondButton);  // closes without the action
@@ -229,8 +245,45 @@ TEST_F(MessageBoxTest, CancelClosesAYesNoBoxWithoutItsActionButNotAnOkOnlyBox) {
   EXPECT_FALSE(game_->exitStatus());
 }
 
+TEST_F(MessageBoxTest, OnlyTheFirstButtonRunsTheActionOnceTheBoxIsClosedUnlessItKeepsTheBox) {
+  std::vector<Scene*> currentWhenRun;
+  const auto record = [&] { currentWhenRun.push_back(game_->currentScene()); };
+  struct Case {
+    BoxAction action;
+    int answer;
+    std::vector<Scene*> expected;
+  };
+  const std::vector<Case> cases{
+      {BoxAction::afterClosing(record), MessageBoxScene::kFirstButton, {under_}},
+      {BoxAction::keepingBox(record), MessageBoxScene::kFirstButton, {&box()}},
+      {BoxAction::afterClosing(record), MessageBoxScene::kSecondButton, {}},
+      {BoxAction::keepingBox(record), MessageBoxScene::kCancel, {}},
+  };
+  for (const Case& c : cases) {
+    currentWhenRun.clear();
+    show("あいうえお", BoxButtons::YesNo, c.action);
+    box().answer(c.answer);
+    EXPECT_EQ(currentWhenRun, c.expected) << "case " << (&c - cases.data());
+    if (game_->currentScene() == &box()) box().answer(MessageBoxScene::kSecondButton);
+  }
+  EXPECT_EQ(colourAt(game_->displayScreen(), 320, 240), kBackground);
+}
+
+TEST_F(MessageBoxTest, AnActionMayShowTheBoxAgain) {
+  bool answeredSecond = false;
+  show("一つ目", BoxButtons::YesNo, BoxAction::afterClosing([&] {
+         show("二つ目", BoxButtons::OkOnly, BoxAction::afterClosing([&] { answeredSecond = true; }));
+       }));
+  box().answer(MessageBoxScene::kFirstButton);
+  ASSERT_EQ(game_->currentScene(), &box());
+  EXPECT_EQ(box().buttonSet(), BoxButtons::OkOnly);
+  box().answer(MessageBoxScene::kFirstButton);
+  EXPECT_TRUE(answeredSecond);
+  EXPECT_EQ(game_->currentScene(), under_);
+}
+
 TEST_F(MessageBoxTest, LeftClickChoosesTheHighlightedButtonWhereverThePointerIs) {
-  show("あいうえお", BoxButtons::YesNo, BoxAction::ExitGame);
+  show("あいうえお", BoxButtons::YesNo, endGame());
   box().onLeftClick(200 + 10, 0);
   EXPECT_EQ(game_->currentScene(), &box()) << "nothing is highlighted yet";
 
@@ -239,7 +292,7 @@ TEST_F(MessageBoxTest, LeftClickChoosesTheHighlightedButtonWhereverThePointerIs)
   EXPECT_EQ(game_->currentScene(), under_);
   EXPECT_FALSE(game_->exitStatus());
 
-  show("あいうえお", BoxButtons::YesNo, BoxAction::ExitGame);
+  show("あいうえお", BoxButtons::YesNo, endGame());
   keyUp(vk::Right);  // "は　い"
   box().onLeftClick(600, 470);
   EXPECT_EQ(game_->exitStatus(), 0);
@@ -247,7 +300,7 @@ TEST_F(MessageBoxTest, LeftClickChoosesTheHighlightedButtonWhereverThePointerIs)
 }
 
 TEST_F(MessageBoxTest, ASecondShowAndTheCloseRequestAreIgnored) {
-  show("あいうえお", BoxButtons::YesNo, BoxAction::ExitGame);
+  show("あいうえお", BoxButtons::YesNo, endGame());
   const Rect first = box().layout().box;
   EXPECT_FALSE(show("二つ目の箱です。\n二行目", BoxButtons::OkOnly));
   EXPECT_EQ(box().layout().box, first);
@@ -257,29 +310,46 @@ TEST_F(MessageBoxTest, ASecondShowAndTheCloseRequestAreIgnored) {
   EXPECT_FALSE(game_->exitStatus());
 }
 
+TEST_F(MessageBoxTest, HoldsTheTimersOfTheSceneUnderItUntilAnswered) {
+  game_->startWindowTimer(100);
+  game_->startTickTimer(36);
+  show("あいうえお", BoxButtons::YesNo);
+  EXPECT_EQ(headless_.timers().runningCount(), 0u) << "a waiting box wakes nobody";
+  box().answer(MessageBoxScene::kSecondButton);
+  EXPECT_EQ(headless_.timers().runningCount(), 2u);
+  EXPECT_EQ(game_->windowTimerPeriod(), 100u);
+  EXPECT_EQ(game_->tickTimer().period(), 36u);
+
+  game_->stopWindowTimer();
+  game_->stopTickTimer();
+  show("あいうえお", BoxButtons::OkOnly);
+  box().answer(MessageBoxScene::kFirstButton);
+  EXPECT_EQ(headless_.timers().runningCount(), 0u) << "nothing stopped comes back";
+}
+
 TEST_F(MessageBoxTest, WithoutConfirmationsTheDefaultButtonAnswersAtOnceAndNothingIsDrawn) {
-  game_->context().confirmMessages = 0;
+  game_->changeSettings([](Settings& s) { s.confirmMessages = false; });
   const std::size_t presents = headless_.window().presented().size();
 
-  show("この設定では色が正しく表示されません。", BoxButtons::YesNo, BoxAction::SwitchToFullScreen, "おおっと", 1);
+  show("この設定では色が正しく表示されません。", BoxButtons::YesNo, toggleFullScreen(), "おおっと", 1);
   EXPECT_EQ(game_->currentScene(), under_);
   EXPECT_EQ(headless_.window().presented().size(), presents);
   EXPECT_EQ(colourAt(game_->displayScreen(), 320, 240), kBackground);
 
-  show("ゲームを終了しますか？", BoxButtons::YesNo, BoxAction::ExitGame, "終了確認", 0);
+  show("ゲームを終了しますか？", BoxButtons::YesNo, endGame(), "終了確認", 0);
   EXPECT_EQ(game_->exitStatus(), 0);
   ASSERT_EQ(boxes_.boxes.size(), 2u);
   EXPECT_EQ(boxes_.boxes[1].title, cp932("終了確認"));
 }
 
-TEST_F(MessageBoxTest, DrawsABoxAPersonCanRead) {
+TEST_F(MessageBoxTest, DrawsTheBoxesOfTheGoldenPictures) {
   show("この設定ではウィンドウの一部が表示されません。\nフルスクリーンモードでプレイしますか？", BoxButtons::YesNo,
-       BoxAction::SwitchToFullScreen, "おおっと", 1);
+       toggleFullScreen(), "おおっと", 1);
   keyUp(vk::Right);
-  testing::saveScreenPng(game_->displayScreen(), "message_box_yes_no");
+  EXPECT_TRUE(testing::matchesGolden(game_->displayScreen(), golden("message_box_yes_no")));
   box().answer(MessageBoxScene::kSecondButton);
-  show("スクリプトファイルを読み込めませんでした。", BoxButtons::OkOnly, BoxAction::None, "強制終了");
-  testing::saveScreenPng(game_->displayScreen(), "message_box_ok_only");
+  show("スクリプトファイルを読み込めませんでした。", BoxButtons::OkOnly, BoxAction::none(), "強制終了");
+  EXPECT_TRUE(testing::matchesGolden(game_->displayScreen(), golden("message_box_ok_only")));
   EXPECT_EQ(box().layout().text.width, 21 * 20);
 }
 

@@ -122,6 +122,17 @@ TEST_F(ShotsTest, PicturesTheSystemDecoderReadsAppearInTheShots) {
   EXPECT_EQ(corner[2], 0);
 }
 
+TEST_F(ShotsTest, TheTitleMenuIsShotWithItsButtonsBeforeItIsAnswered) {
+  ScriptBuilder builder;
+  builder.op(Opcode::Title);
+  const std::string printed = play(builder);
+  EXPECT_EQ(status_, 0);
+  EXPECT_NE(printed.find("a.txt 0 title\nshot 0001-title_menu.png\na.txt 1 end\n"), std::string::npos) << printed;
+  const Picture shot = readPng(root_ / "shots" / "0001-title_menu.png");
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(brightest(*shot, 0, 330, 640, 58), 0xA0) << "both buttons in grey";
+}
+
 TEST_F(ShotsTest, EveryClickWaitGetsItsOwnShotInOrder) {
   ScriptBuilder builder;
   for (const char* text : {"一", "二", "三"}) {

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,16 @@ namespace {
 
 struct RunResult {
   std::string output;
+  std::string errors;
   int status = -1;
 };
+
+std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream stream(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), {}};
+}
 
 class VexrunTest : public ::testing::Test {
  protected:
@@ -40,14 +49,20 @@ class VexrunTest : public ::testing::Test {
         .write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
   }
 
-  RunResult run() {
-    const std::string command = std::string(VEXRUN_PATH) + " '" + folder_.string() + "' 2>/dev/null";
+  // Runs vexrun on the game folder.
+  RunResult run() { return runWith(quoted(folder_)); }
+
+  // Runs vexrun with these arguments (shell words).
+  RunResult runWith(const std::string& arguments) {
+    const std::filesystem::path errors = folder_ / "stderr.txt";
+    const std::string command = std::string(VEXRUN_PATH) + " " + arguments + " 2>" + quoted(errors);
     RunResult result;
     std::FILE* pipe = popen(command.c_str(), "r");
     char buffer[4096];
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.output.append(buffer, n);
     const int raw = pclose(pipe);
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.errors = readFile(errors);
     return result;
   }
 
@@ -92,6 +107,21 @@ TEST_F(VexrunTest, AnswersTextClickAndTimedWaitsAtOnce) {
   EXPECT_EQ(result.status, 0);
 }
 
+TEST_F(VexrunTest, StartsFromTheTitleMenu) {
+  ScriptBuilder builder;
+  builder.op(Opcode::Title);
+  builder.op(Opcode::ClickWait);
+  writeGame({{"a.txt", *builder.build(TrailingEnd::Append)}});
+
+  const RunResult result = run();
+
+  EXPECT_EQ(result.output,
+            "a.txt 0 title\n"
+            "a.txt 1 click_wait\n"
+            "a.txt 2 end\n");
+  EXPECT_EQ(result.status, 0);
+}
+
 TEST_F(VexrunTest, ReportsBoxesAndExitsOneAfterAFatalBox) {
   struct Case {
     std::string what;
@@ -123,6 +153,82 @@ TEST_F(VexrunTest, AScriptThatJumpsToItsEndStopsAsStalled) {
   const RunResult result = run();
   EXPECT_EQ(result.output, "a.txt 0 label_jump 5\n");
   EXPECT_EQ(result.status, 2);
+}
+
+TEST_F(VexrunTest, ScriptedInputReachesTheWaitsInOrderThenClicksGoOn) {
+  ScriptBuilder builder;
+  for (const char* text : {"一", "二", "三"}) {
+    builder.stringOp(Opcode::Message, Cp932Text(text).str());  // 3 + 2 bytes
+    builder.op(Opcode::ClickWait);
+  }
+  writeGame({{"a.txt", *builder.build(TrailingEnd::Append)}});
+  const std::filesystem::path input = folder_ / "input.txt";
+  std::ofstream(input) << "# the first wait ends with Control\n"
+                          "key Left Ctrl\n"
+                          "\n"
+                          "# the second does nothing with these\n"
+                          "wheel down\n"
+                          "key Left\n"
+                          "shot\n"
+                          "click\n";
+  const std::filesystem::path shots = folder_ / "shots";
+
+  const RunResult result =
+      runWith("--input " + quoted(input) + " --choose 2,1 --shots " + quoted(shots) + " " + quoted(folder_));
+
+  EXPECT_EQ(result.output,
+            "a.txt 0 message \"一\"\n"
+            "a.txt 5 click_wait\n"
+            "shot 0001-click_wait.png\n"
+            "a.txt 6 message \"二\"\n"
+            "a.txt 11 click_wait\n"
+            "shot 0002-click_wait.png\n"
+            "shot 0003-shot.png\n"
+            "a.txt 12 message \"三\"\n"
+            "a.txt 17 click_wait\n"
+            "shot 0004-click_wait.png\n"
+            "a.txt 18 end\n");
+  EXPECT_EQ(result.errors, "");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_GT(std::filesystem::file_size(shots / "0003-shot.png"), 0u);
+}
+
+TEST_F(VexrunTest, ABadCommandLineOrInputFileStopsBeforePlayingWithStatus64) {
+  ScriptBuilder builder;
+  builder.op(Opcode::ClickWait);
+  writeGame({{"a.txt", *builder.build(TrailingEnd::Append)}});
+  const std::filesystem::path input = folder_ / "input.txt";
+  const std::string game = quoted(folder_);
+  const std::string file = input.string();
+  const struct {
+    std::string inputText;  // written to input.txt first
+    std::string arguments;
+    std::string firstErrorLine;
+  } cases[] = {
+      {"", "--frames " + game, "vexrun: unknown option --frames"},
+      {"", game + " --shots", "vexrun: --shots needs a value"},
+      {"", "--choose 2,0 " + game,
+       "vexrun: --choose takes item numbers from 1 to 12 separated by commas, such as 2,1,3"},
+      {"", game + " " + game, "vexrun: one game folder only, not also " + folder_.string()},
+      {"", quoted(folder_ / "none"), "vexrun: " + (folder_ / "none").string() + " is not a folder"},
+      {"", "--shots " + quoted(folder_ / "game.asm" / "shots") + " " + game,
+       "vexrun: cannot make the folder " + (folder_ / "game.asm" / "shots").string()},
+      {"", "--input " + quoted(folder_ / "none.txt") + " " + game, "cannot read " + (folder_ / "none.txt").string()},
+      {"click\n\njump\n", "--input " + quoted(input) + " " + game,
+       file + ":3: unknown event \"jump\" (click, right, key NAME, wheel up, wheel down, choose N, shot)"},
+      {"key Dwn\n", "--input " + quoted(input) + " " + game, file + ":1: unknown key name \"Dwn\""},
+      {"# choose\nchoose\n", "--input " + quoted(input) + " " + game,
+       file + ":2: choose needs an item number from 1 to 12"},
+      {"click\nshot\n", "--input " + quoted(input) + " " + game, file + ":2: shot needs --shots DIR"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    std::ofstream(input) << c.inputText;
+    const RunResult result = runWith(c.arguments);
+    EXPECT_EQ(result.output, "") << "nothing played";
+    EXPECT_EQ(result.errors.substr(0, result.errors.find('\n')), c.firstErrorLine);
+    EXPECT_EQ(result.status, 64);
+  }
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ class SdlMediaBackendTest : public ::testing::Test {
 
   void startBackend() {
     media = std::make_unique<SdlMediaBackend>(messages, folder);
-    ASSERT_TRUE(media->isAudioOpen()) << SDL_GetError();
+    ASSERT_FALSE(media->isAudioOpen()) << "nothing opens before the first sound";
   }
 
   // The notices of the given devices, in the order they come, waiting at
@@ -161,6 +161,27 @@ TEST_F(SdlMediaBackendTest, AWavesSamplesReachTheOutputAndItsEndIsReported) {
   ASSERT_TRUE(media->play(wave));
   EXPECT_EQ(waitForNotices(1), (std::vector{notice(MediaNotify::Successful, wave)}));
   EXPECT_TRUE(media->close(wave));
+  EXPECT_TRUE(contains(writtenOutput(), samples));
+}
+
+TEST_F(SdlMediaBackendTest, TheOutputIsOpenOnlyWhileSomethingSounds) {
+  const auto samples = patternSamples(kRate / 10, 7);
+  writeWave(folder / "se.wav", samples);
+  startBackend();
+  const MediaDeviceId wave = media->open(MediaDeviceType::WaveAudio, "se.wav");
+  ASSERT_NE(wave, 0u);
+  ASSERT_TRUE(media->isAudioOpen()) << SDL_GetError();
+  media->closeOutputIfSilent();
+  EXPECT_FALSE(media->isAudioOpen()) << "a wave loaded but not playing";
+
+  for (int play = 0; play < 2; ++play) {
+    ASSERT_TRUE(media->play(wave)) << "the loaded wave outlives the closed output";
+    media->closeOutputIfSilent();
+    EXPECT_TRUE(media->isAudioOpen()) << "the wave sounds";
+    EXPECT_EQ(waitForNotices(1), (std::vector{notice(MediaNotify::Successful, wave)}));
+    media->closeOutputIfSilent();
+    EXPECT_FALSE(media->isAudioOpen());
+  }
   EXPECT_TRUE(contains(writtenOutput(), samples));
 }
 
@@ -256,6 +277,8 @@ TEST_F(SdlMediaBackendTest, TheCdVolumeControlScalesTheCdChannel) {
   EXPECT_FALSE(media->setCdVolume({0, 1}, 0));
 
   ASSERT_TRUE(media->setCdVolume({}, 0));
+  EXPECT_EQ(media->cdVolume({}), 0u);
+  media->closeOutputIfSilent();  // the volume holds while the output is closed
   EXPECT_EQ(media->cdVolume({}), 0u);
   const MediaDeviceId drive = media->open(MediaDeviceType::CdAudio, {});
   const auto length = media->cdTrackLength(drive, 1);

@@ -1,5 +1,6 @@
 #include "player/platform/sdl/sdl_platform.h"
 
+#include "common/sjis.h"
 #include "player/platform/virtual_key.h"
 
 #include <gtest/gtest.h>
@@ -51,15 +52,29 @@ class SdlPlatformTest : public ::testing::Test {
   std::unique_ptr<SdlPlatform> sdl_;
 };
 
-TEST_F(SdlPlatformTest, KeysBecomeKeyMessagesAndAltEnterTheAccelerators) {
-  EXPECT_EQ(translate({key(SDL_KEYDOWN, SDL_SCANCODE_F2, SDLK_F2), key(SDL_KEYUP, SDL_SCANCODE_F2, SDLK_F2)}),
-            (std::vector<Message>{{MessageType::KeyDown, vk::F2, 0}, {MessageType::KeyUp, vk::F2, 0}}));
+TEST_F(SdlPlatformTest, TheTitleShowsBytes5CAnd7EAsYenSignAndOverline) {
+  sdl_->window().setTitle(Cp932Text("体験版").str() +
+                          " \x5c"
+                          "100~");
+  EXPECT_STREQ(SDL_GetWindowTitle(sdl_->window().handle()), "体験版 ¥100‾");
+}
+
+TEST_F(SdlPlatformTest, KeysBecomeKeyMessagesAndSystemKeysWithAltHeld) {
+  SDL_Event repeat = key(SDL_KEYDOWN, SDL_SCANCODE_F2, SDLK_F2);
+  repeat.key.repeat = 1;
+  EXPECT_EQ(translate({key(SDL_KEYDOWN, SDL_SCANCODE_F2, SDLK_F2), repeat, key(SDL_KEYUP, SDL_SCANCODE_F2, SDLK_F2)}),
+            (std::vector<Message>{{MessageType::KeyDown, vk::F2, 0},
+                                  {MessageType::KeyDown, vk::F2, kKeyRepeated},
+                                  {MessageType::KeyUp, vk::F2, 0}}));
+  SDL_Event altRepeat = key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT);
+  altRepeat.key.repeat = 1;
   EXPECT_EQ(translate({key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT),
-                       key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_RALT | KMOD_LSHIFT),
+                       key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_RALT | KMOD_LSHIFT), altRepeat,
                        key(SDL_KEYUP, SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT),
                        key(SDL_KEYDOWN, SDL_SCANCODE_F4, SDLK_F4, KMOD_LALT)}),
-            (std::vector<Message>{{MessageType::Command, 40020, 0},
-                                  {MessageType::Command, 40021, 0},
+            (std::vector<Message>{{MessageType::SysKeyDown, vk::Return, 0},
+                                  {MessageType::SysKeyDown, vk::Return, 0},
+                                  {MessageType::SysKeyDown, vk::Return, kKeyRepeated},
                                   {MessageType::SysKeyUp, vk::Return, 0},
                                   {MessageType::SysKeyDown, vk::F1 + 3, 0}}));
 }

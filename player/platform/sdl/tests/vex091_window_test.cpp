@@ -47,6 +47,21 @@ std::size_t textPixels(const std::vector<std::uint8_t>& rgb) {
   return std::size_t(std::count(mask.begin(), mask.end(), true));
 }
 
+// Pixels of exactly this colour.
+std::size_t pixelsOf(const std::vector<std::uint8_t>& rgb, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) count += rgb[i] == r && rgb[i + 1] == g && rgb[i + 2] == b;
+  return count;
+}
+
+// Pixels that differ between two pictures of one size.
+std::size_t differingPixels(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i + 2 < std::min(a.size(), b.size()); i += 3)
+    count += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2];
+  return count;
+}
+
 class Vex091WindowTest : public ::testing::TestWithParam<WindowManager> {
  protected:
   void SetUp() override {
@@ -97,10 +112,23 @@ class Vex091WindowTest : public ::testing::TestWithParam<WindowManager> {
     return true;
   }
 
-  std::vector<std::uint8_t> textArea() const {
-    return xvfb_->screenshot(picture_.x + 25, picture_.y + 25, 590, 150).value_or(std::vector<std::uint8_t>{});
+  // The screen's pixels in a rectangle of the picture, placed as the picture's pixels are.
+  std::vector<std::uint8_t> shot(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) const {
+    return xvfb_->screenshot(picture_.x + x, picture_.y + y, width, height).value_or(std::vector<std::uint8_t>{});
   }
+  std::vector<std::uint8_t> textArea() const { return shot(25, 25, 590, 150); }
   std::vector<bool> text() const { return textMask(textArea()); }
+  std::vector<std::uint8_t> picture() const { return shot(0, 0, 640, 480); }
+
+  // Waits until the title menu's two buttons show in grey.
+  bool waitForTitleMenu() const {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+      const auto buttons = shot(200, 330, 240, 58);
+      if (pixelsOf(buttons, 0xA0, 0xA0, 0xA0) > 200) return true;
+      std::this_thread::sleep_for(300ms);
+    }
+    return false;
+  }
 
   // Waits until the text area shows text that has stopped changing: the
   // message has been typed out.
@@ -115,10 +143,10 @@ class Vex091WindowTest : public ::testing::TestWithParam<WindowManager> {
     return false;
   }
 
-  // A click at a place of the window: (0, 0) is the picture's top left,
-  // the menu bar lies above it.
-  void click(std::int32_t x, std::int32_t y) const {
-    xvfb_->xdotool("mousemove " + std::to_string(picture_.x + x) + " " + std::to_string(picture_.y + y) + " click 1");
+  // A click at a place of the picture; the menu bar lies above it.
+  void click(std::int32_t x, std::int32_t y, int button = 1) const {
+    xvfb_->xdotool("mousemove " + std::to_string(picture_.x + x) + " " + std::to_string(picture_.y + y) + " click " +
+                   std::to_string(button));
   }
 
   bool readFlagsWritten() const {
@@ -140,18 +168,19 @@ class Vex091WindowTest : public ::testing::TestWithParam<WindowManager> {
 
 TEST_P(Vex091WindowTest, PlaysTheDemoThroughSeveralPagesAndEndsOnTheExitConfirmation) {
   // The pointer away from the window: without a window manager the keyboard
-  // would follow it, unless the player takes the focus itself.
+  // would follow it, unless the player has it.
   xvfb_->xdotool("mousemove 1000 750");
   player_ = startPlayer();
   ASSERT_TRUE(player_->started());
   for (int attempt = 0; attempt < 50 && !findPicture(); ++attempt) std::this_thread::sleep_for(100ms);
   const ScreenPoint windowed = picture_;
+  ASSERT_TRUE(waitForTitleMenu()) << "no title menu";
+  // Keys before any click reach the player.
+  xvfb_->xdotool("key Escape");  // the title menu cannot be cancelled
+  xvfb_->xdotool("key Down");    // 最初から始める
+  std::this_thread::sleep_for(200ms);
+  xvfb_->xdotool("key Return");
   ASSERT_TRUE(waitForText()) << "no text in the message window";
-  const auto welcome = text();
-  xvfb_->xdotool("key Return");  // as a click: the next page
-  std::this_thread::sleep_for(1500ms);
-  ASSERT_TRUE(waitForText());
-  EXPECT_NE(text(), welcome) << "the first key, before any click, reaches the player";
   const auto firstPage = text();
 
   const auto second = startPlayer();
@@ -181,6 +210,22 @@ TEST_P(Vex091WindowTest, PlaysTheDemoThroughSeveralPagesAndEndsOnTheExitConfirma
   ASSERT_TRUE(findPicture());
   EXPECT_EQ(picture_, windowed) << "the window is back in its place";
   EXPECT_EQ(text(), firstPage) << "back in the window, the text is where it was";
+
+  // The system menu over the darkened picture, moved through with the keys,
+  // and the picture as it was once it closes (but for the blinking mark).
+  const auto page = picture();
+  click(630, 450, 3);
+  std::this_thread::sleep_for(500ms);
+  const auto menu = picture();
+  EXPECT_GT(pixelsOf(menu, 0xA0, 0xA0, 0xA0), 1000) << "the rows in grey";
+  EXPECT_EQ(textPixels(menu), 0u) << "no row is white, and the message window is gone";
+  xvfb_->xdotool("key Up");  // 戻る
+  std::this_thread::sleep_for(300ms);
+  EXPECT_GT(textPixels(shot(280, 330, 80, 26)), 50);
+  xvfb_->xdotool("key Escape");
+  std::this_thread::sleep_for(500ms);
+  EXPECT_LE(differingPixels(page, picture()), std::size_t(22 * 22));
+  EXPECT_EQ(text(), firstPage);
 
   for (int page = 0; page < 5; ++page) {
     click(320, 300);

@@ -1,6 +1,6 @@
 #pragma once
 
-// A screen or mode of the game.  Exactly one scene is current; the Game hands
+// A screen or mode of the game.  Exactly one scene is current; the host hands
 // every message, timer expiry, tick and idle moment to it through one of the
 // virtual operations below.  Scenes stack through `previous`: entering
 // remembers the scene that was current, finishing hands control back to it.
@@ -9,19 +9,19 @@
 
 namespace vex {
 
-class Game;
-struct SceneContext;
+class SceneHost;
 
 class Scene {
  public:
-  Scene() = default;
+  // `host` must outlive the scene.
+  explicit Scene(SceneHost& host) : host_(host) {}
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
   virtual ~Scene() = default;
 
-  // Remembers the context, its game and the current scene, then becomes
-  // current.  Overrides call this first.
-  virtual void enter(SceneContext* context);
+  // Remembers the current scene, then becomes current.  Overrides call this
+  // first.
+  virtual void enter();
   // x, y: the cursor in client pixels at the time of the event.
   virtual void onLeftClick(std::int32_t x, std::int32_t y);
   virtual void onRightClick(std::int32_t x, std::int32_t y);
@@ -48,14 +48,12 @@ class Scene {
   // (unless skipping) and gives `previous` onResume.
   void finish();
 
-  Game* game() const { return game_; }
+  SceneHost& host() const { return host_; }
   Scene* previous() const { return previous_; }
-  SceneContext* context() const { return context_; }
 
  private:
-  Game* game_ = nullptr;
+  SceneHost& host_;
   Scene* previous_ = nullptr;
-  SceneContext* context_ = nullptr;
 };
 
 }  // namespace vex

@@ -1,15 +1,12 @@
-#include "player/core/scene.h"
+#include "player/host/scene.h"
 
-#include "player/core/game.h"
-#include "player/core/scene_context.h"
+#include "player/host/scene_host.h"
 
 namespace vex {
 
-void Scene::enter(SceneContext* context) {
-  context_ = context;
-  game_ = context->game;
-  previous_ = game_->currentScene();
-  game_->setCurrentScene(this);
+void Scene::enter() {
+  previous_ = host_.currentScene();
+  host_.setCurrentScene(this);
 }
 
 void Scene::onLeftClick(std::int32_t, std::int32_t) {}
@@ -18,8 +15,8 @@ void Scene::onKeyUp(std::uint32_t, std::int32_t, std::int32_t) {}
 void Scene::onKeyDown(std::uint32_t, std::int32_t, std::int32_t) {}
 void Scene::onMouseMove(std::uint32_t) {}
 void Scene::onMouseWheel(std::uint32_t) {}
-void Scene::onPaint() { game_->presentAll(); }
-void Scene::onClose() { game_->confirmExit(); }
+void Scene::onPaint() { host_.presentAll(); }
+void Scene::onClose() { host_.confirmExit(); }
 void Scene::onTimer() {}
 void Scene::onTick() {}
 int Scene::onIdle() { return 0; }
@@ -27,10 +24,10 @@ void Scene::onSettingsChanged() {}
 void Scene::onResume() {}
 
 void Scene::finish() {
-  game_->setCurrentScene(previous_);
-  game_->refreshPointer();
-  game_->flushInput();
-  // Without a previous scene the Game has reported the fault instead of
+  host_.setCurrentScene(previous_);
+  host_.refreshPointer();
+  host_.flushInput();
+  // Without a previous scene the host has reported the fault instead of
   // switching, and there is nobody to resume.
   if (previous_) previous_->onResume();
 }

@@ -1,0 +1,55 @@
+#include "tools/vexrun/command_line.h"
+
+#include "player/message/choice_prompt.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace vex {
+
+std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* const* argv) {
+  CommandLine options;
+  bool folderGiven = false;
+  for (int k = 1; k < argc; ++k) {
+    const std::string_view argument = argv[k];
+    const bool takesValue = argument == "--shots" || argument == "--input" || argument == "--choose";
+    if (takesValue && k + 1 == argc) return std::string(argument) + " needs a value";
+    if (argument == "-h" || argument == "--help") {
+      options.help = true;
+    } else if (argument == "--shots") {
+      options.shotsFolder = argv[++k];
+    } else if (argument == "--input") {
+      options.inputFile = argv[++k];
+    } else if (argument == "--choose") {
+      auto answers = ChoiceAnswers::parse(argv[++k]);
+      if (!answers)
+        return "--choose takes item numbers from 1 to " + std::to_string(ChoicePrompt::kMaxItems) +
+               " separated by commas, such as 2,1,3";
+      options.choiceAnswers = std::move(*answers);
+    } else if (argument.starts_with("-")) {
+      return "unknown option " + std::string(argument);
+    } else if (folderGiven) {
+      return "one game folder only, not also " + std::string(argument);
+    } else {
+      options.gameFolder = argument;
+      folderGiven = true;
+    }
+  }
+  return options;
+}
+
+std::variant<ScriptedPlayer, std::string> scriptedPlayerFor(const CommandLine& commandLine) {
+  if (!commandLine.inputFile) return ScriptedPlayer({}, {}, commandLine.choiceAnswers);
+  const std::filesystem::path& file = *commandLine.inputFile;
+  auto script = readInputScript(file);
+  if (auto* error = std::get_if<std::string>(&script)) return std::move(*error);
+  auto& events = std::get<std::vector<InputEvent>>(script);
+  const auto shot =
+      std::ranges::find_if(events, [](const InputEvent& event) { return event.kind == InputEvent::Kind::Shot; });
+  if (shot != events.end() && !commandLine.shotsFolder)
+    return file.string() + ":" + std::to_string(shot->line) + ": shot needs --shots DIR";
+  return ScriptedPlayer(file.string(), std::move(events), commandLine.choiceAnswers);
+}
+
+}  // namespace vex

@@ -1,0 +1,37 @@
+#pragma once
+
+// vexrun's command line:
+//   vexrun [--shots DIR] [--input FILE] [--choose N,N,...] [GAMEDIR]
+
+#include "tools/vexrun/choice_answers.h"
+#include "tools/vexrun/scripted_player.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace vex {
+
+// The exit status of a bad command line.
+inline constexpr int kUsageExitStatus = 64;
+inline constexpr std::string_view kUsage = "usage: vexrun [--shots DIR] [--input FILE] [--choose N,N,...] [GAMEDIR]";
+
+struct CommandLine {
+  std::filesystem::path gameFolder = ".";
+  std::optional<std::filesystem::path> shotsFolder;
+  std::optional<std::filesystem::path> inputFile;
+  ChoiceAnswers choiceAnswers;
+  bool help = false;
+};
+
+// The options, or what is wrong with them.
+std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* const* argv);
+
+// The scripted player the options ask for, with the input file's events and
+// the --choose answers; or why the input file cannot be used
+// ("FILE:LINE: message" for a line).
+std::variant<ScriptedPlayer, std::string> scriptedPlayerFor(const CommandLine& commandLine);
+
+}  // namespace vex
