@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   vex::fuzz::writePictureSeeds(seeds, argv[1]);
   vex::fuzz::writeScriptSeeds(seeds, argv[1]);
   vex::fuzz::writeTextSeeds(seeds);
+  vex::fuzz::writePersistSeeds(seeds);
   if (!seeds.ok()) std::fprintf(stderr, "fuzz_seeds: cannot write into %s\n", argv[2]);
   return seeds.ok() ? 0 : 1;
 }
