@@ -91,6 +91,13 @@ std::optional<std::filesystem::path> GamePath::resolve(std::string_view sjisName
   return path;
 }
 
+std::optional<std::filesystem::path> GamePath::findFile(std::string_view sjisName) const {
+  auto path = resolve(sjisName);
+  std::error_code error;
+  if (!path || !fs::is_regular_file(*path, error)) return std::nullopt;
+  return path;
+}
+
 std::vector<GamePath::Listing> GamePath::listFiles(std::string_view sjisFolder, std::string_view pattern) const {
   const std::optional<fs::path> folder = sjisFolder.empty() ? root_ : resolve(sjisFolder);
   if (!folder) return {};

@@ -28,6 +28,9 @@ class GamePath {
   // empty name, an absolute name, a drive letter, a name climbing out of the
   // root, a zero byte, or a name with no UTF-8 form.
   std::optional<std::filesystem::path> resolve(std::string_view sjisName) const;
+  // The resolved path of a name that is an existing regular file: how the
+  // player finds the sound files a script names.
+  std::optional<std::filesystem::path> findFile(std::string_view sjisName) const;
 
   struct Listing {
     std::string sjisName;        // the entry's name in Shift-JIS

@@ -1,5 +1,6 @@
 #include "common/binary_io.h"
 #include "common/compiled_script_writer.h"
+#include "common/sjis.h"
 #include "fuzz/fuzz_inputs.h"
 #include "fuzz/seeds/corpus_seeds.h"
 #include "player/persist/read_flags_file.h"
@@ -54,6 +55,10 @@ void writeScriptSeeds(SeedWriter& seeds, const std::filesystem::path& sourceRoot
       seeds.write("converter_fuzz", choice, script.source);
     }
     writer.add(script.name, script.script);
+    seeds.write("source_encoding_fuzz", script.source);
+    const std::string utf8 = cp932ToUtf8Lossy(std::string(script.source.begin(), script.source.end()));
+    seeds.write("source_encoding_fuzz", std::span(reinterpret_cast<const std::uint8_t*>(utf8.data()), utf8.size()));
+    seeds.write("script_checker_fuzz", script.script);
   }
   const Bytes compiled = writer.link();
   seeds.write("script_file_fuzz", compiled);

@@ -62,13 +62,19 @@ bool ImageRecord::findInArchives(const GamePath& folder, std::string_view name) 
   return false;
 }
 
-std::optional<std::vector<std::uint8_t>> ImageRecord::readPictureFile(const GamePath& folder, std::string_view name) {
+bool ImageRecord::findPictureFile(const GamePath& folder, std::string_view name) {
   memberOffset_ = 0;
-  if (findInArchives(folder, name)) {
+  if (findInArchives(folder, name)) return true;
+  archivePath_.clear();
+  return folder.findFile(name).has_value();
+}
+
+std::optional<std::vector<std::uint8_t>> ImageRecord::readPictureFile(const GamePath& folder, std::string_view name) {
+  if (!findPictureFile(folder, name)) return std::nullopt;
+  if (!archivePath_.empty()) {
     if (memberSize_ > maxPictureFileSize) return std::nullopt;
     return readFileRange(archivePath_, memberOffset_, memberSize_);
   }
-  archivePath_.clear();
   const auto path = folder.resolve(name);
   if (!path) return std::nullopt;
   auto file = readWholeFile(*path, maxPictureFileSize);

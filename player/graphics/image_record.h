@@ -41,6 +41,10 @@ class ImageRecord : public PixelBuffer {
   // remembers the first archive holding it with the member's place.
   bool findInArchives(const GamePath& folder, std::string_view name);
 
+  // Whether the readers find a file for the name: an archive member (then
+  // remembered as findInArchives does), else a loose file.
+  bool findPictureFile(const GamePath& folder, std::string_view name);
+
  private:
   // The picture file's bytes: the archive member, else the loose file.
   std::optional<std::vector<std::uint8_t>> readPictureFile(const GamePath& folder, std::string_view name);

@@ -6,6 +6,7 @@
 #include "player/graphics/glyph_painter.h"
 #include "player/graphics/kinsoku.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace vex {
@@ -67,6 +68,14 @@ TextPosition TextRenderer::drawText(Surface& surface, std::string_view text, std
 
 TextPosition TextRenderer::continueText(Surface& surface, std::string_view text) {
   return drawText(surface, text, cursorX, cursorY);
+}
+
+std::int32_t TextRenderer::layOutWithoutDrawing(std::string_view text) {
+  std::int32_t lowest = cursorY;
+  const Limits limits{rightLimit, INT16_MAX};
+  layOut(untilTerminator(text), limits,
+         [&](std::uint16_t) { lowest = std::max<std::int32_t>(lowest, cursorY + height); });
+  return lowest;
 }
 
 template <typename DrawCharacter>

@@ -40,6 +40,11 @@ class TextRenderer : public Font {
   TextPosition drawText(Surface& surface, std::string_view text, std::int32_t x, std::int32_t y);
   // drawText from the current cursor.
   TextPosition continueText(Surface& surface, std::string_view text);
+  // Moves the cursor over the text as continueText would, without drawing
+  // and without stopping at the bottom limit; the right limit must be set.
+  // Returns the bottom edge of the lowest character cell passed, or the
+  // cursor's y when no character was.
+  std::int32_t layOutWithoutDrawing(std::string_view text);
 
   // The sum of the advances of all characters, without line breaking.
   std::int32_t measureText(std::string_view text) const;

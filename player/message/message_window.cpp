@@ -25,18 +25,41 @@ constexpr std::int32_t kEraseBelowCursor = 15;
 // Shadows and outlines reach this far beyond a character's cell.
 constexpr std::int32_t kDecorationReach = 2;
 
+void styleMainRenderer(TextRenderer& renderer) {
+  renderer.setFaceName(TextStyle::minchoFace());
+  renderer.height = kTextHeight;
+  renderer.weight = Font::boldWeight;
+  renderer.textColour = kMainColour;
+  renderer.antiAlias = 1;
+  renderer.kinsoku = 1;
+  renderer.charSpacing = kSpacing;
+  renderer.lineSpacing = kLineSpacing;
+  renderer.decoration = TextDecoration::None;
+}
+
+// The panel's place on a screen of that size.
+Rect panelOn(std::int32_t screenWidth, std::int32_t screenHeight) {
+  return {kPanelX, kPanelY, screenWidth - kWidthReduction, screenHeight - kHeightReduction};
+}
+
+// Limits at the panel's edges, the cursor at its text origin.
+void placeAtTextOrigin(TextRenderer& renderer, const Rect& panel) {
+  renderer.setLeft(panel.x + MessageWindow::kTextMargin);
+  renderer.cursorY = std::int16_t(panel.y + MessageWindow::kTextMargin);
+  renderer.setLimits(panel.x + panel.width, panel.y + panel.height);
+}
+
 }  // namespace
 
+TextRenderer MessageWindow::pageRenderer(std::int32_t screenWidth, std::int32_t screenHeight) {
+  TextRenderer renderer;
+  styleMainRenderer(renderer);
+  placeAtTextOrigin(renderer, panelOn(screenWidth, screenHeight));
+  return renderer;
+}
+
 MessageWindow::MessageWindow(SceneHost& host) : host_(host) {
-  mainRenderer_.setFaceName(TextStyle::minchoFace());
-  mainRenderer_.height = kTextHeight;
-  mainRenderer_.weight = Font::boldWeight;
-  mainRenderer_.textColour = kMainColour;
-  mainRenderer_.antiAlias = 1;
-  mainRenderer_.kinsoku = 1;
-  mainRenderer_.charSpacing = kSpacing;
-  mainRenderer_.lineSpacing = kLineSpacing;
-  mainRenderer_.decoration = TextDecoration::None;
+  styleMainRenderer(mainRenderer_);
 
   backlogRenderer_.height = mainRenderer_.height;
   backlogRenderer_.weight = mainRenderer_.weight;
@@ -54,15 +77,12 @@ void MessageWindow::init() {
   needsRebuild_ = true;
   activeRenderer_ = &mainRenderer_;
   const auto [screenWidth, screenHeight] = host_.screenSize();
-  width_ = screenWidth - kWidthReduction;
-  height_ = screenHeight - kHeightReduction;
-  x_ = kPanelX;
-  y_ = kPanelY;
-  for (TextRenderer* renderer : {&mainRenderer_, &backlogRenderer_}) {
-    renderer->setLeft(textOrigin().x);
-    renderer->cursorY = std::int16_t(textOrigin().y);
-    renderer->setLimits(x_ + width_, y_ + height_);
-  }
+  const Rect panel = panelOn(screenWidth, screenHeight);
+  x_ = panel.x;
+  y_ = panel.y;
+  width_ = panel.width;
+  height_ = panel.height;
+  for (TextRenderer* renderer : {&mainRenderer_, &backlogRenderer_}) placeAtTextOrigin(*renderer, panel);
   windowImage_.create(width_, height_, 24);
   savedBackground_.create(width_, height_, 24);
   pageText_.clear();

@@ -30,6 +30,11 @@ class MessageWindow {
 
   // `host` must outlive the window.
   explicit MessageWindow(SceneHost& host);
+
+  // A renderer styled as the window's main one, with the limits and the
+  // cursor of a fresh page on a screen of that size: what the page's text is
+  // laid out with.
+  static TextRenderer pageRenderer(std::int32_t screenWidth, std::int32_t screenHeight);
   MessageWindow(const MessageWindow&) = delete;
   MessageWindow& operator=(const MessageWindow&) = delete;
 

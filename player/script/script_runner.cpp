@@ -1,6 +1,7 @@
 #include "player/script/script_runner.h"
 
 #include "common/binary_io.h"
+#include "common/compiled_script_search.h"
 #include "common/game_path.h"
 #include "common/sjis.h"
 #include "player/host/scene_host.h"
@@ -49,7 +50,7 @@ bool ScriptRunner::begin() {
 }
 
 bool ScriptRunner::open() {
-  const auto matches = GamePath(host().gameFolder()).listFiles("", "*.asm");
+  const auto matches = findCompiledScripts(GamePath(host().gameFolder()));
   if (matches.empty()) return false;
   fileName_ = cutName(matches.front().sjisName);
   filePath_ = matches.front().path;

@@ -39,7 +39,7 @@ class ScriptRunner : public Scene, public ScriptProgress {
   // script 0.  Each failure shows its "強制終了" box; false then.
   bool begin();
 
-  // Finds the first "*.asm" of the game folder, checks its magic and keeps a
+  // Finds the first "*.asm" of the game folder in name order, checks its magic and keeps a
   // copy of its header.  False if there is none, it cannot be read, the magic
   // differs or the header is not inside the file.
   bool open();

@@ -4,10 +4,12 @@
 //   sclm2 [-o NAME] SOURCE...   convert every source in order, link NAME.asm
 //   sclm2 --saved               convert and link the list kept in razoDize.dat
 //   sclm2 --help                print the usage
+// --encoding sjis|utf-8|auto says how the sources are read (default auto).
 // Without arguments the program opens its window instead.
 
 #include "common/game_path.h"
 #include "tools/boxes/box_reporter.h"
+#include "tools/sclm/source_encoding.h"
 #include "tools/sclm/tool_variant.h"
 
 #include <span>
@@ -23,10 +25,15 @@ struct CommandLine {
   Mode mode = Mode::Window;
   std::string outputName = "script";     // Shift-JIS
   std::vector<std::string> sourceNames;  // Shift-JIS, in link order
-  std::string problem;                   // for Invalid: what was wrong, UTF-8
+  SourceEncoding encoding = SourceEncoding::Auto;
+  std::string problem;  // for Invalid: what was wrong, UTF-8
 
   // `arguments` without the program name, as UTF-8.
   static CommandLine parse(std::span<const std::string_view> arguments);
+
+ private:
+  // -o or --encoding with its value; what is wrong with it, or "".
+  std::string setOption(std::string_view option, std::string_view value);
 };
 
 // The usage text for the variant, UTF-8.

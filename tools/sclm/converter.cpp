@@ -15,8 +15,9 @@ std::string intermediateFileName(std::string_view sourceName) {
   return std::string(sourceName.substr(0, sourceName.find('.'))).append(".obj");
 }
 
-Converter::Converter(ToolVariant variant, const CommandKeywords& keywords, BoxReporter& reporter)
-    : translator_(variant, keywords), reporter_(reporter) {}
+Converter::Converter(ToolVariant variant, const CommandKeywords& keywords, BoxReporter& reporter,
+                     SourceEncoding encoding)
+    : translator_(variant, keywords), reporter_(reporter), encoding_(encoding) {}
 
 bool Converter::convert(const GamePath& folder, std::string_view sourceName) {
   caption_ = processingCaption(sourceName);
@@ -25,7 +26,11 @@ bool Converter::convert(const GamePath& folder, std::string_view sourceName) {
   if (!source) {
     return report(cannotOpen(sourceName));
   }
-  const Translation translation = translator_.translate(*source);
+  const ShiftJisSource shiftJis = toShiftJis(*source, encoding_);
+  if (!shiftJis.error.empty()) {
+    return report(shiftJis.error);
+  }
+  const Translation translation = translator_.translate(shiftJis.bytes);
   if (translation.error) {
     return report(translation.error->message());
   }

@@ -8,6 +8,7 @@
 #include "tools/boxes/box_reporter.h"
 #include "tools/sclm/command_keywords.h"
 #include "tools/sclm/script_translator.h"
+#include "tools/sclm/source_encoding.h"
 #include "tools/sclm/tool_variant.h"
 
 #include <string>
@@ -20,9 +21,11 @@ std::string intermediateFileName(std::string_view sourceName);
 
 class Converter {
  public:
-  Converter(ToolVariant variant, const CommandKeywords& keywords, BoxReporter& reporter);
+  Converter(ToolVariant variant, const CommandKeywords& keywords, BoxReporter& reporter,
+            SourceEncoding encoding = SourceEncoding::Auto);
 
-  // Converts `sourceName` (Shift-JIS, relative to the folder).  The
+  // Converts `sourceName` (Shift-JIS, relative to the folder), read in the
+  // encoding given (Auto: as guessed for each file).  The
   // intermediate file is written only when the whole source converted; on
   // any failure an older one stays as it was.
   bool convert(const GamePath& folder, std::string_view sourceName);
@@ -32,6 +35,7 @@ class Converter {
 
   ScriptTranslator translator_;
   BoxReporter& reporter_;
+  SourceEncoding encoding_;
   std::string caption_;
 };
 

@@ -19,8 +19,8 @@ std::optional<std::string_view> LineReader::next() {
   position_ += piece.size();
 
   piece = piece.substr(0, std::min(piece.size(), piece.find('\0')));
-  if (piece.ends_with("\r\n")) {
-    piece.remove_suffix(2);
+  if (piece.ends_with('\n')) {
+    piece.remove_suffix(piece.ends_with("\r\n") ? 2 : 1);
   }
   return piece;
 }

@@ -2,8 +2,8 @@
 
 // Reads a scenario source line by line the way the converter sees it: pieces
 // of at most 1023 bytes, each ending at the first LF.  A longer physical line
-// becomes several lines.  Only a closing CR LF is removed, so a bare LF stays
-// part of the line.  A zero byte ends the line's text, as the line is kept as
+// becomes several lines.  The line end, CR LF or a bare LF, is removed; a CR
+// without an LF stays part of the line.  A zero byte ends the line's text, as the line is kept as
 // a zero-terminated string; what follows it up to the line end is ignored.
 
 #include <cstddef>

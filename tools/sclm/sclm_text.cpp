@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdio>
 
 namespace vex::sclm {
 namespace {
@@ -36,8 +37,9 @@ constexpr std::array kTexts{
     "保存すべきファイルがありません。",
     "ファイルの作成に失敗しました。",
     "コマンドの保存に失敗しました。",
+    "UTF-8として読めないバイトがあります。",
 };
-static_assert(kTexts.size() == static_cast<std::size_t>(SclmText::CommandSaveFailed) + 1);
+static_assert(kTexts.size() == static_cast<std::size_t>(SclmText::NotUtf8) + 1);
 
 struct Cp932Texts {
   Cp932Texts() {
@@ -87,6 +89,14 @@ std::string cannotCreate(std::string_view fileName) {
   static const Cp932Text kBefore{"ファイル「"};
   static const Cp932Text kAfter{"」を作成できませんでした。"};
   return concat(kBefore, fileName, kAfter);
+}
+
+std::string notInShiftJis(char32_t codePoint) {
+  static const Cp932Text kBefore{"Shift-JISで表せない文字 "};
+  static const Cp932Text kAfter{" があります。"};
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", unsigned(codePoint));
+  return concat(kBefore, code, kAfter);
 }
 
 }  // namespace vex::sclm

@@ -38,6 +38,8 @@ enum class SclmText {
   NothingToLink,
   CreateFailed,
   CommandSaveFailed,
+  // Source decoding, after the line prefix.
+  NotUtf8,
 };
 
 // The CP932 bytes of a text.
@@ -52,5 +54,8 @@ std::string noFilesFound(std::string_view pattern);
 // The boxes for a file that cannot be read or written; they name the file.
 std::string cannotOpen(std::string_view fileName);
 std::string cannotCreate(std::string_view fileName);
+// The line of a UTF-8 source holds a character Shift-JIS has no code for;
+// the box names it as U+XXXX.
+std::string notInShiftJis(char32_t codePoint);
 
 }  // namespace vex::sclm

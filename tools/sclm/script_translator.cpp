@@ -13,29 +13,35 @@ ScriptTranslator::ScriptTranslator(ToolVariant variant, const CommandKeywords& k
 Translation ScriptTranslator::translate(std::span<const std::uint8_t> source) {
   builder_ = ScriptBuilder{};
   labels_.clear();
+  lines_.clear();
+  definedLabels_.clear();
   lineNumber_ = 1;
   error_.reset();
 
   LineReader reader(source);
   for (auto line = reader.next(); line; line = reader.next(), ++lineNumber_) {
     if (!translateLine(*line)) {
-      return {{}, error_};
+      return failedTranslation();
     }
   }
   // Jumps carry explicit targets, patched below, so building cannot fail.
   std::vector<std::uint8_t> script = *builder_.build(TrailingEnd::Append);
   if (!resolveReferences(script)) {
-    return {{}, error_};
+    return failedTranslation();
   }
-  return {std::move(script), std::nullopt};
+  return {std::move(script), std::nullopt, std::move(lines_), std::move(definedLabels_)};
 }
 
 bool ScriptTranslator::translateLine(std::string_view line) {
+  const auto lineStart = std::uint32_t(builder_.size());
   SourceCursor cursor(line);
   while (!cursor.atEnd()) {
     if (!readItem(cursor)) {
       return false;
     }
+  }
+  if (builder_.size() > lineStart) {
+    lines_.push_back({lineStart, lineNumber_});
   }
   return true;
 }
@@ -219,7 +225,10 @@ bool ScriptTranslator::writeLabelSet(SourceCursor& cursor) {
   if (labels_.isDefined(name.value)) {
     return fail(SclmText::LabelAlreadyUsed);
   }
-  labels_.define(name.value, builder_.labelSet());
+  const std::uint32_t position = builder_.labelSet();
+  if (labels_.define(name.value, position)) {
+    definedLabels_.push_back({std::string(name.value), position});
+  }
   return true;
 }
 
@@ -254,6 +263,12 @@ bool ScriptTranslator::resolveReferences(std::vector<std::uint8_t>& script) {
     putU32(script, reference.targetOffset, *value);
   }
   return true;
+}
+
+Translation ScriptTranslator::failedTranslation() const {
+  Translation translation;
+  translation.error = error_;
+  return translation;
 }
 
 bool ScriptTranslator::fail(SclmText text) { return fail(text, lineNumber_); }

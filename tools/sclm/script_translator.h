@@ -27,9 +27,25 @@ struct TranslationError {
   std::string message() const;
 };
 
+// Where the instructions of one source line begin in the script.
+struct SourceLine {
+  std::uint32_t offset;
+  int lineNumber;
+};
+
+// A label by its name, and the position its jumps land at.
+struct DefinedLabel {
+  std::string name;  // Shift-JIS
+  std::uint32_t position;
+};
+
 struct Translation {
   std::vector<std::uint8_t> script;  // complete only without an error
   std::optional<TranslationError> error;
+  // Every line that wrote instructions, in order, so that an offset in the
+  // script can be traced back to its line.
+  std::vector<SourceLine> lines;
+  std::vector<DefinedLabel> labels;
 };
 
 class ScriptTranslator {
@@ -58,6 +74,7 @@ class ScriptTranslator {
   bool writeMenuItem(SourceCursor& cursor);
 
   bool resolveReferences(std::vector<std::uint8_t>& script);
+  Translation failedTranslation() const;
   bool fail(SclmText text);
   bool fail(SclmText text, int lineNumber);
 
@@ -65,6 +82,8 @@ class ScriptTranslator {
   CommandKeywords keywords_;
   ScriptBuilder builder_;
   LabelTable labels_;
+  std::vector<SourceLine> lines_;
+  std::vector<DefinedLabel> definedLabels_;
   int lineNumber_ = 1;
   std::optional<TranslationError> error_;
 };

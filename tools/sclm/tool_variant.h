@@ -10,6 +10,7 @@ enum class ToolVariant {
   Razodize,
 };
 
+constexpr const char* programName(ToolVariant variant) { return variant == ToolVariant::Sclm2 ? "sclm2" : "razodize"; }
 constexpr bool hasCommandSettings(ToolVariant variant) { return variant == ToolVariant::Sclm2; }
 constexpr bool allowsMultipleSelection(ToolVariant variant) { return variant == ToolVariant::Sclm2; }
 

@@ -96,7 +96,7 @@ bool ToolWindowModel::convert() {
 }
 
 bool ToolWindowModel::convertAll() {
-  Converter converter(variant_, keywords_, reporter_);
+  Converter converter(variant_, keywords_, reporter_, sourceEncoding_);
   for (const std::string& name : fileList_.names()) {
     if (!converter.convert(folder_, name)) {
       return false;

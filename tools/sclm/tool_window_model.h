@@ -9,6 +9,7 @@
 #include "tools/sclm/command_keywords.h"
 #include "tools/sclm/file_list.h"
 #include "tools/sclm/sclm_text.h"
+#include "tools/sclm/source_encoding.h"
 #include "tools/sclm/tool_variant.h"
 
 #include <string>
@@ -35,6 +36,8 @@ class ToolWindowModel {
   void setExtension(std::string_view extension) { extension_ = extension; }
   const CommandKeywords& keywords() const { return keywords_; }
   void setKeywords(const CommandKeywords& keywords) { keywords_ = keywords; }
+  // How sources are read: Auto (the default) guesses for each file.
+  void setSourceEncoding(SourceEncoding encoding) { sourceEncoding_ = encoding; }
 
   // The window opens: defaults, then razoDize.dat (listed files that no
   // longer exist are dropped), then sclm2cmd.dat for sclm2.
@@ -64,6 +67,7 @@ class ToolWindowModel {
   std::string outputName_;
   std::string extension_;
   CommandKeywords keywords_;
+  SourceEncoding sourceEncoding_ = SourceEncoding::Auto;
 };
 
 }  // namespace vex::sclm

@@ -17,6 +17,8 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
     if (takesValue && k + 1 == argc) return std::string(argument) + " needs a value";
     if (argument == "-h" || argument == "--help") {
       options.help = true;
+    } else if (argument == "--check") {
+      options.check = true;
     } else if (argument == "--shots") {
       options.shotsFolder = argv[++k];
     } else if (argument == "--input") {

@@ -2,6 +2,7 @@
 
 // vexrun's command line:
 //   vexrun [--shots DIR] [--input FILE] [--choose N,N,...] [GAMEDIR]
+//   vexrun --check [GAMEDIR]
 
 #include "tools/vexrun/choice_answers.h"
 #include "tools/vexrun/scripted_player.h"
@@ -16,7 +17,17 @@ namespace vex {
 
 // The exit status of a bad command line.
 inline constexpr int kUsageExitStatus = 64;
-inline constexpr std::string_view kUsage = "usage: vexrun [--shots DIR] [--input FILE] [--choose N,N,...] [GAMEDIR]";
+inline constexpr std::string_view kUsage =
+    "usage: vexrun [--shots DIR] [--input FILE] [--choose N,N,...] [GAMEDIR]\n"
+    "       vexrun --check [GAMEDIR]\n"
+    "\n"
+    "Plays the game in GAMEDIR (default: the current folder) without a window,\n"
+    "answering every wait at once, and prints each instruction and message box.\n"
+    "  --shots DIR    also writes the screen at every wait, choice and box into DIR\n"
+    "  --input FILE   plays the player's input from FILE, one event a line\n"
+    "  --choose N,... answers the choices in that order (1-based)\n"
+    "  --check        lists what a player would miss (pictures, sounds, scripts,\n"
+    "                 labels, long choices and pages) without playing; status 1 if any\n";
 
 struct CommandLine {
   std::filesystem::path gameFolder = ".";
@@ -24,6 +35,7 @@ struct CommandLine {
   std::optional<std::filesystem::path> inputFile;
   ChoiceAnswers choiceAnswers;
   bool help = false;
+  bool check = false;
 };
 
 // The options, or what is wrong with them.

@@ -1,5 +1,6 @@
 #include "tools/vexrun/headless_runner.h"
 
+#include "common/compiled_script_search.h"
 #include "player/message/choice_prompt.h"
 #include "tools/vexrun/trace_printer.h"
 
@@ -35,6 +36,9 @@ void HeadlessRunner::setShotsFolder(const std::filesystem::path& folder) {
 }
 
 int HeadlessRunner::run() {
+  const GamePath folder(game_.gameFolder());
+  const auto scripts = findCompiledScripts(folder);
+  if (scripts.size() > 1) std::fprintf(stderr, "vexrun: %s\n", severalCompiledScriptsNote(folder, scripts).c_str());
   game_.start();
   for (;;) {
     switch (loop_.runOnce()) {

@@ -4,8 +4,10 @@
 // box.  With --shots, the screen at every click wait, choice and message box
 // is also written into DIR as a PNG.  --input plays the player's input from a
 // file, --choose answers the choices.
+// vexrun --check [GAMEDIR] lists the game's problems without playing it.
 
 #include "tools/vexrun/command_line.h"
+#include "tools/vexrun/game_checker.h"
 #include "tools/vexrun/headless_runner.h"
 
 #include <cstdio>
@@ -30,15 +32,16 @@ int usageError(const std::string& message) {
 int main(int argc, char** argv) {
   const auto parsed = vex::parseCommandLine(argc, argv);
   if (const auto* error = std::get_if<std::string>(&parsed)) {
-    std::fprintf(stderr, "vexrun: %s\n%.*s\n", error->c_str(), int(vex::kUsage.size()), vex::kUsage.data());
+    std::fprintf(stderr, "vexrun: %s\n%.*s", error->c_str(), int(vex::kUsage.size()), vex::kUsage.data());
     return vex::kUsageExitStatus;
   }
   const vex::CommandLine& options = std::get<vex::CommandLine>(parsed);
   if (options.help) {
-    std::fprintf(stderr, "%.*s\n", int(vex::kUsage.size()), vex::kUsage.data());
+    std::fwrite(vex::kUsage.data(), 1, vex::kUsage.size(), stdout);
     return 0;
   }
   if (!isFolder(options.gameFolder)) return usageError(options.gameFolder.string() + " is not a folder");
+  if (options.check) return vex::checkGame(options.gameFolder, stdout);
   auto player = vex::scriptedPlayerFor(options);
   if (const auto* error = std::get_if<std::string>(&player)) {
     std::fprintf(stderr, "%s\n", error->c_str());

@@ -1,10 +1,9 @@
 #include "tools/vexrun/trace_printer.h"
 
-#include "common/binary_io.h"
 #include "common/compiled_script.h"
 #include "common/sjis.h"
+#include "tools/vexrun/instruction_operands.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace vex {
@@ -38,32 +37,6 @@ void appendField(std::string& line, std::string_view field) {
   line.append(field);
 }
 
-// Appends one operand read at `at` and returns where the next one starts.
-std::size_t appendOperand(std::string& line, OperandKind kind, std::span<const std::uint8_t> bytes, std::size_t at) {
-  switch (kind) {
-    case OperandKind::Number:
-      appendField(line, std::to_string(getU16(bytes, at).value_or(0)));
-      return at + 2;
-    case OperandKind::Target:
-      appendField(line, std::to_string(getU32(bytes, at).value_or(0)));
-      return at + 4;
-    case OperandKind::String: {
-      const std::size_t length = getU16(bytes, at).value_or(0);
-      const std::size_t begin = std::min(at + 2, bytes.size());
-      std::string text(bytes.begin() + std::ptrdiff_t(begin),
-                       bytes.begin() + std::ptrdiff_t(std::min(begin + length, bytes.size())));
-      applyTextMask(std::span<char>(text));
-      appendField(line, quoteShiftJis(text));
-      return at + 2 + length;
-    }
-    case OperandKind::Reserved:
-      return at + 1;
-    case OperandKind::None:
-      return at;
-  }
-  return at;
-}
-
 }  // namespace
 
 std::string shiftJisToDisplay(std::string_view shiftJis) {
@@ -88,8 +61,12 @@ std::string formatInstruction(std::string_view scriptName, std::uint32_t offset,
     return line;
   }
   appendField(line, info->name);
-  std::size_t at = 1;
-  for (const OperandKind kind : info->operands) at = appendOperand(line, kind, bytes, at);
+  const InstructionOperands operands = decodeOperands(*info, bytes);
+  for (const OperandKind kind : info->operands) {
+    if (kind == OperandKind::Number) appendField(line, std::to_string(operands.number));
+    if (kind == OperandKind::Target) appendField(line, std::to_string(operands.target));
+    if (kind == OperandKind::String) appendField(line, quoteShiftJis(operands.text));
+  }
   return line;
 }
 

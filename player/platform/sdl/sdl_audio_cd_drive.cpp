@@ -1,38 +1,14 @@
 #include "player/platform/sdl/sdl_audio_cd_drive.h"
 
+#include "common/cd_track_file.h"
 #include "player/platform/sdl/sdl_mixer_library.h"
 
 #include <cmath>
-#include <cstdio>
-#include <string>
-#include <system_error>
 
 namespace vex {
 namespace {
 
-// Where tracks are looked for, in this order, and the endings tried.
-constexpr const char* kTrackFolders[] = {"", "cd\\"};
-constexpr const char* kTrackEndings[] = {".ogg", ".flac", ".wav", ".mp3"};
-constexpr std::uint32_t kLastTrack = 99;
 constexpr std::uint32_t kMaxMinutes = 99;
-
-std::optional<std::filesystem::path> findTrackFile(const GamePath& gameFolder, std::uint32_t track) {
-  if (track == 0 || track > kLastTrack) {
-    return std::nullopt;
-  }
-  char stem[16];
-  std::snprintf(stem, sizeof stem, "track%02u", unsigned(track));
-  for (const char* folder : kTrackFolders) {
-    for (const char* ending : kTrackEndings) {
-      const auto path = gameFolder.resolve(std::string(folder) + stem + ending);
-      std::error_code error;
-      if (path && std::filesystem::is_regular_file(*path, error)) {
-        return path;
-      }
-    }
-  }
-  return std::nullopt;
-}
 
 // The file's length in whole CD frames, rounded up so that a play to it
 // reaches the last sample; read from the file without decoding it.
@@ -112,7 +88,7 @@ bool SdlAudioCdDrive::select(std::uint32_t track) {
   if (track_.number == track && track != 0) {
     return true;
   }
-  const auto file = findTrackFile(gameFolder_, track);
+  const auto file = findCdTrackFile(gameFolder_, track);
   if (!file) {
     return false;
   }

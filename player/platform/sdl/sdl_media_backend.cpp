@@ -100,8 +100,8 @@ MediaDeviceId SdlMediaBackend::open(MediaDeviceType type, std::string_view eleme
 }
 
 MediaDeviceId SdlMediaBackend::openFile(MediaDeviceType type, std::string_view element) {
-  const auto path = gameFolder_.resolve(element);
-  if (!path || !isFile(*path)) {
+  const auto path = gameFolder_.findFile(element);
+  if (!path) {
     return 0;
   }
   Device device(type);

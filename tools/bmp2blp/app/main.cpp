@@ -5,6 +5,7 @@
 #include "tools/bmp2blp/qt/converter_dialog.h"
 #include "tools/boxes/console_box_reporter.h"
 #include "tools/boxes/qt/qt_box_reporter.h"
+#include "tools/display/display_check.h"
 
 #include <QApplication>
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   const CommandLine commandLine = vex::bmp2blp::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   switch (commandLine.mode) {
     case CommandLine::Mode::Dialog:
+      if (vex::reportMissingDisplay("bmp2blp", vex::bmp2blp::usageText(), std::cerr)) return 2;
       return runDialog(argc, argv);
     case CommandLine::Mode::Help:
       std::cout << vex::bmp2blp::usageText();

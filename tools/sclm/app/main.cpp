@@ -2,6 +2,7 @@
 // window without arguments, else the command line.
 
 #include "tools/boxes/console_box_reporter.h"
+#include "tools/display/display_check.h"
 #include "tools/sclm/command_line.h"
 #include "tools/sclm/qt/tool_application.h"
 
@@ -21,12 +22,15 @@ int main(int argc, char** argv) {
   const CommandLine commandLine = CommandLine::parse(arguments);
   switch (commandLine.mode) {
     case CommandLine::Mode::Window:
+      if (vex::reportMissingDisplay(vex::sclm::programName(kVariant), vex::sclm::usageText(kVariant), std::cerr))
+        return 2;
       return vex::sclm::runToolApplication(kVariant, argc, argv);
     case CommandLine::Mode::Help:
       std::cout << vex::sclm::usageText(kVariant);
       return 0;
     case CommandLine::Mode::Invalid:
-      std::cerr << argv[0] << ": " << commandLine.problem << "\n\n" << vex::sclm::usageText(kVariant);
+      std::cerr << vex::sclm::programName(kVariant) << ": " << commandLine.problem << "\n\n"
+                << vex::sclm::usageText(kVariant);
       return 2;
     case CommandLine::Mode::Build:
     case CommandLine::Mode::Saved:

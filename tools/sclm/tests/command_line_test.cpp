@@ -36,12 +36,26 @@ TEST(CommandLineParse, Modes) {
       {{"-x", "a.txt"}, Mode::Invalid},
       {{"--saved", "a.txt"}, Mode::Invalid},
       {{"--help", "a.txt"}, Mode::Invalid},
+      {{"-o", "", "a.txt"}, Mode::Invalid},
+      {{"--encoding", "utf-8", "a.txt"}, Mode::Build},
+      {{"a.txt", "--encoding", "SJIS"}, Mode::Build},
+      {{"--encoding", "auto", "--saved"}, Mode::Saved},
+      {{"--encoding", "latin1", "a.txt"}, Mode::Invalid},
+      {{"a.txt", "--encoding"}, Mode::Invalid},
+      {{"--saved", "-o", "x"}, Mode::Invalid},
   };
   for (const Row& row : rows) {
     const CommandLine commandLine = parse(row.arguments);
     EXPECT_EQ(commandLine.mode, row.mode) << testing::PrintToString(row.arguments);
     EXPECT_EQ(commandLine.mode == Mode::Invalid, !commandLine.problem.empty());
   }
+}
+
+TEST(CommandLineParse, EncodingDefaultsToTheGuess) {
+  EXPECT_EQ(parse({"a.txt"}).encoding, SourceEncoding::Auto);
+  EXPECT_EQ(parse({"--encoding", "utf-8", "a.txt"}).encoding, SourceEncoding::Utf8);
+  EXPECT_EQ(parse({"--encoding", "sjis", "a.txt"}).encoding, SourceEncoding::ShiftJis);
+  EXPECT_EQ(parse({"-o", ""}).problem, "-o needs a name");
 }
 
 TEST(CommandLineParse, NamesBecomeShiftJisInOrder) {

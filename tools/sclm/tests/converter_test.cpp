@@ -10,8 +10,9 @@ namespace vex::sclm {
 namespace {
 
 struct ConverterTest : testing::Test {
-  bool convert(std::string_view sourceName) {
-    return Converter(ToolVariant::Sclm2, CommandKeywords{}, boxes).convert(GamePath(folder.path()), sourceName);
+  bool convert(std::string_view sourceName, SourceEncoding encoding = SourceEncoding::Auto) {
+    return Converter(ToolVariant::Sclm2, CommandKeywords{}, boxes, encoding)
+        .convert(GamePath(folder.path()), sourceName);
   }
 
   TempFolder folder;
@@ -62,6 +63,62 @@ TEST_F(ConverterTest, SourceNamesIgnoreLetterCase) {
   folder.write("Scene.TXT", "n:\r\n");
   ASSERT_TRUE(convert("scene.txt"));
   EXPECT_TRUE(folder.exists("scene.obj"));
+}
+
+// One scenario in its home format and as a UTF-8 editor saves it.
+constexpr std::string_view kScenario =
+    "wnd_title 夏の終わり:\r\n"
+    "'「……はい」'p:\r\n"
+    "; 〜 コメント\r\n"
+    "'鐘の音が鳴りました。'r:\r\n";
+
+std::string withLineFeeds(std::string_view text) {
+  std::string result;
+  for (const char byte : text) {
+    if (byte != '\r') result.push_back(byte);
+  }
+  return result;
+}
+
+TEST_F(ConverterTest, Utf8SourcesWithAnyLineEndsGiveTheShiftJisScript) {
+  folder.write("sjis.txt", sjis(kScenario));
+  ASSERT_TRUE(convert("sjis.txt"));
+  const std::string expected = folder.read("sjis.obj");
+
+  const std::string utf8Forms[] = {std::string(kScenario), withLineFeeds(kScenario),
+                                   "\xEF\xBB\xBF" + withLineFeeds(kScenario)};
+  for (const std::string& form : utf8Forms) {
+    folder.write("utf8.txt", form);
+    ASSERT_TRUE(convert("utf8.txt")) << form;
+    EXPECT_EQ(folder.read("utf8.obj"), expected) << form;
+  }
+  folder.write("forced.txt", withLineFeeds(kScenario));
+  ASSERT_TRUE(convert("forced.txt", SourceEncoding::Utf8));
+  EXPECT_EQ(folder.read("forced.obj"), expected);
+  EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(ConverterTest, ACharacterShiftJisCannotHoldNamesItsLineAndWritesNothing) {
+  folder.write("a.txt", "n:\n'雨'p:\n'晴れ😀'p:\n");
+  EXPECT_FALSE(convert("a.txt"));
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].title, sjis("処理中のファイル：a.txt"));
+  EXPECT_EQ(boxes.boxes[0].text, sjis("3行目\nShift-JISで表せない文字 U+1F600 があります。"));
+  EXPECT_FALSE(folder.exists("a.obj"));
+}
+
+TEST_F(ConverterTest, TheEncodingOptionOverridesTheGuess) {
+  // Shift-JIS read as UTF-8: its second line is no UTF-8.
+  folder.write("a.txt", "n:\r\n" + sjis("'雨'p:\r\n"));
+  EXPECT_FALSE(convert("a.txt", SourceEncoding::Utf8));
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, sjis("2行目\nUTF-8として読めないバイトがあります。"));
+
+  // UTF-8 read as Shift-JIS goes through unchanged, as before there was a guess.
+  folder.write("b.txt", "'雨'p:\n");
+  ASSERT_TRUE(convert("b.txt", SourceEncoding::ShiftJis));
+  const Bytes expected = ExpectedScript().op(1).text("雨").op(2).op(4).closed();
+  EXPECT_EQ(folder.read("b.obj"), std::string(expected.begin(), expected.end()));
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ std::vector<Case> languageCases() {
       ok("CommentAfterCommand", "n: ; note", E().op(3).closed()),
       ok("EmptySource", "", E().closed()),
       ok("CrLfLines", "n:\r\n\r\nw:\r\n", E().op(3).op(2).closed()),
+      ok("BareLineFeeds", "n:\n\nw:\n", E().op(3).op(2).closed()),
+      ok("MixedLineEnds", "'a'\r\n'b'\n", E().op(1).text("a").op(1).text("b").closed()),
       ok("End", "end:", E().op(0).closed()),
       // Commands without arguments.
       ok("BareCommands", "show_image:clear_image:title:menu_open:wave_stop:midi_stop:cd_stop:",
@@ -79,7 +81,8 @@ std::vector<Case> languageCases() {
       error("UnknownWord", "bogus:", "1行目\nコマンドが理解できません。"),
       error("EndWithoutColon", "end", "1行目\nコマンドが理解できません。"),
       error("WordWithTab", "w\t:", "1行目\nコマンドが理解できません。"),
-      error("BareLineFeeds", "n:\nn:\n", "1行目\nコマンドが理解できません。"),
+      error("LoneCarriageReturn", "n:\rn:\r\n", "1行目\nコマンドが理解できません。"),
+      error("LaterLineNumberWithLineFeeds", "n:\n\n; c\nx:", "4行目\nコマンドが理解できません。"),
       error("LaterLineNumber", "n:\r\n\r\n; c\r\nx:", "4行目\nコマンドが理解できません。"),
       error("LabelSetIsNotReduced", "*start:", "1行目\nコマンドが理解できません。"),
       // Invalid and unclosed commands.
@@ -189,6 +192,19 @@ TEST(BinaryBytes, AnyByteButZeroIsMessageText) {
   const Translation translation = translate("'" + text + "'");
   ASSERT_FALSE(translation.error);
   EXPECT_EQ(translation.script, E().op(1).text(text).closed());
+}
+
+TEST(SourceLines, TellWhereEachLineBeginsInTheScriptAndNameTheLabels) {
+  // n: is 1 byte, 'a'p: 6 bytes, label_set 2, label_jump 5.
+  const Translation translation = translate("n:\n; note\n\n'a'p: label_set loop:\r\nlabel_jump loop:\n");
+  ASSERT_FALSE(translation.error);
+  ASSERT_EQ(translation.lines.size(), 3u);
+  EXPECT_EQ(std::make_pair(translation.lines[0].offset, translation.lines[0].lineNumber), std::make_pair(0u, 1));
+  EXPECT_EQ(std::make_pair(translation.lines[1].offset, translation.lines[1].lineNumber), std::make_pair(1u, 4));
+  EXPECT_EQ(std::make_pair(translation.lines[2].offset, translation.lines[2].lineNumber), std::make_pair(9u, 5));
+  ASSERT_EQ(translation.labels.size(), 1u);
+  EXPECT_EQ(translation.labels[0].name, "loop");
+  EXPECT_EQ(translation.labels[0].position, 9u);
 }
 
 TEST(LongLines, AreReadIn1023BytePieces) {

@@ -1,0 +1,43 @@
+#pragma once
+
+// Reads the examples out of docs/authoring.md.  An example is marked by an
+// HTML comment right before a fenced block, which a reader of the guide does
+// not see:
+//
+//   <!-- example: NAME FILE [razodize] -->   a file of example NAME
+//   <!-- vexrun: NAME [OPTION...] [status=N] -->
+//                                            what `vexrun [OPTION...]` prints,
+//                                            ending with status N (default 0)
+//   <!-- check: NAME -->                     what `vexrun --check` prints
+//   <!-- sclm2: NAME -->                     what the compiler prints on
+//                                            standard error when it fails
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vex::testing {
+
+struct GuideFile {
+  std::string name;
+  std::string text;  // UTF-8, LF line ends, as the guide shows it
+};
+
+struct GuideExample {
+  std::string name;
+  std::string compiler = "sclm2";
+  std::vector<GuideFile> files;
+  std::vector<std::string> vexrunOptions;
+  int playStatus = 0;
+  std::optional<std::string> trace;
+  std::optional<std::string> problems;
+  std::optional<std::string> compileError;
+};
+
+// The examples in the order the guide first names them.  A mark that
+// cannot be read, or an output for an example with no file, is reported in
+// `mistakes`.
+std::vector<GuideExample> readGuide(const std::filesystem::path& guide, std::vector<std::string>& mistakes);
+
+}  // namespace vex::testing

@@ -1,0 +1,40 @@
+#pragma once
+
+// Scenario sources are Shift-JIS; authors whose editors write UTF-8 may keep
+// them in UTF-8 instead.  A source is turned into the Shift-JIS bytes the
+// translator reads before it is translated: Shift-JIS passes unchanged, UTF-8
+// loses its byte-order mark and is converted character by character.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vex::sclm {
+
+enum class SourceEncoding { Auto, ShiftJis, Utf8 };
+
+// "auto", "sjis" or "utf-8" (also "shift-jis", "utf8"), ASCII case ignored.
+std::optional<SourceEncoding> parseSourceEncoding(std::string_view name);
+
+// What Auto takes a source for: UTF-8 when it starts with a UTF-8 byte-order
+// mark, or when its bytes are valid UTF-8 with non-ASCII characters and do
+// not read as well as Shift-JIS: either they are not valid Shift-JIS at all,
+// or their Shift-JIS reading is made of rarer characters (half-width kana,
+// second-level kanji, Greek, box drawing) than their UTF-8 reading, which is
+// weighed the same way.  Everything else is Shift-JIS.
+SourceEncoding guessSourceEncoding(std::span<const std::uint8_t> source);
+
+struct ShiftJisSource {
+  std::vector<std::uint8_t> bytes;  // empty when there is an error
+  std::string error;                // the box text, "N行目\n..." in CP932; empty on success
+};
+
+// The source as Shift-JIS.  A UTF-8 source with a character that Shift-JIS
+// cannot hold, or with bytes that are not UTF-8, gives an error that names
+// the line.
+ShiftJisSource toShiftJis(std::span<const std::uint8_t> source, SourceEncoding encoding);
+
+}  // namespace vex::sclm

@@ -1,0 +1,44 @@
+#pragma once
+
+// vexrun --check: reads a game folder's compiled script without playing it
+// and lists every problem a player would meet, one line each.  A problem is
+// told by its source line ("start.txt:12: ...") when the script's source
+// lies beside the compiled script and still compiles to it, and otherwise
+// by the script's name and the instruction's offset ("start.txt offset
+// 40: ...").
+
+#include "common/compiled_script.h"
+#include "common/game_path.h"
+#include "player/platform/sdl_image/sdl_picture_decoder.h"
+#include "tools/vexrun/asset_checker.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace vex {
+
+class GameChecker {
+ public:
+  explicit GameChecker(const std::filesystem::path& gameFolder);
+
+  // Every problem, script by script in directory order; lines in UTF-8.
+  // Like the player, it reads the first "*.asm" in name order, and says on
+  // stderr which one when there are several.
+  std::vector<std::string> check();
+
+ private:
+  void checkScript(const CompiledScriptHeader& header, const DirectoryEntry& entry, const std::filesystem::path& file);
+
+  GamePath folder_;
+  SdlPictureDecoder decoder_;
+  AssetChecker assets_;
+  std::vector<std::string> problems_;
+};
+
+// Prints the problems to `out` and a summary to stderr; 0 with no problems,
+// 1 with some.
+int checkGame(const std::filesystem::path& gameFolder, std::FILE* out);
+
+}  // namespace vex

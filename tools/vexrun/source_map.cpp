@@ -1,0 +1,54 @@
+#include "tools/vexrun/source_map.h"
+
+#include "common/binary_io.h"
+#include "tools/sclm/command_keywords.h"
+#include "tools/sclm/source_encoding.h"
+#include "tools/sclm/tool_window_model.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace vex {
+namespace {
+
+// Far beyond any scenario, as the compiler allows.
+constexpr std::size_t kMaxSourceSize = std::size_t{1} << 30;
+
+sclm::CommandKeywords keywordsOf(const GamePath& folder) {
+  sclm::CommandKeywords keywords;
+  if (const auto file = folder.findFile(sclm::kKeywordsFileName)) keywords.load(*file);
+  return keywords;
+}
+
+}  // namespace
+
+std::optional<SourceMap> SourceMap::find(const GamePath& folder, std::string_view scriptName,
+                                         std::span<const std::uint8_t> script) {
+  const auto path = folder.findFile(scriptName);
+  const auto source = path ? readWholeFile(*path, kMaxSourceSize) : std::nullopt;
+  if (!source) return std::nullopt;
+  const sclm::ShiftJisSource shiftJis = sclm::toShiftJis(*source, sclm::SourceEncoding::Auto);
+  if (!shiftJis.error.empty()) return std::nullopt;
+  const sclm::CommandKeywords keywords = keywordsOf(folder);
+  for (const sclm::ToolVariant variant : {sclm::ToolVariant::Sclm2, sclm::ToolVariant::Razodize}) {
+    sclm::Translation translation = sclm::ScriptTranslator(variant, keywords).translate(shiftJis.bytes);
+    if (!translation.error && std::ranges::equal(translation.script, script)) return SourceMap(std::move(translation));
+  }
+  return std::nullopt;
+}
+
+int SourceMap::lineAt(std::uint32_t offset) const {
+  const auto& lines = translation_.lines;
+  const auto after = std::ranges::upper_bound(lines, offset, {}, &sclm::SourceLine::offset);
+  // A source without instructions compiles to the closing end byte alone.
+  return after == lines.begin() ? 1 : std::prev(after)->lineNumber;
+}
+
+std::optional<std::string> SourceMap::labelAt(std::uint32_t position) const {
+  for (const sclm::DefinedLabel& label : translation_.labels) {
+    if (label.position == position) return label.name;
+  }
+  return std::nullopt;
+}
+
+}  // namespace vex
