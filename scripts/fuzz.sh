@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
 cores=$(nproc)
-jobs=${FUZZ_JOBS:-$((cores < 4 ? cores : 4))}
+parallel=${FUZZ_JOBS:-$((cores < 4 ? cores : 4))}
 
 bash scripts/install-deps.sh
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -26,11 +26,11 @@ run_target() {
     >"$logs/$target.log" 2>&1
 }
 
-echo "fuzzing each target for ${seconds}s, $jobs at a time"
+echo "fuzzing each target for ${seconds}s, $parallel at a time"
 pids=()
 names=()
 for target in $targets; do
-  while (($(jobs -rp | wc -l) >= jobs)); do wait -n || true; done
+  while (($(jobs -rp | wc -l) >= parallel)); do wait -n || true; done
   run_target "$target" &
   pids+=($!)
   names+=("$target")
