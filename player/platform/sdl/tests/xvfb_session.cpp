@@ -1,6 +1,7 @@
 #include "player/platform/sdl/tests/xvfb_session.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -37,6 +38,17 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
   for (std::string& text : strings) result.push_back(text.data());
   result.push_back(nullptr);
   return result;
+}
+
+// No server holds the number: it has no lock file, or one naming a process
+// that is gone, as a server that was killed leaves behind (a new server
+// replaces such a lock file and socket itself).
+bool isDisplayFree(int number) {
+  std::ifstream lock("/tmp/.X" + std::to_string(number) + "-lock");
+  if (!lock) return true;
+  pid_t holder = 0;
+  if (!(lock >> holder) || holder <= 0) return false;
+  return kill(holder, 0) != 0 && errno == ESRCH;
 }
 
 }  // namespace
@@ -76,6 +88,12 @@ std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds limit) {
   return status_;
 }
 
+void ChildProcess::stop(std::chrono::milliseconds grace) {
+  if (pid_ <= 0 || status_) return;
+  kill(pid_, SIGTERM);
+  waitForExit(grace);
+}
+
 std::chrono::milliseconds ChildProcess::cpuTime() const {
   std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
   std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
@@ -110,9 +128,8 @@ std::optional<std::string> runShell(const std::string& command) {
 
 XvfbSession::XvfbSession(std::int32_t width, std::int32_t height, WindowManager windowManager) {
   for (int number = 70; number < 200 && !server_; ++number) {
-    const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
     const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-    if (std::filesystem::exists(lock) || std::filesystem::exists(socket)) continue;
+    if (!isDisplayFree(number)) continue;
     display_ = ":" + std::to_string(number);
     server_.emplace(
         std::vector<std::string>{"Xvfb", display_, "-screen", "0",
@@ -126,6 +143,11 @@ XvfbSession::XvfbSession(std::int32_t width, std::int32_t height, WindowManager 
     if (!ready_) server_.reset();
   }
   if (ready_ && windowManager == WindowManager::Openbox) ready_ = startWindowManager();
+}
+
+XvfbSession::~XvfbSession() {
+  windowManager_.reset();
+  if (server_) server_->stop(std::chrono::seconds(2));
 }
 
 bool XvfbSession::startWindowManager() {

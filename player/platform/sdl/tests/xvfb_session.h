@@ -29,6 +29,9 @@ class ChildProcess {
   // The exit status once the program has ended within the time; nullopt if
   // it still runs (or was ended by a signal: then -1).
   std::optional<int> waitForExit(std::chrono::milliseconds limit);
+  // Asks the program to end (SIGTERM), and kills it if it has not within
+  // the time.
+  void stop(std::chrono::milliseconds grace);
   // CPU time (user + system) the program has used so far.
   std::chrono::milliseconds cpuTime() const;
 
@@ -52,10 +55,14 @@ struct ScreenPoint {
 enum class WindowManager { None, Openbox };
 
 // An Xvfb server on a display number nobody uses, with openbox managing its
-// windows when asked for.
+// windows when asked for. Ended at destruction so that it removes its lock
+// file and socket.
 class XvfbSession {
  public:
   XvfbSession(std::int32_t width, std::int32_t height, WindowManager windowManager = WindowManager::None);
+  XvfbSession(const XvfbSession&) = delete;
+  XvfbSession& operator=(const XvfbSession&) = delete;
+  ~XvfbSession();
   // The server runs, and the window manager asked for has taken over.
   bool ready() const { return ready_; }
   // ":N"
