@@ -1,12 +1,14 @@
 // Shared body of the picture reader fuzz targets: any bytes as a picture
-// file; the reader either refuses them or builds a picture, and never reads
-// or writes outside its buffers.
+// file; the reader either refuses them or builds a picture that the loader
+// can keep in its cache and the show command can copy onto the 640 x 480
+// screen, and nothing reads or writes outside its buffers.
 #pragma once
 
 #include "player/graphics/pixel_buffer.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <span>
 
 namespace vex::fuzz {
@@ -37,11 +39,12 @@ template <typename Reader>
 int fuzzPictureReader(const std::uint8_t* data, std::size_t size, SizeFields fields, Reader read) {
   if (isTooLargeToFuzz(data, size, fields)) return 0;
   PixelBuffer picture;
-  if (read(std::span<const std::uint8_t>(data, size), picture) && picture.byteSize() > 0) {
-    // Touch the last pixel so that a wrongly sized buffer shows.
-    volatile std::uint8_t last = picture.pixels()[picture.byteSize() - 1];
-    (void)last;
-  }
+  if (!read(std::span<const std::uint8_t>(data, size), picture)) return 0;
+  PixelBuffer cached;
+  if (cached.create(picture.width(), picture.height(), 24)) picture.copyTo(cached);
+  static PixelBuffer screen;
+  if (screen.isEmpty() && !screen.create(640, 480, 24)) std::abort();
+  cached.copyTo(screen);
   return 0;
 }
 

@@ -25,10 +25,7 @@ const Cp932Text kConfirmExitText{"ゲームを終了しますか？"};
 // Pictures for a platform without a decoder: only the engine's own readers.
 class NoPictureDecoder final : public PictureDecoder {
  public:
-  bool decode(std::span<const std::uint8_t>, DecodedPicture& picture) override {
-    picture = {};
-    return false;
-  }
+  bool decode(std::span<const std::uint8_t>, const PixelAllocator&) override { return false; }
 };
 
 PictureDecoder& decoderOrNone(PictureDecoder* decoder) {

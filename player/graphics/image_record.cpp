@@ -42,14 +42,12 @@ bool ImageRecord::load(const GamePath& folder, std::string_view name) {
 bool ImageRecord::loadPicture(const GamePath& folder, PictureDecoder& decoder, std::string_view name) {
   const auto file = readPictureFile(folder, name);
   if (!file) return false;
-  DecodedPicture picture;
-  if (!decoder.decode(*file, picture) || !create(picture.width, picture.height, 24)) return false;
-  if (picture.stride != stride() || picture.pixels.size() != byteSize()) {
-    release();
-    return false;
-  }
-  loadPixels(picture.pixels);
-  return true;
+  const auto allocate = [this](std::int32_t width, std::int32_t height) {
+    return create(width, height, 24) ? pixels() : nullptr;
+  };
+  if (decoder.decode(*file, allocate)) return true;
+  release();
+  return false;
 }
 
 bool ImageRecord::findInArchives(const GamePath& folder, std::string_view name) {
@@ -73,7 +71,10 @@ bool ImageRecord::findPictureFile(const GamePath& folder, std::string_view name)
 
 std::optional<std::vector<std::uint8_t>> ImageRecord::readPictureFile(const GamePath& folder, std::string_view name) {
   if (!findPictureFile(folder, name)) return std::nullopt;
-  if (!archivePath_.empty()) return readFileRange(archivePath_, memberOffset_, memberSize_);
+  if (!archivePath_.empty()) {
+    if (memberSize_ > maxPictureFileSize) return std::nullopt;
+    return readFileRange(archivePath_, memberOffset_, memberSize_);
+  }
   const auto path = folder.resolve(name);
   if (!path) return std::nullopt;
   auto file = readWholeFile(*path, maxPictureFileSize);

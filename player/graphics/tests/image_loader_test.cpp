@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -18,13 +19,12 @@ using test::Bytes;
 // data's first byte, and remembers what it was given.
 class FakeDecoder : public PictureDecoder {
  public:
-  bool decode(std::span<const std::uint8_t> encoded, DecodedPicture& picture) override {
+  bool decode(std::span<const std::uint8_t> encoded, const PixelAllocator& allocate) override {
     calls.push_back(Bytes(encoded.begin(), encoded.end()));
     if (!succeeds || encoded.empty()) return false;
-    picture.width = width;
-    picture.height = height;
-    picture.stride = ((width * 24 + 31) / 32) * 4;
-    picture.pixels.assign(std::size_t(picture.stride) * height, encoded[0]);
+    std::uint8_t* pixels = allocate(width, height);
+    if (!pixels) return false;
+    std::fill_n(pixels, std::size_t(strideFor(width)) * height, encoded[0]);
     return true;
   }
   bool succeeds = true;

@@ -18,6 +18,27 @@ void put32(Bytes& bytes, std::uint32_t value) {
   put16(bytes, value >> 16);
 }
 
+void putBigEndian32(Bytes& bytes, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back((value >> shift) & 0xFF);
+}
+
+std::uint32_t crc32(const std::uint8_t* data, std::size_t size) {
+  std::uint32_t crc = 0xFFFFFFFF;
+  for (std::size_t i = 0; i < size; ++i) {
+    crc ^= data[i];
+    for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320 : crc >> 1;
+  }
+  return ~crc;
+}
+
+void appendPngChunk(Bytes& file, const char* type, const Bytes& data) {
+  putBigEndian32(file, std::uint32_t(data.size()));
+  const std::size_t start = file.size();
+  file.insert(file.end(), type, type + 4);
+  file.insert(file.end(), data.begin(), data.end());
+  putBigEndian32(file, crc32(file.data() + start, file.size() - start));
+}
+
 int stride24(int width) { return ((width * 24 + 31) / 32) * 4; }
 
 }  // namespace
@@ -83,6 +104,95 @@ Bytes cp4File(int width, int height, const Bytes& rows) {
   file.push_back(24);
   const Bytes compressed = lzssLiterals(stored);
   file.insert(file.end(), compressed.begin(), compressed.end());
+  return file;
+}
+
+Bytes pngHeaderFile(std::uint32_t width, std::uint32_t height) {
+  Bytes file{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  Bytes header;
+  putBigEndian32(header, width);
+  putBigEndian32(header, height);
+  header.insert(header.end(), {8, 2, 0, 0, 0});  // 8-bit true colour, not interlaced
+  appendPngChunk(file, "IHDR", header);
+  appendPngChunk(file, "IDAT", {0x78, 0x9C, 0x63, 0x00, 0x00});
+  appendPngChunk(file, "IEND", {});
+  return file;
+}
+
+Bytes gifHeaderFile(std::uint16_t width, std::uint16_t height) {
+  Bytes file{'G', 'I', 'F', '8', '9', 'a'};
+  put16(file, width);
+  put16(file, height);
+  file.insert(file.end(), {0x80, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF});  // two global colours
+  file.push_back(',');
+  put16(file, 0);
+  put16(file, 0);
+  put16(file, width);
+  put16(file, height);
+  file.insert(file.end(), {0, 2, 2, 0x44, 0x01, 0, ';'});
+  return file;
+}
+
+Bytes jpegHeaderFile(std::uint16_t width, std::uint16_t height) {
+  // Start of image; a baseline frame of three components; a scan of them all; end of image.
+  return Bytes{0xFF,
+               0xD8,
+               0xFF,
+               0xC0,
+               0,
+               17,
+               8,
+               std::uint8_t(height >> 8),
+               std::uint8_t(height),
+               std::uint8_t(width >> 8),
+               std::uint8_t(width),
+               3,
+               1,
+               0x11,
+               0,
+               2,
+               0x11,
+               0,
+               3,
+               0x11,
+               0,
+               0xFF,
+               0xDA,
+               0,
+               12,
+               3,
+               1,
+               0,
+               2,
+               0x11,
+               3,
+               0x11,
+               0,
+               63,
+               0,
+               0xFF,
+               0xD9};
+}
+
+Bytes tgaFile(std::uint16_t width, std::uint16_t height, const Bytes& pixels) {
+  Bytes file{0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  put16(file, width);
+  put16(file, height);
+  file.insert(file.end(), {24, 0});
+  file.insert(file.end(), pixels.begin(), pixels.end());
+  return file;
+}
+
+Bytes coreBmpFile(std::uint16_t width, std::uint16_t height) {
+  Bytes file{'B', 'M'};
+  put32(file, 26);
+  put32(file, 0);
+  put32(file, 26);
+  put32(file, 12);
+  put16(file, width);
+  put16(file, height);
+  put16(file, 1);
+  put16(file, 24);
   return file;
 }
 

@@ -28,6 +28,16 @@ Bytes lzssLiterals(const Bytes& data);
 // CP4 file of the given rows: each row after the first exclusive-ored with
 // the one before it, then compressed as literals.
 Bytes cp4File(int width, int height, const Bytes& rows);
+// The smallest files of the system decoder's formats that claim a size:
+// their headers whole and valid, their pixel data missing or cut short.
+Bytes pngHeaderFile(std::uint32_t width, std::uint32_t height);
+Bytes gifHeaderFile(std::uint16_t width, std::uint16_t height);
+Bytes jpegHeaderFile(std::uint16_t width, std::uint16_t height);
+// An uncompressed true-colour TGA of rows stored bottom-up, 3 bytes a pixel,
+// not padded.
+Bytes tgaFile(std::uint16_t width, std::uint16_t height, const Bytes& pixels);
+// A BMP with the 12-byte core header and 16-bit sizes.
+Bytes coreBmpFile(std::uint16_t width, std::uint16_t height);
 Bytes archiveFile(const std::vector<std::pair<std::string, Bytes>>& members);
 
 // A fresh empty folder, removed with everything in it at the end.

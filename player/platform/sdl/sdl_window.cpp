@@ -1,6 +1,7 @@
 #include "player/platform/sdl/sdl_window.h"
 
 #include "common/sjis.h"
+#include "player/platform/sdl/window_manager_full_screen.h"
 
 #include <algorithm>
 #include <string>
@@ -61,7 +62,11 @@ SdlWindow::~SdlWindow() {
 }
 
 void SdlWindow::show() {
+  // SDL returns once the window is mapped, and without a window manager it
+  // gives the window the keyboard itself. A window manager is asked to
+  // activate the window, so that keys reach the player before any click.
   SDL_ShowWindow(window_);
+  SDL_RaiseWindow(window_);
   draw();
 }
 
@@ -141,17 +146,27 @@ bool SdlWindow::enterFullScreen(const DisplayMode& wanted) {
 }
 
 bool SdlWindow::enterDesktopFullScreen() {
-  // A borderless window over the whole display, as window managers take for
-  // full screen; it needs no window manager's help, unlike SDL's own desktop
-  // full screen.
+  if (windowManagerDoesFullScreen(window_)) {
+    // The window manager takes the frame away and the window over the whole
+    // monitor, above its panels, and gives the window its place back after.
+    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
+  } else if (!coverDisplay()) {
+    return false;
+  }
+  fullScreen_ = true;
+  invalidate();
+  return true;
+}
+
+bool SdlWindow::coverDisplay() {
+  // Without a window manager nobody answers SDL's request for desktop full
+  // screen: a borderless window over the whole display does the same.
   SDL_Rect bounds{};
   if (SDL_GetDisplayBounds(displayIndex(), &bounds) != 0) return false;
   SDL_SetWindowBordered(window_, SDL_FALSE);
   SDL_SetWindowPosition(window_, bounds.x, bounds.y);
   SDL_SetWindowSize(window_, bounds.w, bounds.h);
   SDL_RaiseWindow(window_);
-  fullScreen_ = true;
-  invalidate();
   return true;
 }
 

@@ -69,6 +69,7 @@ class SdlWindow final : public Window, public Display {
  private:
   std::int32_t clientTop() const;
   int displayIndex() const;
+  bool coverDisplay();
   void fitWindowedSize();
   void drawWhole(const SdlView& current);
   void copyPicture(const SdlView& current, const Rect& area);

@@ -1,9 +1,12 @@
 #include "player/platform/sdl_image/sdl_picture_decoder.h"
 
+#include "player/platform/sdl_image/picture_header.h"
+#include "player/platform/sdl_image/zero_padded_stream.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
+#include <algorithm>
 #include <memory>
 
 namespace vex {
@@ -15,48 +18,54 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-SurfacePtr loadFromMemory(std::span<const std::uint8_t> encoded) {
-  if (encoded.empty() || encoded.size() > std::size_t(INT32_MAX)) return nullptr;
-  SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), int(encoded.size()));
-  if (!stream) return nullptr;
-  return SurfacePtr(IMG_Load_RW(stream, 1));
-}
+bool isWithinLimit(std::int64_t side) { return side >= 1 && side <= PictureDecoder::maxDimension; }
 
-// Draws the picture onto black, which also resolves palettes, colour keys
-// and alpha into plain blue, green, red bytes.
-SurfacePtr toBgr(SDL_Surface* source) {
-  SurfacePtr converted(SDL_CreateRGBSurfaceWithFormat(0, source->w, source->h, 24, SDL_PIXELFORMAT_BGR24));
-  if (!converted) return nullptr;
-  SDL_FillRect(converted.get(), nullptr, 0);
-  if (SDL_BlitSurface(source, nullptr, converted.get(), nullptr) != 0) return nullptr;
-  return converted;
-}
-
-void copyRowsBottomUp(SDL_Surface* source, DecodedPicture& picture) {
-  const std::size_t rowBytes = std::size_t(picture.width) * 3;
-  const auto* rows = static_cast<const std::uint8_t*>(source->pixels);
-  for (std::int32_t y = 0; y < picture.height; ++y) {
-    std::uint8_t* destination = picture.pixels.data() + std::size_t(picture.height - 1 - y) * picture.stride;
-    std::memcpy(destination, rows + std::size_t(y) * source->pitch, rowBytes);
+SDL_Surface* loadAs(PictureFormat format, SDL_RWops* stream) {
+  switch (format) {
+    case PictureFormat::Bmp:
+      return IMG_LoadBMP_RW(stream);
+    case PictureFormat::Gif:
+      return IMG_LoadGIF_RW(stream);
+    case PictureFormat::Jpeg:
+      return IMG_LoadJPG_RW(stream);
+    case PictureFormat::Png:
+      return IMG_LoadPNG_RW(stream);
+    case PictureFormat::Tga:
+      return IMG_LoadTGA_RW(stream);
   }
+  return nullptr;
+}
+
+SurfacePtr loadFromMemory(PictureFormat format, std::span<const std::uint8_t> encoded) {
+  const ZeroPaddedStream stream(encoded);
+  if (!stream.get()) return nullptr;
+  return SurfacePtr(loadAs(format, stream.get()));
+}
+
+// Draws the picture onto the black memory, which also resolves palettes,
+// colour keys and alpha into plain blue, green, red bytes, then turns the
+// rows bottom-up.
+bool drawBottomUp(SDL_Surface* source, std::uint8_t* pixels) {
+  const std::int32_t stride = PictureDecoder::strideFor(source->w);
+  SurfacePtr target(
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels, source->w, source->h, 24, stride, SDL_PIXELFORMAT_BGR24));
+  if (!target || SDL_BlitSurface(source, nullptr, target.get(), nullptr) != 0) return false;
+  for (std::int32_t top = 0, bottom = source->h - 1; top < bottom; ++top, --bottom) {
+    std::uint8_t* upper = pixels + std::size_t(top) * stride;
+    std::swap_ranges(upper, upper + stride, pixels + std::size_t(bottom) * stride);
+  }
+  return true;
 }
 
 }  // namespace
 
-bool SdlPictureDecoder::decode(std::span<const std::uint8_t> encoded, DecodedPicture& picture) {
-  picture = {};
-  SurfacePtr loaded = loadFromMemory(encoded);
-  if (!loaded) return false;
-  if (loaded->w <= 0 || loaded->h <= 0 || loaded->w > maxDimension || loaded->h > maxDimension) return false;
-  SurfacePtr converted = toBgr(loaded.get());
-  if (!converted || SDL_LockSurface(converted.get()) != 0) return false;
-  picture.width = converted->w;
-  picture.height = converted->h;
-  picture.stride = ((picture.width * 24 + 31) / 32) * 4;
-  picture.pixels.assign(std::size_t(picture.stride) * std::size_t(picture.height), 0);
-  copyRowsBottomUp(converted.get(), picture);
-  SDL_UnlockSurface(converted.get());
-  return true;
+bool SdlPictureDecoder::decode(std::span<const std::uint8_t> encoded, const PixelAllocator& allocate) {
+  const auto header = readPictureHeader(encoded);
+  if (!header || !isWithinLimit(header->width) || !isWithinLimit(header->height)) return false;
+  SurfacePtr loaded = loadFromMemory(header->format, encoded);
+  if (!loaded || loaded->w != header->width || loaded->h != header->height) return false;
+  std::uint8_t* pixels = allocate(loaded->w, loaded->h);
+  return pixels && drawBottomUp(loaded.get(), pixels);
 }
 
 }  // namespace vex

@@ -4,11 +4,13 @@
 
 namespace vex {
 
-// Decodes pictures from memory with SDL2_image. Transparent parts (a PNG's
-// alpha channel, a GIF's transparent colour) are shown over black.
+// Decodes PNG, JPEG, GIF, BMP and TGA pictures from memory with SDL2_image,
+// each through its own format's loader once its header's size has been
+// checked, so that no claimed size is allocated unchecked. Transparent parts
+// (a PNG's alpha channel, a GIF's transparent colour) are shown over black.
 class SdlPictureDecoder : public PictureDecoder {
  public:
-  bool decode(std::span<const std::uint8_t> encoded, DecodedPicture& picture) override;
+  bool decode(std::span<const std::uint8_t> encoded, const PixelAllocator& allocate) override;
 };
 
 }  // namespace vex

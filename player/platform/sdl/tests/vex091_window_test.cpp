@@ -1,5 +1,6 @@
 // The player on a real (virtual) screen: vex091 plays the demo game under
-// Xvfb, driven with xdotool and looked at through screenshots.
+// Xvfb, with no window manager and under openbox, driven with xdotool and
+// looked at through screenshots.
 
 #include "player/platform/sdl/tests/xvfb_session.h"
 
@@ -10,20 +11,27 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <ostream>
 #include <thread>
 
 namespace vex::testing {
+
+// How test names show the parameter; found by argument-dependent lookup.
+void PrintTo(WindowManager windowManager, std::ostream* out) {
+  *out << (windowManager == WindowManager::None ? "no window manager" : "openbox");
+}
+
 namespace {
 
 using namespace std::chrono_literals;
 
 namespace fs = std::filesystem;
 
-// The picture's place on the screen: the window sits at (0, 0) without a
-// window manager, the menu bar takes its first 20 rows.
-constexpr std::int32_t kPictureTop = 20;
+// The menu bar takes the window's first 20 rows, above the picture.
+constexpr std::int32_t kMenuBarHeight = 20;
 // The menu bar's face colour.
 const std::optional<std::vector<std::uint8_t>> kBarFace{{0xF0, 0xF0, 0xF0}};
+const std::optional<std::vector<std::uint8_t>> kBlack{{0, 0, 0}};
 
 fs::path binaryFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 fs::path sourceRoot() { return fs::weakly_canonical(fs::path(VEX_TEST_DATA_DIR) / "../../../../.."); }
@@ -56,10 +64,12 @@ std::size_t differingPixels(const std::vector<std::uint8_t>& a, const std::vecto
   return count;
 }
 
-class Vex091WindowTest : public ::testing::Test {
+class Vex091WindowTest : public ::testing::TestWithParam<WindowManager> {
  protected:
   void SetUp() override {
-    if (!onPath({"Xvfb", "xdotool", "import", "python3"})) GTEST_SKIP() << "needs Xvfb, xdotool, imagemagick, python3";
+    if (!onPath({"Xvfb", "xdotool", "xwininfo", "xprop", "import", "python3"}))
+      GTEST_SKIP() << "needs Xvfb, xdotool, x11-utils, imagemagick, python3";
+    if (GetParam() == WindowManager::Openbox && !onPath({"openbox"})) GTEST_SKIP() << "needs openbox";
     if (!fs::exists(binaryFolder() / "vex091") || !fs::exists(binaryFolder() / "sclm2"))
       GTEST_SKIP() << "needs vex091 and sclm2 built beside the tests";
     std::string pattern = (fs::temp_directory_path() / "vex-window-XXXXXX").string();
@@ -71,7 +81,7 @@ class Vex091WindowTest : public ::testing::Test {
         runShell("python3 '" + (sourceRoot() / "examples" / "make_assets.py").string() + "' '" + game_.string() + "'"));
     ASSERT_TRUE(runShell("cd '" + game_.string() + "' && '" + (binaryFolder() / "sclm2").string() +
                          "' -o script start.txt scene2.txt"));
-    xvfb_.emplace(1024, 768);
+    xvfb_.emplace(1024, 768, GetParam());
     ASSERT_TRUE(xvfb_->ready());
   }
 
@@ -95,18 +105,27 @@ class Vex091WindowTest : public ::testing::Test {
         game_);
   }
 
-  std::vector<std::uint8_t> textArea() const {
-    return xvfb_->screenshot(25, kPictureTop + 25, 590, 150).value_or(std::vector<std::uint8_t>{});
+  // Where the picture's top-left pixel is on the screen: below the menu
+  // bar of the window, wherever the window manager put it.
+  bool findPicture() {
+    const auto origin = xvfb_->windowOrigin(player_->pid());
+    if (!origin) return false;
+    picture_ = {origin->x, origin->y + kMenuBarHeight};
+    return true;
   }
+
+  // The screen's pixels in a rectangle of the picture, placed as the picture's pixels are.
+  std::vector<std::uint8_t> shot(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) const {
+    return xvfb_->screenshot(picture_.x + x, picture_.y + y, width, height).value_or(std::vector<std::uint8_t>{});
+  }
+  std::vector<std::uint8_t> textArea() const { return shot(25, 25, 590, 150); }
   std::vector<bool> text() const { return textMask(textArea()); }
-  std::vector<std::uint8_t> picture() const {
-    return xvfb_->screenshot(0, kPictureTop, 640, 480).value_or(std::vector<std::uint8_t>{});
-  }
+  std::vector<std::uint8_t> picture() const { return shot(0, 0, 640, 480); }
 
   // Waits until the title menu's two buttons show in grey.
   bool waitForTitleMenu() const {
     for (int attempt = 0; attempt < 50; ++attempt) {
-      const auto buttons = xvfb_->screenshot(200, kPictureTop + 330, 240, 58).value_or(std::vector<std::uint8_t>{});
+      const auto buttons = shot(200, 330, 240, 58);
       if (pixelsOf(buttons, 0xA0, 0xA0, 0xA0) > 200) return true;
       std::this_thread::sleep_for(300ms);
     }
@@ -126,8 +145,10 @@ class Vex091WindowTest : public ::testing::Test {
     return false;
   }
 
-  void click(std::int32_t x, std::int32_t y) const {
-    xvfb_->xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+  // A click at a place of the picture; the menu bar lies above it.
+  void click(std::int32_t x, std::int32_t y, int button = 1) const {
+    xvfb_->xdotool("mousemove " + std::to_string(picture_.x + x) + " " + std::to_string(picture_.y + y) + " click " +
+                   std::to_string(button));
   }
 
   bool readFlagsWritten() const {
@@ -144,14 +165,23 @@ class Vex091WindowTest : public ::testing::Test {
   fs::path game_;
   std::optional<XvfbSession> xvfb_;
   std::unique_ptr<ChildProcess> player_;
+  ScreenPoint picture_;
 };
 
-TEST_F(Vex091WindowTest, PlaysTheDemoThroughSeveralPagesAndEndsOnTheExitConfirmation) {
+TEST_P(Vex091WindowTest, PlaysTheDemoThroughSeveralPagesAndEndsOnTheExitConfirmation) {
+  // The pointer away from the window: without a window manager the keyboard
+  // would follow it, unless the player has it.
+  xvfb_->xdotool("mousemove 1000 750");
   player_ = startPlayer();
   ASSERT_TRUE(player_->started());
+  for (int attempt = 0; attempt < 50 && !findPicture(); ++attempt) std::this_thread::sleep_for(100ms);
+  const ScreenPoint windowed = picture_;
   ASSERT_TRUE(waitForTitleMenu()) << "no title menu";
-  xvfb_->xdotool("key Escape");   // the title menu cannot be cancelled
-  click(320, kPictureTop + 343);  // 最初から始める
+  // Keys before any click reach the player.
+  xvfb_->xdotool("key Escape");  // the title menu cannot be cancelled
+  xvfb_->xdotool("key Down");    // 最初から始める
+  std::this_thread::sleep_for(200ms);
+  xvfb_->xdotool("key Return");
   ASSERT_TRUE(waitForText()) << "no text in the message window";
   const auto firstPage = text();
 
@@ -165,45 +195,50 @@ TEST_F(Vex091WindowTest, PlaysTheDemoThroughSeveralPagesAndEndsOnTheExitConfirma
   EXPECT_LT((player_->cpuTime() - before).count(), 200) << "ms of CPU in 2 s of waiting";
 
   // Full screen on a 1024 × 768 screen that lists no 640 × 480 mode: the
-  // picture scaled by 1.6, the bar only at the top edge; and back.
+  // picture scaled by 1.6 fills the screen exactly, the bar only at the top
+  // edge; and back to the window's place.
   xvfb_->xdotool("key F1");
   std::this_thread::sleep_for(800ms);
+  EXPECT_EQ(xvfb_->windowOrigin(player_->pid()), (ScreenPoint{0, 0}));
   EXPECT_GT(textPixels(xvfb_->screenshot(40, 40, 944, 240).value_or(std::vector<std::uint8_t>{})), 100);
   EXPECT_NE(xvfb_->screenshot(500, 5, 1, 1), kBarFace) << "the bar is hidden";
+  EXPECT_NE(xvfb_->screenshot(500, 760, 1, 1), kBlack) << "the picture reaches the bottom edge";
   xvfb_->xdotool("mousemove 500 0");
   std::this_thread::sleep_for(300ms);
   EXPECT_EQ(xvfb_->screenshot(500, 5, 1, 1), kBarFace) << "the pointer at the top shows the bar";
   xvfb_->xdotool("mousemove 500 400");
   xvfb_->xdotool("key F1");
   std::this_thread::sleep_for(800ms);
+  ASSERT_TRUE(findPicture());
+  EXPECT_EQ(picture_, windowed) << "the window is back in its place";
   EXPECT_EQ(text(), firstPage) << "back in the window, the text is where it was";
 
   // The system menu over the darkened picture, moved through with the keys,
   // and the picture as it was once it closes (but for the blinking mark).
   const auto page = picture();
-  xvfb_->xdotool("mousemove 630 470 click 3");
+  click(630, 450, 3);
   std::this_thread::sleep_for(500ms);
   const auto menu = picture();
   EXPECT_GT(pixelsOf(menu, 0xA0, 0xA0, 0xA0), 1000) << "the rows in grey";
   EXPECT_EQ(textPixels(menu), 0u) << "no row is white, and the message window is gone";
   xvfb_->xdotool("key Up");  // 戻る
   std::this_thread::sleep_for(300ms);
-  EXPECT_GT(textPixels(xvfb_->screenshot(280, kPictureTop + 330, 80, 26).value_or(std::vector<std::uint8_t>{})), 50);
+  EXPECT_GT(textPixels(shot(280, 330, 80, 26)), 50);
   xvfb_->xdotool("key Escape");
   std::this_thread::sleep_for(500ms);
   EXPECT_LE(differingPixels(page, picture()), std::size_t(22 * 22));
   EXPECT_EQ(text(), firstPage);
 
   for (int page = 0; page < 5; ++page) {
-    click(320, kPictureTop + 300);
+    click(320, 300);
     std::this_thread::sleep_for(1500ms);
   }
   EXPECT_TRUE(waitForText());
   EXPECT_NE(text(), firstPage) << "the clicks moved on to later text";
 
-  click(20, 10);  // ゲーム(G)
+  click(20, 10 - kMenuBarHeight);  // ゲーム(G)
   std::this_thread::sleep_for(300ms);
-  click(40, 30);  // 終了する(X): the exit confirmation
+  click(40, 30 - kMenuBarHeight);  // 終了する(X): the exit confirmation
   std::this_thread::sleep_for(500ms);
   EXPECT_FALSE(player_->waitForExit(0ms)) << "closing asks first";
   xvfb_->xdotool("key Down");  // highlights は　い
@@ -217,22 +252,23 @@ TEST_F(Vex091WindowTest, PlaysTheDemoThroughSeveralPagesAndEndsOnTheExitConfirma
   EXPECT_TRUE(std::any_of(samples.begin(), samples.end(), [](char byte) { return byte != 0; }));
 }
 
-TEST_F(Vex091WindowTest, SettingsConfirmedInTheConfigMenuSurviveAKillAndControlAtStartOpensTheSystemSettings) {
+TEST_P(Vex091WindowTest, SettingsConfirmedInTheConfigMenuSurviveAKillAndControlAtStartOpensTheSystemSettings) {
   player_ = startPlayer();
+  for (int attempt = 0; attempt < 50 && !findPicture(); ++attempt) std::this_thread::sleep_for(100ms);
   ASSERT_TRUE(waitForTitleMenu()) << "no title menu";
-  click(320, kPictureTop + 343);  // 最初から始める
+  click(320, 343);  // 最初から始める
   ASSERT_TRUE(waitForText()) << "no text in the message window";
 
   // The system menu's 環境設定, then 遅い and ゴシック, and 決定.
-  xvfb_->xdotool("mousemove 630 470 click 3");
+  click(630, 450, 3);
   std::this_thread::sleep_for(500ms);
-  click(320, kPictureTop + 279);
+  click(320, 279);
   std::this_thread::sleep_for(500ms);
   const auto page = picture();
   EXPECT_GT(pixelsOf(page, 0xE0, 0xE0, 0x00), 500) << "the settings in force in yellow";
-  click(460, kPictureTop + 181);  // 遅い
-  click(420, kPictureTop + 211);  // ゴシック
-  click(500, kPictureTop + 461);  // 決定
+  click(460, 181);  // 遅い
+  click(420, 211);  // ゴシック
+  click(500, 461);  // 決定
   std::this_thread::sleep_for(500ms);
   // A signal ends the player at once, without the end's own writing: the
   // settings file was written when the page was confirmed.
@@ -242,6 +278,7 @@ TEST_F(Vex091WindowTest, SettingsConfirmedInTheConfigMenuSurviveAKillAndControlA
   // Control held while the player starts: the system settings screen.
   xvfb_->xdotool("keydown ctrl");
   player_ = startPlayer();
+  for (int attempt = 0; attempt < 50 && !findPicture(); ++attempt) std::this_thread::sleep_for(100ms);
   bool settingsScreen = false;
   for (int attempt = 0; attempt < 30 && !settingsScreen; ++attempt) {
     std::this_thread::sleep_for(200ms);
@@ -249,42 +286,44 @@ TEST_F(Vex091WindowTest, SettingsConfirmedInTheConfigMenuSurviveAKillAndControlA
   }
   xvfb_->xdotool("keyup ctrl");
   ASSERT_TRUE(settingsScreen) << "no system settings screen";
-  xvfb_->xdotool("mousemove 320 250 key Escape");  // leaves it: the game starts
+  xvfb_->xdotool("mousemove " + std::to_string(picture_.x + 320) + " " + std::to_string(picture_.y + 230) +
+                 " key Escape");  // leaves it: the game starts
   ASSERT_TRUE(waitForTitleMenu()) << "no title menu after the system settings";
 
-  click(320, kPictureTop + 343);
+  click(320, 343);
   std::this_thread::sleep_for(4s);  // the first message, slowly
-  xvfb_->xdotool("mousemove 630 470 click 3");
+  click(630, 450, 3);
   std::this_thread::sleep_for(500ms);
-  click(320, kPictureTop + 279);
+  click(320, 279);
   std::this_thread::sleep_for(500ms);
   const auto yellowIn = [this](std::int32_t x, std::int32_t y, std::int32_t width) {
-    return pixelsOf(xvfb_->screenshot(x, kPictureTop + y, width, 22).value_or(std::vector<std::uint8_t>{}), 0xE0, 0xE0,
-                    0x00);
+    return pixelsOf(shot(x, y, width, 22), 0xE0, 0xE0, 0x00);
   };
   EXPECT_GT(yellowIn(430, 170, 60), 50u) << "遅い is in force";
   EXPECT_GT(yellowIn(370, 200, 100), 50u) << "ゴシック is in force";
   EXPECT_EQ(yellowIn(370, 170, 50), 0u) << "普通 is not";
 }
 
-TEST_F(Vex091WindowTest, ChoosesWithTheMouseAndPagesTheBacklogWithTheWheel) {
+TEST_P(Vex091WindowTest, ChoosesWithTheMouseAndPagesTheBacklogWithTheWheel) {
   player_ = startPlayer();
+  for (int attempt = 0; attempt < 50 && !findPicture(); ++attempt) std::this_thread::sleep_for(100ms);
   ASSERT_TRUE(player_->started());
   ASSERT_TRUE(waitForTitleMenu()) << "no title menu";
-  click(320, kPictureTop + 343);  // 最初から始める
+  click(320, 343);  // 最初から始める
 
   // Clicks in the empty lower half go on until the choice's grey rows show:
   // the story has fourteen click waits before it, and a click may also go to
   // a picture's fade, the typing of a line or a timed wait.
   const auto rows = [&] { return pixelsOf(textArea(), 0xA0, 0xA0, 0xA0); };
   for (int attempt = 0; attempt < 40 && rows() < 200; ++attempt) {
-    click(320, kPictureTop + 300);
+    click(320, 300);
     std::this_thread::sleep_for(1s);
   }
   ASSERT_GE(rows(), 200u) << "no choice";
   const auto question = text();
 
-  xvfb_->xdotool("mousemove 80 " + std::to_string(kPictureTop + 49 + 26 + 12));  // the second row
+  xvfb_->xdotool("mousemove " + std::to_string(picture_.x + 80) + " " +
+                 std::to_string(picture_.y + 49 + 26 + 12));  // the second row
   std::this_thread::sleep_for(300ms);
   EXPECT_GT(pixelsOf(textArea(), 0xE0, 0xE0, 0x00), 100u) << "the row under the pointer is yellow";
   xvfb_->xdotool("click 1");
@@ -296,7 +335,7 @@ TEST_F(Vex091WindowTest, ChoosesWithTheMouseAndPagesTheBacklogWithTheWheel) {
   // The wheel turned away pages back: the choice's page in orange, then
   // the page before; turned toward, forward again and out.
   const auto backlogText = [&] { return pixelsOf(textArea(), 0xFF, 0x80, 0x40); };
-  xvfb_->xdotool("mousemove 320 " + std::to_string(kPictureTop + 300) + " click 4");
+  click(320, 300, 4);
   std::this_thread::sleep_for(500ms);
   EXPECT_GT(backlogText(), 200u) << "the backlog's orange text";
   EXPECT_EQ(textPixels(textArea()), 0u) << "no white text while the backlog shows";
@@ -314,13 +353,19 @@ TEST_F(Vex091WindowTest, ChoosesWithTheMouseAndPagesTheBacklogWithTheWheel) {
 
   // The system menu over the page, left with "戻る" chosen by the keys (the
   // pointer away from its rows).
-  xvfb_->xdotool("mousemove 630 470 click 3");
+  click(630, 450, 3);
   std::this_thread::sleep_for(500ms);
   EXPECT_EQ(textPixels(textArea()), 0u) << "the system menu";
   xvfb_->xdotool("key Up key Return");
   std::this_thread::sleep_for(500ms);
   EXPECT_EQ(text(), branch);
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, Vex091WindowTest,
+                         ::testing::Values(WindowManager::None, WindowManager::Openbox),
+                         [](const ::testing::TestParamInfo<WindowManager>& info) {
+                           return info.param == WindowManager::None ? "NoWindowManager" : "Openbox";
+                         });
 
 }  // namespace
 }  // namespace vex::testing

@@ -40,6 +40,25 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
   return result;
 }
 
+// The process named by the display's lock file: 0 without a lock file, -1
+// for one that cannot be read.
+pid_t lockHolder(int number) {
+  std::ifstream lock("/tmp/.X" + std::to_string(number) + "-lock");
+  if (!lock) return 0;
+  pid_t holder = 0;
+  if (!(lock >> holder) || holder <= 0) return -1;
+  return holder;
+}
+
+// No server holds the number: it has no lock file, or one naming a process
+// that is gone, as a server that was killed leaves behind (a new server
+// replaces such a lock file and socket itself).
+bool isDisplayFree(int number) {
+  const pid_t holder = lockHolder(number);
+  if (holder == 0) return true;
+  return holder > 0 && kill(holder, 0) != 0 && errno == ESRCH;
+}
+
 }  // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& arguments,
@@ -75,6 +94,12 @@ std::optional<int> ChildProcess::waitForExit(std::chrono::milliseconds limit) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return status_;
+}
+
+void ChildProcess::stop(std::chrono::milliseconds grace) {
+  if (pid_ <= 0 || status_) return;
+  kill(pid_, SIGTERM);
+  waitForExit(grace);
 }
 
 std::chrono::milliseconds ChildProcess::cpuTime() const {
@@ -120,23 +145,13 @@ std::pair<int, int> displayNumbers() {
   return {70, 199};
 }
 
-// Whether a server holds the display: its lock file names a live process.
-// A server that was killed leaves its lock and socket behind; a new server
-// takes the number over.
-bool displayInUse(int number) {
-  std::ifstream lock("/tmp/.X" + std::to_string(number) + "-lock");
-  pid_t pid = 0;
-  if (!(lock >> pid) || pid <= 0) return false;
-  return kill(pid, 0) == 0 || errno == EPERM;
-}
-
 }  // namespace
 
-XvfbSession::XvfbSession(std::int32_t width, std::int32_t height) {
+XvfbSession::XvfbSession(std::int32_t width, std::int32_t height, WindowManager windowManager) {
   const auto [first, last] = displayNumbers();
   for (int number = first; number <= last && !server_; ++number) {
     const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-    if (displayInUse(number)) continue;
+    if (!isDisplayFree(number)) continue;
     display_ = ":" + std::to_string(number);
     server_.emplace(
         // Without -noreset the server starts afresh whenever its last client
@@ -147,11 +162,49 @@ XvfbSession::XvfbSession(std::int32_t width, std::int32_t height) {
         std::map<std::string, std::string>{}, "/");
     for (int wait = 0; wait < 100 && !ready_; ++wait) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      ready_ = std::filesystem::exists(socket) && xdotool("getdisplaygeometry");
+      // Ours only when the lock names our server: another test may have
+      // started one on the same number a moment before.
+      ready_ = lockHolder(number) == server_->pid() && std::filesystem::exists(socket) && xdotool("getdisplaygeometry");
       if (server_->waitForExit(std::chrono::milliseconds(0))) break;  // the number was taken after all
     }
     if (!ready_) server_.reset();
   }
+  if (ready_ && windowManager == WindowManager::Openbox) ready_ = startWindowManager();
+}
+
+XvfbSession::~XvfbSession() {
+  windowManager_.reset();
+  if (server_) server_->stop(std::chrono::seconds(2));
+}
+
+bool XvfbSession::startWindowManager() {
+  windowManager_.emplace(std::vector<std::string>{"openbox", "--sm-disable"},
+                         std::map<std::string, std::string>{{"DISPLAY", display_}}, "/");
+  // Running once it has named its check window on the root window.
+  for (int wait = 0; wait < 100; ++wait) {
+    const auto check = runShell("DISPLAY=" + display_ + " xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null");
+    if (check && check->find("window id") != std::string::npos) return true;
+    if (windowManager_->waitForExit(std::chrono::milliseconds(50))) return false;
+  }
+  return false;
+}
+
+std::optional<ScreenPoint> XvfbSession::windowOrigin(pid_t process) const {
+  const auto window = runShell("DISPLAY=" + display_ + " xdotool search --onlyvisible --pid " +
+                               std::to_string(process) + " 2>/dev/null");
+  if (!window || window->empty()) return std::nullopt;
+  const std::string id = window->substr(0, window->find('\n'));
+  const auto info = runShell("DISPLAY=" + display_ + " xwininfo -id " + id + " 2>/dev/null");
+  if (!info) return std::nullopt;
+  const auto valueAfter = [&](const std::string& label) -> std::optional<std::int32_t> {
+    const auto at = info->find(label);
+    if (at == std::string::npos) return std::nullopt;
+    return std::int32_t(std::stol(info->substr(at + label.size())));
+  };
+  const auto x = valueAfter("Absolute upper-left X:");
+  const auto y = valueAfter("Absolute upper-left Y:");
+  if (!x || !y) return std::nullopt;
+  return ScreenPoint{*x, *y};
 }
 
 bool XvfbSession::xdotool(const std::string& arguments) const {

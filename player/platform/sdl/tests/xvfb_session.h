@@ -29,6 +29,9 @@ class ChildProcess {
   // The exit status once the program has ended within the time; nullopt if
   // it still runs (or was ended by a signal: then -1).
   std::optional<int> waitForExit(std::chrono::milliseconds limit);
+  // Asks the program to end (SIGTERM), and kills it if it has not within
+  // the time.
+  void stop(std::chrono::milliseconds grace);
   // CPU time (user + system) the program has used so far.
   std::chrono::milliseconds cpuTime() const;
 
@@ -43,23 +46,43 @@ bool onPath(const std::vector<std::string>& programs);
 // Runs a shell command; its standard output, nullopt if it failed.
 std::optional<std::string> runShell(const std::string& command);
 
-// An Xvfb server on a display number nobody uses.
+struct ScreenPoint {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
+};
+
+enum class WindowManager { None, Openbox };
+
+// An Xvfb server on a display number nobody uses, with openbox managing its
+// windows when asked for. Ended at destruction so that it removes its lock
+// file and socket.
 class XvfbSession {
  public:
-  XvfbSession(std::int32_t width, std::int32_t height);
+  XvfbSession(std::int32_t width, std::int32_t height, WindowManager windowManager = WindowManager::None);
+  XvfbSession(const XvfbSession&) = delete;
+  XvfbSession& operator=(const XvfbSession&) = delete;
+  ~XvfbSession();
+  // The server runs, and the window manager asked for has taken over.
   bool ready() const { return ready_; }
   // ":N"
   const std::string& display() const { return display_; }
 
   // xdotool with these arguments on this display; false if it failed.
   bool xdotool(const std::string& arguments) const;
+  // The top-left corner, on the screen, of the inside of the visible window
+  // that the process shows (its frame left out).
+  std::optional<ScreenPoint> windowOrigin(pid_t process) const;
   // The screen's pixels in the rectangle, as red, green, blue bytes.
   std::optional<std::vector<std::uint8_t>> screenshot(std::int32_t x, std::int32_t y, std::int32_t width,
                                                       std::int32_t height) const;
 
  private:
   std::string display_;
+  bool startWindowManager();
+
   std::optional<ChildProcess> server_;
+  std::optional<ChildProcess> windowManager_;
   bool ready_ = false;
 };
 

@@ -1,0 +1,30 @@
+// How some fuzz targets read their input, shared with the seed corpus
+// generator that writes valid inputs for them.
+#pragma once
+
+#include "common/system_time.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace vex::fuzz {
+
+// picture_loader_fuzz: the first byte's low three bits choose the picture
+// name's ending, so the reader tried first; bit 3 puts the picture into an
+// image archive instead of a loose file. The rest is the picture file.
+inline constexpr std::array<std::string_view, 8> kPictureEndings{"bmp", "blp", "cp4", "png",
+                                                                 "jpg", "gif", "tga", "pic"};
+inline constexpr std::uint8_t kInArchive = 8;
+
+// read_flags_fuzz: the first two bytes, little-endian, give the length of
+// the compiled script file that follows; the rest is the read-flags file,
+// checked against this time stamp.
+inline constexpr SystemTime kReadFlagsTime{2026, 1, 0, 1, 0, 0, 0, 0};
+
+// message_layout_fuzz: the first two bytes choose the text style, the rest
+// is Shift-JIS text; NUL bytes split it into messages typed one after the
+// other on the same page.
+inline constexpr std::size_t kStyleBytes = 2;
+
+}  // namespace vex::fuzz

@@ -1,0 +1,22 @@
+#pragma once
+
+// The seed corpus of every fuzz target: small valid inputs, made with the
+// repository's own writers or taken from its example game and test data.
+
+#include "fuzz/seeds/seed_writer.h"
+
+#include <filesystem>
+
+namespace vex::fuzz {
+
+// blp_fuzz, bmp_fuzz, cp4_fuzz, lif_fuzz and picture_loader_fuzz.
+void writePictureSeeds(SeedWriter& seeds, const std::filesystem::path& sourceRoot);
+// converter_fuzz, source_encoding_fuzz, script_checker_fuzz, script_file_fuzz
+// and read_flags_fuzz, from the demo game.
+void writeScriptSeeds(SeedWriter& seeds, const std::filesystem::path& sourceRoot);
+// message_layout_fuzz.
+void writeTextSeeds(SeedWriter& seeds);
+// persist_fuzz: a settings file, a save file and a read-flags file.
+void writePersistSeeds(SeedWriter& seeds);
+
+}  // namespace vex::fuzz

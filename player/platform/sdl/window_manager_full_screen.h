@@ -1,0 +1,14 @@
+#pragma once
+
+#include <SDL.h>
+
+namespace vex {
+
+// Whether the desktop puts a window into full screen when asked to. On X11
+// that takes a running window manager that supports the EWMH full-screen
+// state: there SDL's desktop full screen covers the screen, while without
+// one the request goes unheard and a window must cover the screen itself.
+// Other video systems (Wayland) always do.
+bool windowManagerDoesFullScreen(SDL_Window* window);
+
+}  // namespace vex
