@@ -9,6 +9,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -62,7 +63,8 @@ bool isDisplayFree(int number) {
 }  // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& arguments,
-                           const std::map<std::string, std::string>& environment, const std::filesystem::path& folder) {
+                           const std::map<std::string, std::string>& environment, const std::filesystem::path& folder,
+                           std::optional<int> passedFd) {
   std::vector<std::string> argumentCopy = arguments;
   std::vector<std::string> environmentCopy = environmentWith(environment);
   std::vector<char*> argv = pointers(argumentCopy);
@@ -71,6 +73,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments,
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  if (passedFd) posix_spawn_file_actions_adddup2(&actions, *passedFd, 3);
   pid_t pid = -1;
   if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) pid_ = pid;
   posix_spawn_file_actions_destroy(&actions);
@@ -149,27 +152,38 @@ std::pair<int, int> displayNumbers() {
 
 XvfbSession::XvfbSession(std::int32_t width, std::int32_t height, WindowManager windowManager) {
   const auto [first, last] = displayNumbers();
-  for (int number = first; number <= last && !server_; ++number) {
-    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-    if (!isDisplayFree(number)) continue;
-    display_ = ":" + std::to_string(number);
-    server_.emplace(
-        // Without -noreset the server starts afresh whenever its last client
-        // goes, forgetting the keys xdotool holds down.
-        std::vector<std::string>{"Xvfb", display_, "-screen", "0",
-                                 std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp",
-                                 "-noreset"},
-        std::map<std::string, std::string>{}, "/");
-    for (int wait = 0; wait < 100 && !ready_; ++wait) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      // Ours only when the lock names our server: another test may have
-      // started one on the same number a moment before.
-      ready_ = lockHolder(number) == server_->pid() && std::filesystem::exists(socket) && xdotool("getdisplaygeometry");
-      if (server_->waitForExit(std::chrono::milliseconds(0))) break;  // the number was taken after all
-    }
-    if (!ready_) server_.reset();
+  for (int number = first; number <= last && !ready_; ++number) {
+    if (isDisplayFree(number)) ready_ = startServer(number, width, height);
   }
   if (ready_ && windowManager == WindowManager::Openbox) ready_ = startWindowManager();
+}
+
+// Xvfb writes the display number to the descriptor once it listens there,
+// and ends without a word when another server holds the number (one that
+// started since the check): readiness is known exactly, and only for this
+// server.
+bool XvfbSession::startServer(int number, std::int32_t width, std::int32_t height) {
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) return false;
+  display_ = ":" + std::to_string(number);
+  server_.emplace(
+      // Without -noreset the server starts afresh whenever its last client
+      // goes, forgetting the keys xdotool holds down.
+      std::vector<std::string>{"Xvfb", display_, "-displayfd", "3", "-screen", "0",
+                               std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp",
+                               "-noreset"},
+      std::map<std::string, std::string>{}, "/", ends[1]);
+  close(ends[1]);
+  std::string written;
+  pollfd reading{ends[0], POLLIN, 0};
+  char byte = 0;
+  while (written.find('\n') == std::string::npos && poll(&reading, 1, 10000) == 1 && read(ends[0], &byte, 1) == 1)
+    written += byte;
+  close(ends[0]);
+  if (written == std::to_string(number) + "\n") return true;
+  server_->stop(std::chrono::seconds(2));
+  server_.reset();
+  return false;
 }
 
 XvfbSession::~XvfbSession() {

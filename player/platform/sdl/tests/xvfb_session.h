@@ -18,8 +18,9 @@ namespace vex::testing {
 // A started program; killed (SIGKILL) if still running when destroyed.
 class ChildProcess {
  public:
+  // `passedFd`, when given, is the program's file descriptor 3.
   ChildProcess(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment,
-               const std::filesystem::path& folder);
+               const std::filesystem::path& folder, std::optional<int> passedFd = std::nullopt);
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
   ~ChildProcess();
@@ -79,6 +80,7 @@ class XvfbSession {
 
  private:
   std::string display_;
+  bool startServer(int number, std::int32_t width, std::int32_t height);
   bool startWindowManager();
 
   std::optional<ChildProcess> server_;
