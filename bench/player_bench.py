@@ -28,6 +28,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import unicodedata
 from pathlib import Path
 
 # The picture lies below the 20-pixel menu bar; the first line of text
@@ -158,11 +159,18 @@ class Bench:
         self.arguments = arguments
         self.bin = Path(arguments.build).resolve() / "bin"
         self.folder = folder
-        self.xvfb = Xvfb(arguments.display)
         runtime = folder / "runtime"
         runtime.mkdir()
-        self.environment = dict(os.environ, DISPLAY=self.xvfb.display, SDL_VIDEODRIVER="x11",
-                                SDL_AUDIODRIVER="dummy", XDG_RUNTIME_DIR=str(runtime))
+        self.environment = dict(os.environ, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy",
+                                XDG_RUNTIME_DIR=str(runtime))
+        self.make_games()
+        # Started last, so that nothing can fail before close() is due.
+        self.xvfb = Xvfb(arguments.display)
+        self.environment["DISPLAY"] = self.xvfb.display
+        self.figures = []
+
+    def make_games(self):
+        folder = self.folder
         sclm2 = self.bin / "sclm2"
         first = ["'あいうえおかきくけこ'p:", "'さしすせそ'p:", "end:"]
         make_game(folder / "first", first, sclm2)
@@ -172,11 +180,10 @@ class Bench:
         # Control skips even unread text; the box of the missing script stops it.
         make_game(folder / "skip", ["'始まり'p:", *skipped, "load_script none.txt:", "end:"], sclm2)
         self.mark_all_read(folder / "skip")
-        self.figures = []
 
     def mark_all_read(self, game):
         """Plays the game once without a window, which saves every message as read."""
-        subprocess.run([self.bin / "vexrun", game], stdout=subprocess.DEVNULL, env=self.environment)
+        subprocess.run([self.bin / "vexrun", "--write-state", game], stdout=subprocess.DEVNULL, env=self.environment)
         if not list(game.glob("*/Yonda.dat")):
             raise SystemExit("player_bench: vexrun saved no read flags")
 
@@ -296,10 +303,16 @@ def number(value, unit):
     return f"{value:.1f} {unit}"
 
 
+def padded(text, columns):
+    """The text padded to `columns` terminal columns; wide characters take two."""
+    width = sum(2 if unicodedata.east_asian_width(character) in "WF" else 1 for character in text)
+    return text + " " * max(0, columns - width)
+
+
 def print_plain(figures):
     for what, unit, player, bare, detail in figures:
         bare_text = number(bare, unit) if bare is not None else "–"
-        print(f"{what:58} {number(player, unit):>11}  bare {bare_text:>11}  ratio {ratio(player, bare)}")
+        print(f"{padded(what, 58)} {number(player, unit):>11}  bare {bare_text:>11}  ratio {ratio(player, bare)}")
         if detail:
             print(f"{'':58}   by thread: {detail}")
 
