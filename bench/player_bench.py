@@ -2,19 +2,21 @@
 """The player as a user feels it, side by side with a bare SDL program.
 
 Starts Xvfb on a free display and measures, in one run:
-  - the time from start to the first text on the screen (median of --runs);
+  - the time from start to the first text on the screen (median of --runs),
+    at the text speed "ウェイトなし" from the settings file and at the
+    default speed;
   - resident memory at the first click wait;
   - wake-ups per second and CPU time over ten seconds at a click wait and
-    at a wait with nothing animated (an open message box);
+    at the window-hidden view, a wait with nothing animated;
   - the time to skip 2000 read messages with Control held, from pressing
     Control to the box that follows them.
 Each figure is printed with its ratio to the bare program (bench/bare_window.cpp)
 where the bare program has one.  --markdown prints the README's table.
 
-    bench/player_bench.py [--build build] [--runs 7] [--seconds 10] [--markdown]
+    bench/player_bench.py [--build build] [--runs 7] [--seconds 10] [--display N] [--markdown]
 
-Needs Xvfb and xdotool, and vex091, vexrun, sclm2, bare_window and text_probe
-built in BUILD/bin.  Sound goes to SDL's dummy driver, which paces itself as a
+Needs Xvfb and xdotool, and vex091, vexrun, sclm2, bare_window, text_probe and
+no_wait_settings built in BUILD/bin.  Sound goes to SDL's dummy driver, which paces itself as a
 sound card does.
 """
 
@@ -26,6 +28,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import unicodedata
 from pathlib import Path
 
 # The picture lies below the 20-pixel menu bar; the first line of text
@@ -54,12 +57,14 @@ def make_game(folder, lines, sclm2):
 
 
 class Xvfb:
-    """An Xvfb server on a display number nobody uses (it picks the number itself)."""
+    """An Xvfb server on the given display number, or else on one nobody uses
+    (it picks the number itself)."""
 
-    def __init__(self):
+    def __init__(self, display=None):
         read_end, write_end = os.pipe()
+        where = [] if display is None else [f":{display}"]
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-br"],
+            ["Xvfb", *where, "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-br"],
             pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as pipe:
@@ -154,22 +159,31 @@ class Bench:
         self.arguments = arguments
         self.bin = Path(arguments.build).resolve() / "bin"
         self.folder = folder
-        self.xvfb = Xvfb()
         runtime = folder / "runtime"
         runtime.mkdir()
-        self.environment = dict(os.environ, DISPLAY=self.xvfb.display, SDL_VIDEODRIVER="x11",
-                                SDL_AUDIODRIVER="dummy", XDG_RUNTIME_DIR=str(runtime))
+        self.environment = dict(os.environ, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy",
+                                XDG_RUNTIME_DIR=str(runtime))
+        self.make_games()
+        # Started last, so that nothing can fail before close() is due.
+        self.xvfb = Xvfb(arguments.display)
+        self.environment["DISPLAY"] = self.xvfb.display
+        self.figures = []
+
+    def make_games(self):
+        folder = self.folder
         sclm2 = self.bin / "sclm2"
-        make_game(folder / "first", ["'あいうえおかきくけこ'p:", "'さしすせそ'p:", "end:"], sclm2)
+        first = ["'あいうえおかきくけこ'p:", "'さしすせそ'p:", "end:"]
+        make_game(folder / "first", first, sclm2)
+        make_game(folder / "no_wait", first, sclm2)
+        subprocess.run([self.bin / "no_wait_settings", folder / "no_wait"], check=True)
         skipped = [f"'既読の文章{n:04d}'p:" for n in range(SKIPPED_MESSAGES)]
         # Control skips even unread text; the box of the missing script stops it.
         make_game(folder / "skip", ["'始まり'p:", *skipped, "load_script none.txt:", "end:"], sclm2)
         self.mark_all_read(folder / "skip")
-        self.figures = []
 
     def mark_all_read(self, game):
         """Plays the game once without a window, which saves every message as read."""
-        subprocess.run([self.bin / "vexrun", game], stdout=subprocess.DEVNULL, env=self.environment)
+        subprocess.run([self.bin / "vexrun", "--write-state", game], stdout=subprocess.DEVNULL, env=self.environment)
         if not list(game.glob("*/Yonda.dat")):
             raise SystemExit("player_bench: vexrun saved no read flags")
 
@@ -198,8 +212,10 @@ class Bench:
             return statistics.median(times)
 
         bare = median_first_text(self.bare)
-        player = median_first_text(lambda: self.player("first"))
-        self.add("first text on screen (default speed, 36 ms a character)", "ms", player, bare)
+        no_wait = median_first_text(lambda: self.player("no_wait"))
+        self.add("first text on screen (speed ウェイトなし)", "ms", no_wait, bare)
+        default_speed = median_first_text(lambda: self.player("first"))
+        self.add("first text on screen (default speed, 36 ms a character)", "ms", default_speed, bare)
 
     def measure_click_wait(self):
         # One program at a time: a window opened over the player's takes
@@ -229,16 +245,12 @@ class Bench:
         return resident
 
     def measure_still_wait(self):
-        # The window-hidden view does not exist yet; until it does, the
-        # still wait measured is the exit question's message box, opened
-        # from the menu bar (ゲーム, then 終了する).  A hook: once the view
-        # exists, open it here instead (or as well) and measure the same.
+        # Space at the click wait hides the message window until the next
+        # click or key.
         run = self.player("first")
         run.first_text()
         time.sleep(1.0)
-        self.xdotool("mousemove", "20", "10", "click", "1")
-        time.sleep(0.3)
-        self.xdotool("mousemove", "40", "30", "click", "1")
+        self.xdotool("key", "space")
         time.sleep(1.0)
         wakeups, cpu, per_thread = idle_cost(run.pid, self.arguments.seconds)
         run.close()
@@ -248,8 +260,8 @@ class Bench:
         bare_wakeups, bare_cpu, _ = idle_cost(bare.pid, self.arguments.seconds)
         bare.close()
         span = f"{self.arguments.seconds:g} s"
-        self.add("wake-ups at a still wait (message box)", "/s", wakeups, bare_wakeups, describe(per_thread))
-        self.add(f"CPU over {span} at a still wait (message box)", "ms", cpu, bare_cpu)
+        self.add("wake-ups at the window-hidden view", "/s", wakeups, bare_wakeups, describe(per_thread))
+        self.add(f"CPU over {span} at the window-hidden view", "ms", cpu, bare_cpu)
 
     def measure_skip(self):
         times = []
@@ -291,10 +303,16 @@ def number(value, unit):
     return f"{value:.1f} {unit}"
 
 
+def padded(text, columns):
+    """The text padded to `columns` terminal columns; wide characters take two."""
+    width = sum(2 if unicodedata.east_asian_width(character) in "WF" else 1 for character in text)
+    return text + " " * max(0, columns - width)
+
+
 def print_plain(figures):
     for what, unit, player, bare, detail in figures:
         bare_text = number(bare, unit) if bare is not None else "–"
-        print(f"{what:58} {number(player, unit):>11}  bare {bare_text:>11}  ratio {ratio(player, bare)}")
+        print(f"{padded(what, 58)} {number(player, unit):>11}  bare {bare_text:>11}  ratio {ratio(player, bare)}")
         if detail:
             print(f"{'':58}   by thread: {detail}")
 
@@ -312,6 +330,7 @@ def main():
     parser.add_argument("--build", default="build", help="the build folder (default: build)")
     parser.add_argument("--runs", type=int, default=7, help="runs of each start-up measurement (default: 7)")
     parser.add_argument("--seconds", type=float, default=10, help="length of each idle measurement (default: 10)")
+    parser.add_argument("--display", type=int, help="the Xvfb display number (default: a free one)")
     parser.add_argument("--markdown", action="store_true", help="print the README's table")
     arguments = parser.parse_args()
     for program in ("Xvfb", "xdotool"):
