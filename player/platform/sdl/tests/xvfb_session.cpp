@@ -12,6 +12,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,6 +60,25 @@ bool isDisplayFree(int number) {
   if (holder == 0) return true;
   return holder > 0 && kill(holder, 0) != 0 && errno == ESRCH;
 }
+
+// Sessions that start at the same moment (tests run side by side) take turns
+// while they pick a number and start a server on it: two servers started
+// together on one stale number can each remove the other's lock file and
+// socket, and leave the display unreachable.
+class TakingTurns {
+ public:
+  explicit TakingTurns(const char* path) : fd_(open(path, O_CREAT | O_RDWR | O_CLOEXEC, 0666)) {
+    if (fd_ >= 0) flock(fd_, LOCK_EX);
+  }
+  TakingTurns(const TakingTurns&) = delete;
+  TakingTurns& operator=(const TakingTurns&) = delete;
+  ~TakingTurns() {
+    if (fd_ >= 0) close(fd_);
+  }
+
+ private:
+  int fd_;
+};
 
 }  // namespace
 
@@ -151,9 +171,12 @@ std::pair<int, int> displayNumbers() {
 }  // namespace
 
 XvfbSession::XvfbSession(std::int32_t width, std::int32_t height, WindowManager windowManager) {
-  const auto [first, last] = displayNumbers();
-  for (int number = first; number <= last && !ready_; ++number) {
-    if (isDisplayFree(number)) ready_ = startServer(number, width, height);
+  {
+    const TakingTurns turn("/tmp/vex-xvfb-sessions.lock");
+    const auto [first, last] = displayNumbers();
+    for (int number = first; number <= last && !ready_; ++number) {
+      if (isDisplayFree(number)) ready_ = startServer(number, width, height);
+    }
   }
   if (ready_ && windowManager == WindowManager::Openbox) ready_ = startWindowManager();
 }
