@@ -20,11 +20,11 @@ Point SdlInput::cursorPosition() const {
   SDL_GetGlobalMouseState(&x, &y);
   int windowX = 0, windowY = 0;
   SDL_GetWindowPosition(window_.handle(), &windowX, &windowY);
-  return window_.clientFromView(window_.view().toView({x - windowX, y - windowY}));
+  return window_.clientFromWindow({x - windowX, y - windowY});
 }
 
 void SdlInput::setCursorPosition(Point position) {
-  const Point at = window_.view().toWindow(window_.viewFromClient(position));
+  const Point at = window_.windowFromClient(position);
   SDL_WarpMouseInWindow(window_.handle(), at.x, at.y);
 }
 
