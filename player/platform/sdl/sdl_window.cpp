@@ -2,6 +2,7 @@
 
 #include "common/sjis.h"
 #include "player/platform/sdl/window_manager_full_screen.h"
+#include "player/platform/sdl/x11_window.h"
 
 #include <algorithm>
 #include <string>
@@ -44,6 +45,7 @@ SdlWindow::SdlWindow(MessageQueue& messages) : menuBar_(messages) {
   const Size client = SdlView::windowedClient(menuBar_.height(), windowArea_);
   window_ = SDL_CreateWindow(kInitialTitle, 0, 0, client.width, client.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (!window_) return;
+  clearWindowOnResize(window_);
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) return;
   SDL_RendererInfo info{};
@@ -97,6 +99,7 @@ void SdlWindow::present(const FrameView& frame, const Rect& area) {
 void SdlWindow::setTitle(std::string_view shiftJisTitle) {
   const std::string utf8 = cp932ToUtf8JisRoman(shiftJisTitle).value_or(std::string(kInitialTitle));
   SDL_SetWindowTitle(window_, utf8.c_str());
+  setLegacyWindowName(window_, utf8);
 }
 
 Rect SdlWindow::bounds() const {

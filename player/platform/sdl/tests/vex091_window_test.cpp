@@ -361,6 +361,46 @@ TEST_P(Vex091WindowTest, ChoosesWithTheMouseAndPagesTheBacklogWithTheWheel) {
   EXPECT_EQ(text(), branch);
 }
 
+TEST_P(Vex091WindowTest, LeavingFullScreenShowsNoFrameOfThePictureCutOffAndTheTitleReadsInEveryForm) {
+  player_ = startPlayer();
+  for (int attempt = 0; attempt < 50 && !findPicture(); ++attempt) std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(waitForTitleMenu()) << "no title menu";
+  const ScreenPoint bar{picture_.x + 600, picture_.y - kMenuBarHeight + 5};
+
+  // The title in the ICCCM's text forms as much as in the EWMH's UTF-8.
+  const auto window = runShell("DISPLAY=" + xvfb_->display() + " xdotool search --onlyvisible --pid " +
+                               std::to_string(player_->pid()) + " | head -n 1");
+  ASSERT_TRUE(window);
+  const std::string title = "\"星の見える丘\"";
+  for (const char* property : {"WM_NAME", "_NET_WM_NAME"}) {
+    const auto value = runShell("DISPLAY=" + xvfb_->display() + " LC_ALL=C.UTF-8 xprop -id " +
+                                window->substr(0, window->find('\n')) + " " + property);
+    ASSERT_TRUE(value) << property;
+    EXPECT_NE(value->find(title), std::string::npos) << *value;
+  }
+
+  xvfb_->xdotool("mousemove 500 400 key F1");
+  std::this_thread::sleep_for(1s);
+  // Outside the window's place, the screen shows the scaled picture now and
+  // the desktop once full screen is left.
+  const ScreenSampler screen(xvfb_->display());
+  ASSERT_TRUE(screen.isOpen());
+  const ScreenPoint outside{1000, 700};
+  const std::uint32_t fullScreenPixel = screen.at(outside);
+  xvfb_->xdotool("key F1");
+  int cutOff = 0, samples = 0;
+  for (const auto until = std::chrono::steady_clock::now() + 1500ms; std::chrono::steady_clock::now() < until;) {
+    const bool left = screen.at(outside) != fullScreenPixel;
+    const std::uint32_t inTheWindow = screen.at(bar);
+    // Once the window is small again, its bar row shows the bar, or black
+    // before the first frame: never a part of the full-screen picture.
+    cutOff += left && inTheWindow != 0xF0F0F0 && inTheWindow != 0;
+    ++samples;
+  }
+  EXPECT_EQ(cutOff, 0) << "of " << samples << " samples show the full-screen picture in the window";
+  EXPECT_EQ(screen.at(bar), 0xF0F0F0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowManagers, Vex091WindowTest,
                          ::testing::Values(WindowManager::None, WindowManager::Openbox),
                          [](const ::testing::TestParamInfo<WindowManager>& info) {

@@ -16,6 +16,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 extern char** environ;
 
 namespace vex::testing {
@@ -137,6 +140,20 @@ std::chrono::milliseconds ChildProcess::cpuTime() const {
     if (index >= 14) ticks += std::stoll(field);
   }
   return std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
+}
+
+ScreenSampler::ScreenSampler(const std::string& display) : display_(XOpenDisplay(display.c_str())) {}
+
+ScreenSampler::~ScreenSampler() {
+  if (display_) XCloseDisplay(display_);
+}
+
+std::uint32_t ScreenSampler::at(ScreenPoint point) const {
+  XImage* image = XGetImage(display_, DefaultRootWindow(display_), point.x, point.y, 1, 1, AllPlanes, ZPixmap);
+  if (!image) return 0;
+  const auto pixel = std::uint32_t(XGetPixel(image, 0, 0) & 0xFFFFFF);
+  XDestroyImage(image);
+  return pixel;
 }
 
 bool onPath(const std::vector<std::string>& programs) {

@@ -13,6 +13,9 @@
 
 #include <sys/types.h>
 
+// Xlib's connection, whose header would bring its macros along.
+struct _XDisplay;
+
 namespace vex::testing {
 
 // A started program; killed (SIGKILL) if still running when destroyed.
@@ -51,6 +54,23 @@ struct ScreenPoint {
   std::int32_t x = 0;
   std::int32_t y = 0;
   friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
+};
+
+// Single pixels of a screen, read through a connection of its own, fast
+// enough to watch frames that last a few milliseconds.
+class ScreenSampler {
+ public:
+  explicit ScreenSampler(const std::string& display);
+  ScreenSampler(const ScreenSampler&) = delete;
+  ScreenSampler& operator=(const ScreenSampler&) = delete;
+  ~ScreenSampler();
+
+  bool isOpen() const { return display_ != nullptr; }
+  // The pixel as 0xRRGGBB.
+  std::uint32_t at(ScreenPoint point) const;
+
+ private:
+  ::_XDisplay* display_;
 };
 
 enum class WindowManager { None, Openbox };
