@@ -81,9 +81,12 @@ class Vex091WindowTest : public ::testing::TestWithParam<WindowManager> {
         runShell("python3 '" + (sourceRoot() / "examples" / "make_assets.py").string() + "' '" + game_.string() + "'"));
     ASSERT_TRUE(runShell("cd '" + game_.string() + "' && '" + (binaryFolder() / "sclm2").string() +
                          "' -o script start.txt scene2.txt"));
-    xvfb_.emplace(1024, 768, GetParam());
+    const ScreenPoint screen = screenSize();
+    xvfb_.emplace(screen.x, screen.y, GetParam());
     ASSERT_TRUE(xvfb_->ready());
   }
+
+  virtual ScreenPoint screenSize() const { return {1024, 768}; }
 
   void TearDown() override {
     player_.reset();
@@ -368,13 +371,11 @@ TEST_P(Vex091WindowTest, LeavingFullScreenShowsNoFrameOfThePictureCutOffAndTheTi
   const ScreenPoint bar{picture_.x + 600, picture_.y - kMenuBarHeight + 5};
 
   // The title in the ICCCM's text forms as much as in the EWMH's UTF-8.
-  const auto window = runShell("DISPLAY=" + xvfb_->display() + " xdotool search --onlyvisible --pid " +
-                               std::to_string(player_->pid()) + " | head -n 1");
+  const auto window = xvfb_->windowOf(player_->pid());
   ASSERT_TRUE(window);
   const std::string title = "\"星の見える丘\"";
   for (const char* property : {"WM_NAME", "_NET_WM_NAME"}) {
-    const auto value = runShell("DISPLAY=" + xvfb_->display() + " LC_ALL=C.UTF-8 xprop -id " +
-                                window->substr(0, window->find('\n')) + " " + property);
+    const auto value = runShell("DISPLAY=" + xvfb_->display() + " LC_ALL=C.UTF-8 xprop -id " + *window + " " + property);
     ASSERT_TRUE(value) << property;
     EXPECT_NE(value->find(title), std::string::npos) << *value;
   }
@@ -401,11 +402,98 @@ TEST_P(Vex091WindowTest, LeavingFullScreenShowsNoFrameOfThePictureCutOffAndTheTi
   EXPECT_EQ(screen.at(bar), 0xF0F0F0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowManagers, Vex091WindowTest,
-                         ::testing::Values(WindowManager::None, WindowManager::Openbox),
-                         [](const ::testing::TestParamInfo<WindowManager>& info) {
-                           return info.param == WindowManager::None ? "NoWindowManager" : "Openbox";
-                         });
+// A screen with room for the window at twice its size.
+class Vex091ScaledWindowTest : public Vex091WindowTest {
+ protected:
+  ScreenPoint screenSize() const override { return {1600, 1200}; }
+
+  // Picture pixels at twice their size that differ from the pixels of `small`.
+  std::size_t notTwiceAsLarge(const std::vector<std::uint8_t>& small) const {
+    const auto large = shot(0, 0, 1280, 960);
+    if (large.size() != std::size_t(1280) * 960 * 3) return large.size();
+    std::size_t count = 0;
+    for (std::size_t y = 0; y < 960; ++y)
+      for (std::size_t x = 0; x < 1280; ++x) {
+        const std::size_t from = ((y / 2) * 640 + x / 2) * 3, to = (y * 1280 + x) * 3;
+        count += small[from] != large[to] || small[from + 1] != large[to + 1] || small[from + 2] != large[to + 2];
+      }
+    return count;
+  }
+
+  std::optional<ScreenPoint> windowSize() const { return xvfb_->windowSize(player_->pid()); }
+
+  // Waits until the window has this inside size.
+  bool waitForWindowSize(ScreenPoint size) const {
+    for (int attempt = 0; attempt < 30; ++attempt) {
+      if (windowSize() == size) return true;
+      std::this_thread::sleep_for(100ms);
+    }
+    return false;
+  }
+};
+
+TEST_P(Vex091ScaledWindowTest, AWindowMadeTwiceAsLargeShowsThePictureTwiceAsLargeAndKeepsItsSizeForTheNextRun) {
+  player_ = startPlayer();
+  for (int attempt = 0; attempt < 50 && !findPicture(); ++attempt) std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(waitForTitleMenu()) << "no title menu";
+  const auto small = picture();
+
+  ASSERT_TRUE(xvfb_->xdotool("windowsize " + xvfb_->windowOf(player_->pid()).value_or("") + " 1280 980"));
+  ASSERT_TRUE(waitForWindowSize({1280, 980}));
+  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(findPicture());
+  EXPECT_EQ(notTwiceAsLarge(small), 0u) << "every pixel a square of four, below the bar";
+  EXPECT_EQ(xvfb_->screenshot(picture_.x + 1270, picture_.y - 10, 1, 1), kBarFace) << "the bar spans the window";
+
+  // A click at twice the place of 最初から始める starts the game.
+  click(640, 686);
+  bool typed = false;
+  for (int attempt = 0; attempt < 50 && !typed; ++attempt) {
+    std::this_thread::sleep_for(200ms);
+    typed = textPixels(shot(50, 50, 1180, 300)) > 400;
+  }
+  ASSERT_TRUE(typed) << "no text at twice its size";
+
+  click(20, 10 - kMenuBarHeight);  // ゲーム(G), at its own size
+  std::this_thread::sleep_for(300ms);
+  click(40, 30 - kMenuBarHeight);  // 終了する(X)
+  std::this_thread::sleep_for(500ms);
+  xvfb_->xdotool("key Down key Return");
+  ASSERT_EQ(player_->waitForExit(5s), 0);
+
+  // The next run opens at the same size; 設定, 画面モード, ×1 makes it small.
+  player_ = startPlayer();
+  ASSERT_TRUE(waitForWindowSize({1280, 980})) << "the size is kept";
+  for (int attempt = 0; attempt < 50 && !findPicture(); ++attempt) std::this_thread::sleep_for(100ms);
+  std::this_thread::sleep_for(1s);
+  click(95, 10 - kMenuBarHeight);
+  std::this_thread::sleep_for(300ms);
+  xvfb_->xdotool("mousemove " + std::to_string(picture_.x + 130) + " " + std::to_string(picture_.y + 12));
+  std::this_thread::sleep_for(300ms);
+  click(300, 70 - kMenuBarHeight);
+  EXPECT_TRUE(waitForWindowSize({640, 500})) << "×1";
+
+  if (GetParam() == WindowManager::Openbox) {
+    // The window manager's maximise makes the window as large as the screen
+    // allows, the picture scaled within it, and leaves it a window.
+    ASSERT_TRUE(xvfb_->maximise(player_->pid()));
+    std::this_thread::sleep_for(1s);
+    const auto maximised = windowSize();
+    ASSERT_TRUE(maximised);
+    EXPECT_GT(maximised->x, 1280);
+    ASSERT_TRUE(findPicture());
+    EXPECT_EQ(xvfb_->screenshot(picture_.x + maximised->x - 10, picture_.y - 10, 1, 1), kBarFace);
+    EXPECT_NE(xvfb_->screenshot(picture_.x + maximised->x / 2, picture_.y + 300, 1, 1), kBlack) << "the picture";
+  }
+}
+
+const auto kWindowManagers = ::testing::Values(WindowManager::None, WindowManager::Openbox);
+std::string windowManagerName(const ::testing::TestParamInfo<WindowManager>& info) {
+  return info.param == WindowManager::None ? "NoWindowManager" : "Openbox";
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, Vex091WindowTest, kWindowManagers, windowManagerName);
+INSTANTIATE_TEST_SUITE_P(WindowManagers, Vex091ScaledWindowTest, kWindowManagers, windowManagerName);
 
 }  // namespace
 }  // namespace vex::testing
