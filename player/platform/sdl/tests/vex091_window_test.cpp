@@ -2,6 +2,7 @@
 // Xvfb, with no window manager and under openbox, driven with xdotool and
 // looked at through screenshots.
 
+#include "player/platform/sdl/tests/demo_play.h"
 #include "player/platform/sdl/tests/xvfb_session.h"
 
 #include <gtest/gtest.h>
@@ -33,54 +34,19 @@ constexpr std::int32_t kMenuBarHeight = 20;
 const std::optional<std::vector<std::uint8_t>> kBarFace{{0xF0, 0xF0, 0xF0}};
 const std::optional<std::vector<std::uint8_t>> kBlack{{0, 0, 0}};
 
-fs::path binaryFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
-fs::path sourceRoot() { return fs::weakly_canonical(fs::path(VEX_TEST_DATA_DIR) / "../../../../.."); }
-
-// The message text: the pure white pixels (the blinking wait mark is grey).
-std::vector<bool> textMask(const std::vector<std::uint8_t>& rgb) {
-  std::vector<bool> mask;
-  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3)
-    mask.push_back(rgb[i] == 255 && rgb[i + 1] == 255 && rgb[i + 2] == 255);
-  return mask;
-}
-
-std::size_t textPixels(const std::vector<std::uint8_t>& rgb) {
-  const std::vector<bool> mask = textMask(rgb);
-  return std::size_t(std::count(mask.begin(), mask.end(), true));
-}
-
-// Pixels of exactly this colour.
-std::size_t pixelsOf(const std::vector<std::uint8_t>& rgb, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) count += rgb[i] == r && rgb[i + 1] == g && rgb[i + 2] == b;
-  return count;
-}
-
-// Pixels that differ between two pictures of one size.
-std::size_t differingPixels(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i + 2 < std::min(a.size(), b.size()); i += 3)
-    count += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2];
-  return count;
-}
-
 class Vex091WindowTest : public ::testing::TestWithParam<WindowManager> {
  protected:
   void SetUp() override {
     if (!onPath({"Xvfb", "xdotool", "xwininfo", "xprop", "import", "python3"}))
       GTEST_SKIP() << "needs Xvfb, xdotool, x11-utils, imagemagick, python3";
     if (GetParam() == WindowManager::Openbox && !onPath({"openbox"})) GTEST_SKIP() << "needs openbox";
-    if (!fs::exists(binaryFolder() / "vex091") || !fs::exists(binaryFolder() / "sclm2"))
-      GTEST_SKIP() << "needs vex091 and sclm2 built beside the tests";
+    if (!playerBuilt()) GTEST_SKIP() << "needs vex091 and sclm2 built beside the tests";
     std::string pattern = (fs::temp_directory_path() / "vex-window-XXXXXX").string();
     root_ = mkdtemp(pattern.data());
-    game_ = root_ / "demo";
     fs::create_directories(root_ / "runtime");
-    fs::copy(sourceRoot() / "examples" / "demo", game_, fs::copy_options::recursive);
-    ASSERT_TRUE(
-        runShell("python3 '" + (sourceRoot() / "examples" / "make_assets.py").string() + "' '" + game_.string() + "'"));
-    ASSERT_TRUE(runShell("cd '" + game_.string() + "' && '" + (binaryFolder() / "sclm2").string() +
-                         "' -o script start.txt scene2.txt"));
+    const auto game = makeDemoGame(root_);
+    ASSERT_TRUE(game);
+    game_ = *game;
     const ScreenPoint screen = screenSize();
     xvfb_.emplace(screen.x, screen.y, GetParam());
     ASSERT_TRUE(xvfb_->ready());
@@ -96,16 +62,11 @@ class Vex091WindowTest : public ::testing::TestWithParam<WindowManager> {
   }
 
   std::unique_ptr<ChildProcess> startPlayer() {
-    return std::make_unique<ChildProcess>(
-        std::vector<std::string>{(binaryFolder() / "vex091").string()},
-        std::map<std::string, std::string>{{"DISPLAY", xvfb_->display()},
-                                           {"SDL_VIDEODRIVER", "x11"},
-                                           {"XDG_RUNTIME_DIR", (root_ / "runtime").string()},
-                                           {"SDL_AUDIODRIVER", "disk"},
-                                           {"SDL_DISKAUDIOFILE", (root_ / "audio.raw").string()},
-                                           // For sanitizer builds: what system libraries keep is no leak of ours.
-                                           {"LSAN_OPTIONS", "suppressions=" VEX_TEST_DATA_DIR "/lsan.supp"}},
-        game_);
+    auto environment = playerEnvironment(root_);
+    environment["DISPLAY"] = xvfb_->display();
+    environment["SDL_VIDEODRIVER"] = "x11";
+    return std::make_unique<ChildProcess>(std::vector<std::string>{(binaryFolder() / "vex091").string()}, environment,
+                                          game_);
   }
 
   // Where the picture's top-left pixel is on the screen: below the menu
@@ -407,19 +368,6 @@ class Vex091ScaledWindowTest : public Vex091WindowTest {
  protected:
   ScreenPoint screenSize() const override { return {1600, 1200}; }
 
-  // Picture pixels at twice their size that differ from the pixels of `small`.
-  std::size_t notTwiceAsLarge(const std::vector<std::uint8_t>& small) const {
-    const auto large = shot(0, 0, 1280, 960);
-    if (large.size() != std::size_t(1280) * 960 * 3) return large.size();
-    std::size_t count = 0;
-    for (std::size_t y = 0; y < 960; ++y)
-      for (std::size_t x = 0; x < 1280; ++x) {
-        const std::size_t from = ((y / 2) * 640 + x / 2) * 3, to = (y * 1280 + x) * 3;
-        count += small[from] != large[to] || small[from + 1] != large[to + 1] || small[from + 2] != large[to + 2];
-      }
-    return count;
-  }
-
   std::optional<ScreenPoint> windowSize() const { return xvfb_->windowSize(player_->pid()); }
 
   // Waits until the window has this inside size.
@@ -442,7 +390,7 @@ TEST_P(Vex091ScaledWindowTest, AWindowMadeTwiceAsLargeShowsThePictureTwiceAsLarg
   ASSERT_TRUE(waitForWindowSize({1280, 980}));
   std::this_thread::sleep_for(300ms);
   ASSERT_TRUE(findPicture());
-  EXPECT_EQ(notTwiceAsLarge(small), 0u) << "every pixel a square of four, below the bar";
+  EXPECT_EQ(notTwiceAsLarge(small, shot(0, 0, 1280, 960)), 0u) << "every pixel a square of four, below the bar";
   EXPECT_EQ(xvfb_->screenshot(picture_.x + 1270, picture_.y - 10, 1, 1), kBarFace) << "the bar spans the window";
 
   // A click at twice the place of 最初から始める starts the game.
