@@ -172,7 +172,6 @@ bool SdlWindow::coverDisplay() {
   SDL_Rect bounds{};
   if (SDL_GetDisplayBounds(displayIndex(), &bounds) != 0) return false;
   SDL_SetWindowBordered(window_, SDL_FALSE);
-  SDL_SetWindowResizable(window_, SDL_FALSE);
   SDL_SetWindowPosition(window_, bounds.x, bounds.y);
   SDL_SetWindowSize(window_, bounds.w, bounds.h);
   SDL_RaiseWindow(window_);
@@ -182,7 +181,6 @@ bool SdlWindow::coverDisplay() {
 void SdlWindow::leaveFullScreen() {
   if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) SDL_SetWindowFullscreen(window_, 0);
   SDL_SetWindowBordered(window_, SDL_TRUE);
-  SDL_SetWindowResizable(window_, SDL_TRUE);
   fullScreen_ = false;
   fitWindowedSize();
   layout();
@@ -224,14 +222,12 @@ void SdlWindow::moveWindow(Point topLeft) {
 }
 
 void SdlWindow::layout() {
+  // The size of what the renderer draws into, which follows the window's
+  // once SDL has seen the window's new size.
   int width = 0, height = 0;
-  if (fullScreen_) {
-    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) SDL_GetWindowSize(window_, &width, &height);
-    view_ = SdlView::fullScreen(width, height);
-  } else {
+  if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0)
     SDL_GetWindowSize(window_, &width, &height);
-    view_ = SdlView::windowed(menuBar_.height(), {width, height});
-  }
+  view_ = fullScreen_ ? SdlView::fullScreen(width, height) : SdlView::windowed(menuBar_.height(), {width, height});
   menuBar_.setWidth(view_.barWidth());
   // Nearest at whole multiples keeps every pixel square and sharp; between
   // them it would make some rows and columns wider than others.
