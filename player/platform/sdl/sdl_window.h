@@ -70,9 +70,10 @@ class SdlWindow final : public Window, public Display {
   // The next draw redraws everything.
   void invalidate() { wholeFrame_ = true; }
   // Draws the frame and hands it to the display.  With the software renderer,
-  // in a window with the menu closed, only the part of the picture presented
-  // since the last draw is copied again: that renderer draws into the
-  // window's own surface, which keeps the rest.  Other renderers redraw all.
+  // in a window with the menu closed and the picture at a whole multiple of
+  // its size, only the part of the picture presented since the last draw is
+  // copied again: that renderer draws into the window's own surface, which
+  // keeps the rest.  Other renderers, and smooth scaling, redraw all.
   void draw();
 
  private:
