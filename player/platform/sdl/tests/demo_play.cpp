@@ -64,13 +64,16 @@ std::size_t differingPixels(const std::vector<std::uint8_t>& a, const std::vecto
   return count;
 }
 
-std::size_t notTwiceAsLarge(const std::vector<std::uint8_t>& small, const std::vector<std::uint8_t>& large) {
-  constexpr std::size_t kWidth = 1280, kHeight = 960;
-  if (small.size() != kWidth * kHeight * 3 / 4 || large.size() != kWidth * kHeight * 3) return kWidth * kHeight;
+std::size_t notTwiceAsLarge(const std::vector<std::uint8_t>& small, const std::vector<std::uint8_t>& large,
+                            std::size_t width, std::size_t height) {
+  constexpr std::size_t kSmallWidth = 640, kSmallHeight = 480;
+  if (small.size() != kSmallWidth * kSmallHeight * 3 || width > 2 * kSmallWidth || height > 2 * kSmallHeight ||
+      large.size() != width * height * 3)
+    return 4 * kSmallWidth * kSmallHeight;
   std::size_t count = 0;
-  for (std::size_t y = 0; y < kHeight; ++y)
-    for (std::size_t x = 0; x < kWidth; ++x) {
-      const std::size_t from = ((y / 2) * (kWidth / 2) + x / 2) * 3, to = (y * kWidth + x) * 3;
+  for (std::size_t y = 0; y < height; ++y)
+    for (std::size_t x = 0; x < width; ++x) {
+      const std::size_t from = ((y / 2) * kSmallWidth + x / 2) * 3, to = (y * width + x) * 3;
       count += small[from] != large[to] || small[from + 1] != large[to + 1] || small[from + 2] != large[to + 2];
     }
   return count;

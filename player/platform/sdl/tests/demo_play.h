@@ -32,8 +32,11 @@ std::size_t textPixels(const std::vector<std::uint8_t>& rgb);
 std::size_t pixelsOf(const std::vector<std::uint8_t>& rgb, std::uint8_t r, std::uint8_t g, std::uint8_t b);
 // Pixels that differ between two pictures of one size.
 std::size_t differingPixels(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b);
-// The pixels of `large` (1280 × 960) that differ from the pixel of `small`
-// (640 × 480) they would be at twice the size; all of them when a size is wrong.
-std::size_t notTwiceAsLarge(const std::vector<std::uint8_t>& small, const std::vector<std::uint8_t>& large);
+// The pixels of `large` that differ from the pixel of `small` (640 × 480)
+// they would be at twice the size; all of them when a size is wrong.
+// `large` is the top-left `width` × `height` of the picture at twice its
+// size, all 1280 × 960 of it unless less shows.
+std::size_t notTwiceAsLarge(const std::vector<std::uint8_t>& small, const std::vector<std::uint8_t>& large,
+                            std::size_t width = 1280, std::size_t height = 960);
 
 }  // namespace vex::testing

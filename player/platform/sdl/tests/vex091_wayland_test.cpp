@@ -92,6 +92,13 @@ class Vex091WaylandTest : public ::testing::Test {
     return output(picture_.x + x, picture_.y + y, width, height);
   }
   std::vector<bool> text() const { return textMask(shot(25, 25, 590, 150)); }
+  // The shell places the window anywhere: at twice the size, part of it may
+  // lie beyond the output's edges.
+  std::size_t notTwiceAsLargeWhereShown(const std::vector<std::uint8_t>& small) const {
+    const std::int32_t width = std::min(1280, kOutputWidth - picture_.x);
+    const std::int32_t height = std::min(960, kOutputHeight - picture_.y);
+    return notTwiceAsLarge(small, shot(0, 0, width, height), std::size_t(width), std::size_t(height));
+  }
 
   // The pointer leaves the compositor's window and comes back at a place of
   // the picture: Weston's X11 backend follows the pointer only once it has
@@ -153,7 +160,7 @@ TEST_F(Vex091WaylandTest, PlaysClickByClickScalesTheWindowAndGoesFullScreen) {
   click(300, 90 - kMenuBarHeight);
   std::this_thread::sleep_for(1s);
   ASSERT_TRUE(waitForWindow());
-  EXPECT_LE(notTwiceAsLarge(small, shot(0, 0, 1280, 960)), std::size_t(4 * 22 * 22));
+  EXPECT_LE(notTwiceAsLargeWhereShown(small), std::size_t(4 * 22 * 22));
 
   // F1: the picture fills the output, 2.5 times its size; F1 again: back
   // in a window at twice the size.
@@ -166,7 +173,7 @@ TEST_F(Vex091WaylandTest, PlaysClickByClickScalesTheWindowAndGoesFullScreen) {
   xvfb_->xdotool("key F1");
   std::this_thread::sleep_for(1500ms);
   ASSERT_TRUE(waitForWindow()) << "no window after full screen";
-  EXPECT_LE(notTwiceAsLarge(small, shot(0, 0, 1280, 960)), std::size_t(4 * 22 * 22));
+  EXPECT_LE(notTwiceAsLargeWhereShown(small), std::size_t(4 * 22 * 22));
 }
 
 }  // namespace
