@@ -57,6 +57,13 @@ ProgramResult run(std::vector<std::string> arguments, const fs::path& folder = "
   return runProgram({std::move(arguments), folder, std::move(environment)});
 }
 
+// A program the checks run, which scripts/install-deps.sh installs.
+std::string tool(const std::string& name) {
+  const fs::path path = fs::path("/usr/bin") / name;
+  EXPECT_TRUE(fs::exists(path)) << name << " is missing: scripts/install-deps.sh installs it";
+  return path.string();
+}
+
 // The one vex091_VERSION_ARCH.deb in the package folder.
 fs::path packageFile() {
   std::vector<fs::path> found;
@@ -75,7 +82,7 @@ class PackageTest : public ::testing::Test {
     ASSERT_FALSE(package_.empty()) << "no single vex091_" << kVersion << "_*.deb in " << kBuildDir / "package";
     std::string pattern = (fs::temp_directory_path() / "vex-package-XXXXXX").string();
     folder_ = mkdtemp(pattern.data());
-    const ProgramResult unpacked = run({"/usr/bin/dpkg-deb", "-x", package_, root()});
+    const ProgramResult unpacked = run({tool("dpkg-deb"), "-x", package_, root()});
     ASSERT_EQ(unpacked.status, 0) << unpacked.err;
   }
   void TearDown() override { fs::remove_all(folder_); }
@@ -112,11 +119,11 @@ TEST_F(PackageTest, HoldsTheProgramsTheirPagesAndWhatTheDesktopShows) {
 }
 
 TEST_F(PackageTest, ControlFieldsNameTheVersionTheMachineAndWhatThePlayerNeeds) {
-  const ProgramResult fields = run({"/usr/bin/dpkg-deb", "-f", package_, "Package", "Version", "Architecture"});
-  const ProgramResult architecture = run({"/usr/bin/dpkg", "--print-architecture"});
+  const ProgramResult fields = run({tool("dpkg-deb"), "-f", package_, "Package", "Version", "Architecture"});
+  const ProgramResult architecture = run({tool("dpkg"), "--print-architecture"});
   EXPECT_EQ(fields.out, "Package: vex091\nVersion: " + kVersion + "\nArchitecture: " + architecture.out);
 
-  const std::string depends = run({"/usr/bin/dpkg-deb", "-f", package_, "Depends"}).out;
+  const std::string depends = run({tool("dpkg-deb"), "-f", package_, "Depends"}).out;
   // The libraries from shlibdeps, SDL2_mixer that the player opens itself,
   // and the fonts and soundfont it looks for.
   for (const std::string package : {"libc6", "libsdl2-2.0-0", "libsdl2-image-2.0-0", "libfreetype6", "libfontconfig1",
@@ -129,15 +136,15 @@ TEST_F(PackageTest, ControlFieldsNameTheVersionTheMachineAndWhatThePlayerNeeds) 
 
 TEST_F(PackageTest, DesktopEntryAndAppStreamDataValidate) {
   const fs::path desktop = root() / "usr/share/applications" / (kAppId + ".desktop");
-  const ProgramResult entry = run({"/usr/bin/desktop-file-validate", desktop});
+  const ProgramResult entry = run({tool("desktop-file-validate"), desktop});
   EXPECT_EQ(entry.status, 0) << entry.out << entry.err;
   EXPECT_EQ(entry.out + entry.err, "");
 
   const fs::path metainfo = root() / "usr/share/metainfo" / (kAppId + ".metainfo.xml");
-  const ProgramResult file = run({"/usr/bin/appstreamcli", "validate", "--no-net", metainfo});
+  const ProgramResult file = run({tool("appstreamcli"), "validate", "--no-net", metainfo});
   EXPECT_EQ(file.status, 0) << file.out << file.err;
   // The whole tree: the metainfo's launchable and icon are the installed ones.
-  const ProgramResult tree = run({"/usr/bin/appstreamcli", "validate-tree", "--no-net", root()});
+  const ProgramResult tree = run({tool("appstreamcli"), "validate-tree", "--no-net", root()});
   EXPECT_EQ(tree.status, 0) << tree.out << tree.err;
 }
 
@@ -161,7 +168,7 @@ TEST_F(PackageTest, MetainfoScreenshotsAreThoseTakenFromTheDemo) {
 }
 
 TEST_F(PackageTest, LintianReportsNoError) {
-  const ProgramResult lintian = run({"/usr/bin/lintian", "--fail-on", "error", package_});
+  const ProgramResult lintian = run({tool("lintian"), "--fail-on", "error", package_});
   EXPECT_EQ(lintian.status, 0) << lintian.out << lintian.err;
   EXPECT_EQ(lintian.out.find("E: "), std::string::npos) << lintian.out;
 }
