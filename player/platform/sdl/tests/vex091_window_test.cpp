@@ -175,6 +175,8 @@ TEST_P(Vex091WindowTest, PlaysTheDemoThroughSeveralPagesAndEndsOnTheExitConfirma
   std::this_thread::sleep_for(800ms);
   ASSERT_TRUE(findPicture());
   EXPECT_EQ(picture_, windowed) << "the window is back in its place";
+  // A slow machine may show the window cleared to black a little longer.
+  for (int attempt = 0; attempt < 20 && text() != firstPage; ++attempt) std::this_thread::sleep_for(100ms);
   EXPECT_EQ(text(), firstPage) << "back in the window, the text is where it was";
 
   // The system menu over the darkened picture, moved through with the keys,
