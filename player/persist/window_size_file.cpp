@@ -22,7 +22,7 @@ void serialize(Archive& archive, R& area) {
   archive.field(area.height);
 }
 
-std::vector<std::uint8_t> encodeWindowSizeFile(Size area) { return encodeRecord(area).value_or(std::vector<std::uint8_t>{}); }
+std::optional<std::vector<std::uint8_t>> encodeWindowSizeFile(Size area) { return encodeRecord(area); }
 
 std::optional<Size> decodeWindowSizeFile(std::span<const std::uint8_t> bytes) {
   const auto area = decodeRecord<Size>(bytes);
@@ -42,7 +42,8 @@ std::optional<Size> readWindowSizeFile(const GamePath& folder) {
 
 bool writeWindowSizeFile(const GamePath& folder, Size area) {
   const auto path = folder.resolve(kFileName);
-  return path && writeFileAtomically(*path, encodeWindowSizeFile(area));
+  const auto bytes = encodeWindowSizeFile(area);
+  return path && bytes && writeFileAtomically(*path, *bytes);
 }
 
 }  // namespace vex

@@ -22,7 +22,7 @@ namespace vex {
 // The largest width or height the file may hold.
 inline constexpr std::int32_t kLargestWindowSide = 16384;
 
-std::vector<std::uint8_t> encodeWindowSizeFile(Size area);
+std::optional<std::vector<std::uint8_t>> encodeWindowSizeFile(Size area);
 // nullopt for another magic, a file that ends early, or a side out of range.
 std::optional<Size> decodeWindowSizeFile(std::span<const std::uint8_t> bytes);
 
