@@ -23,6 +23,8 @@ bool putU32(std::span<std::uint8_t> bytes, std::size_t offset, std::uint32_t val
 void appendU16(std::vector<std::uint8_t>& bytes, std::uint16_t value);
 void appendU32(std::vector<std::uint8_t>& bytes, std::uint32_t value);
 
+// Both readers read regular files only (a link is followed): a FIFO, a
+// device or a folder is refused at once, without waiting on the open.
 // The whole file; nullopt if it cannot be read or is larger than maxSize.
 std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path, std::size_t maxSize);
 // Up to `length` bytes from `offset`; fewer when the file ends first (none at

@@ -85,7 +85,8 @@ ReadFlags ScriptRunner::freshReadFlags() {
 
 bool ScriptRunner::loadReadFlags() {
   const auto path = GamePath(host().stateFolder()).resolve(kReadFlagsLoadName);
-  if (!path || !std::filesystem::is_regular_file(*path)) return false;
+  std::error_code error;
+  if (!path || !std::filesystem::is_regular_file(*path, error)) return false;
   ReadFlags table = freshReadFlags();
   const auto file = readFileRange(*path, 0, ReadFlagsFile::kHeaderSize + table.readFlagsSize());
   if (!file || !table.adoptFlagsFrom(*file, fileTime_)) return false;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -380,6 +381,36 @@ TEST_F(VexrunTest, WithWriteStateTheEndWritesTheAutomaticSaveAndTheReadFlags) {
   EXPECT_TRUE(std::filesystem::exists(folder_ / "Savedata" / "Yonda.dat"));
   EXPECT_EQ(readWholeFile(folder_ / "Savedata" / "system.dat", 4096), encodeSettingsFile(Settings{}))
       << "the factory settings, confirmations on although the run answers every box itself";
+}
+
+TEST_F(VexrunTest, StateFilesThatCannotBeReadCountAsMissing) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* name;
+    void (*make)(const fs::path& saveFolder);
+  } cases[] = {
+      {"read flags that are a looping link",
+       [](const fs::path& f) { fs::create_symlink("Yonda.dat", f / "Yonda.dat"); }},
+      {"settings that are a FIFO", [](const fs::path& f) { ::mkfifo((f / "system.dat").c_str(), 0644); }},
+      {"settings that link to a FIFO",
+       [](const fs::path& f) {
+         ::mkfifo((f / "pipe").c_str(), 0644);
+         fs::create_symlink("pipe", f / "system.dat");
+       }},
+      {"read flags that are a folder", [](const fs::path& f) { fs::create_directory(f / "Yonda.dat"); }},
+  };
+  writeGame({{"a.txt", twoPages()}});
+  for (const auto& c : cases) {
+    for (const char* writeState : {"", "--write-state "}) {
+      SCOPED_TRACE(std::string(c.name) + " " + writeState);
+      fs::remove_all(folder_ / "Savedata");
+      fs::create_directory(folder_ / "Savedata");
+      c.make(folder_ / "Savedata");
+      const RunResult result = runWith(writeState + quoted(folder_));
+      EXPECT_EQ(result.status, 0) << result.errors;
+      EXPECT_TRUE(result.output.ends_with(" end\n")) << result.output;
+    }
+  }
 }
 
 TEST_F(VexrunTest, SettingsThatAskForConfirmationsDoNotKeepTheRunAtABox) {
