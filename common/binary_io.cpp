@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <string>
 
@@ -180,6 +181,8 @@ bool writeFileAtomically(const std::filesystem::path& path, std::span<const std:
   syncFolder(folder);
   return true;
 }
+
+void ignoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 std::optional<std::string_view> atomicWriteTarget(std::string_view fileName) {
   if (fileName.size() <= kTemporaryPrefix.size() + kTemporarySuffix.size()) return std::nullopt;

@@ -35,6 +35,10 @@ std::optional<std::vector<std::uint8_t>> readFileRange(const std::filesystem::pa
 // over `path`.  Any failure returns false and leaves an existing file as it
 // was.
 bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+// Lets a write past the process's file-size limit (ulimit -f) fail with
+// EFBIG, which writeFileAtomically reports as a failure, instead of the
+// SIGXFSZ signal ending the process.  Programs that save call it at start.
+void ignoreFileSizeLimitSignal();
 // The temporary file of writing "NAME" is ".NAME.XXXXXX", six letters or
 // digits at the end; a process killed while writing leaves it behind.  The
 // name of the file such a temporary was to replace; nullopt for any other

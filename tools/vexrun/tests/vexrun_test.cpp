@@ -64,10 +64,11 @@ class VexrunTest : public ::testing::Test {
   // Runs vexrun on the game folder.
   RunResult run() { return runWith(quoted(folder_)); }
 
-  // Runs vexrun with these arguments (shell words).
-  RunResult runWith(const std::string& arguments) {
+  // Runs vexrun with these arguments (shell words), after the shell commands
+  // of `setup`.
+  RunResult runWith(const std::string& arguments, const std::string& setup = "") {
     const std::string command =
-        "TMPDIR=" + quoted(temporaries_) + " " + VEXRUN_PATH + " " + arguments + " 2>" + quoted(errors_);
+        setup + "TMPDIR=" + quoted(temporaries_) + " " + VEXRUN_PATH + " " + arguments + " 2>" + quoted(errors_);
     RunResult result;
     std::FILE* pipe = popen(command.c_str(), "r");
     char buffer[4096];
@@ -424,6 +425,22 @@ TEST_F(VexrunTest, SettingsThatAskForConfirmationsDoNotKeepTheRunAtABox) {
       .write(reinterpret_cast<const char*>(file->data()), std::streamsize(file->size()));
   const RunResult result = run();
   EXPECT_EQ(result.status, 1) << result.output;
+}
+
+TEST_F(VexrunTest, ASaveStoppedByTheFileSizeLimitSaysSoAndKeepsTheOldSlot) {
+  writeGame({{"a.txt", twoPages()}});
+  std::ofstream(folder_ / "save_03.dat") << "an older save";
+  const std::filesystem::path input = folder_ / "save.txt";
+  std::ofstream(input) << "# the second page: the system menu, its save row, slot 3\n"
+                          "click\nright\nkey Down\nkey Return\nkey Down\nkey Down\nkey Down\nkey Return\n"
+                          "key Escape\nkey Escape\n";
+
+  const RunResult result = runWith("--write-state --input " + quoted(input) + " " + quoted(folder_), "ulimit -f 0; ");
+
+  EXPECT_EQ(result.status, 0) << "not ended by SIGXFSZ";
+  EXPECT_NE(result.output.find("box \"保存失敗\" \"データの保存に失敗しました。\""), std::string::npos)
+      << result.output;
+  EXPECT_EQ(readFile(folder_ / "save_03.dat"), "an older save");
 }
 
 // The name of the first shot printed after the line that holds `after`.
