@@ -70,9 +70,7 @@ void PlayRecords::load(std::string_view name, std::string_view failureTitle) {
 
 bool PlayRecords::restoreState(const PlayState& record) {
   ScriptRunner& runner = game_.scriptRunner();
-  const auto& header = runner.header();
-  const auto entry = header ? header->findByPosition(record.scriptIndex) : std::nullopt;
-  if (!entry || record.position > entry->size) return false;
+  if (!runner.canResumeAt(record.scriptIndex, record.position, record.unitCounter)) return false;
   if (!runner.loadScriptByIndex(record.scriptIndex) || !runner.setPc(record.position)) return false;
   runner.setWindowTitle(record.title);
   runner.setUnitCounter(record.unitCounter);

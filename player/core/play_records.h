@@ -43,7 +43,9 @@ class PlayRecords final : public PlayRecorder {
 
   // The record's caption, script, place and pictures become the game's.
   // False, with nothing changed, when the compiled script has no such
-  // script or the place lies beyond it.  The music waits for restoreAudio.
+  // script, no instruction of it starts at the place, or the unit counter
+  // exceeds the script's read units (a damaged file: saves carry no
+  // checksum).  The music waits for restoreAudio.
   bool restoreState(const PlayState& record);
   // Plays the record's music and CD track, if it names them.
   void restoreAudio(const PlayState& record);
