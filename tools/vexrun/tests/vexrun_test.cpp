@@ -453,7 +453,7 @@ std::string shotAfter(const std::string& output, const std::string& after) {
   return output.substr(name, output.find('\n', name) - name);
 }
 
-TEST_F(VexrunTest, ASaveToSlotThreeAtTheSecondPageIsLoadedByTheNextRunFromTheTitle) {
+TEST_F(VexrunTest, ASaveToSlotThreeIsLoadedFromTheTitleByTheNextRunUnlessItsPlaceIsDamaged) {
   ScriptBuilder builder;
   builder.op(Opcode::Title);
   for (const char* text : {"一頁", "二頁", "三頁"}) {
@@ -495,6 +495,21 @@ TEST_F(VexrunTest, ASaveToSlotThreeAtTheSecondPageIsLoadedByTheNextRunFromTheTit
   ASSERT_FALSE(loadedPage.empty());
   EXPECT_EQ(readFile(folder_ / "saving" / savedPage), readFile(folder_ / "loading" / loadedPage))
       << "the loaded page looks as the saved one did";
+
+  // The same save with its place moved one byte into the page's message.
+  std::vector<std::uint8_t> damaged = *readWholeFile(folder_ / "save_03.dat", 4096);
+  const std::size_t positionAt = 1 + damaged[0] + 2;  // after the title and the script index
+  ASSERT_TRUE(putU32(damaged, positionAt, *getU32(damaged, positionAt) + 1));
+  std::ofstream(folder_ / "save_03.dat", std::ios::binary)
+      .write(reinterpret_cast<const char*>(damaged.data()), std::streamsize(damaged.size()));
+  // The load menu then waits for input that never comes: the run stalls there.
+  const RunResult refused = runWith("--input " + quoted(load) + " " + quoted(folder_));
+  const std::size_t askedAgain = refused.output.find(loadBox);
+  ASSERT_NE(askedAgain, std::string::npos) << refused.output;
+  EXPECT_NE(refused.output.find("box \"ロード失敗\" \"データの読み込みに失敗しました。\"", askedAgain),
+            std::string::npos)
+      << refused.output;
+  EXPECT_EQ(refused.output.find("スクリプトエラー"), std::string::npos) << refused.output;
 }
 
 }  // namespace
