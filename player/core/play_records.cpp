@@ -19,12 +19,15 @@ const Cp932Text kTitleLoadFailedTitle{"読み込み失敗"};
 
 SaveSlots PlayRecords::slots() const { return SaveSlots(GamePath(game_.stateFolder())); }
 
-void PlayRecords::recordPageStart() { autoSaveRecord_ = game_.captureState(); }
+void PlayRecords::recordPageStart() {
+  autoSaveRecord_ = game_.captureState();
+  pageStartRecorded_ = true;
+}
 
 void PlayRecords::writeAutoSave() {
   if (!game_.scriptRunner().header()) return;
   game_.scriptRunner().saveReadFlags();
-  writeStateFile(SaveSlots::autoSaveFileName(), autoSaveRecord_);
+  if (pageStartRecorded_) writeStateFile(SaveSlots::autoSaveFileName(), autoSaveRecord_);
 }
 
 void PlayRecords::recordTitle() {
@@ -91,6 +94,7 @@ void PlayRecords::restoreAudio(const PlayState& record) {
 void PlayRecords::clearRecords() {
   titleRecord_ = {};
   autoSaveRecord_ = {};
+  pageStartRecorded_ = false;
 }
 
 void PlayRecords::resumeLoadedGame() {

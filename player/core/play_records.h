@@ -26,7 +26,11 @@ class PlayRecords final : public PlayRecorder {
   PlayRecords& operator=(const PlayRecords&) = delete;
 
   void recordPageStart() override;
-  // Nothing while no compiled script is open: there is no game to save.
+  // Also at the end of the game.  Nothing while no compiled script is open:
+  // there is no game to save.  Only the read flags while no page has
+  // started since the game started or restarted: quitting at the title or
+  // the system settings screen keeps the automatic save of the last play
+  // instead of wiping it with the cleared record.
   void writeAutoSave() override;
   void recordTitle() override;
 
@@ -49,7 +53,8 @@ class PlayRecords final : public PlayRecorder {
   bool restoreState(const PlayState& record);
   // Plays the record's music and CD track, if it names them.
   void restoreAudio(const PlayState& record);
-  // The automatic save and the title state of a game that has not started.
+  // The automatic save and the title state of a game that has not started,
+  // with no page start recorded yet.
   void clearRecords();
   // The end of the load transition: the sounds of the loaded record, an
   // empty page and message window, no skipping, and the script running.
@@ -70,6 +75,7 @@ class PlayRecords final : public PlayRecorder {
   PlayState titleRecord_;
   PlayState autoSaveRecord_;
   PlayState loadedRecord_;
+  bool pageStartRecorded_ = false;
 };
 
 }  // namespace vex

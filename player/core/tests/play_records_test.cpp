@@ -109,13 +109,24 @@ TEST_F(PlayRecordsTest, ASlotThatCannotBeWrittenIsReportedAndLeavesNoFile) {
   EXPECT_TRUE(fs::is_regular_file(folder_ / "Savedata"));
 }
 
-TEST_F(PlayRecordsTest, TheEndWritesTheAutomaticSaveEvenBeforeAnyPageStarted) {
+// Quitting at the title or the system settings screen used to write the
+// cleared record over the automatic save of the last play.
+TEST_F(PlayRecordsTest, TheEndBeforeAnyPageStartKeepsTheAutomaticSaveOfTheLastPlay) {
+  const std::vector<std::uint8_t> lastPlay{'a', ' ', 'g', 'o', 'o', 'd', ' ', 's', 'a', 'v', 'e'};
+  fs::create_directory(folder_ / "Savedata");
+  writeFile("Savedata/AutoSave.dat", lastPlay);
+  startQuickly();
+  game_->restart();
+  game_->shutdown();
+  EXPECT_EQ(fileBytes("Savedata/AutoSave.dat"), lastPlay) << "no page start since the restart";
+  EXPECT_TRUE(fs::exists(folder_ / "Savedata" / "Yonda.dat")) << "the read flags are written all the same";
+
   ScriptBuilder builder;
   builder.stringOp(Opcode::WndTitle, "t");
   writeCompiled({{"start.txt", scriptOf(builder)}});
   startQuickly();
   ASSERT_EQ(game_->exitStatus(), 0);
-  EXPECT_EQ(fileBytes("Savedata/AutoSave.dat"), fileOf(PlayState{}));
+  EXPECT_EQ(fileBytes("Savedata/AutoSave.dat"), lastPlay) << "a game that ends before its first page";
 }
 
 TEST_F(PlayRecordsTest, TheEndOfAGameThatNeverOpenedWritesNoState) {
