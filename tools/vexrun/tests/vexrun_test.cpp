@@ -443,6 +443,27 @@ TEST_F(VexrunTest, ASaveStoppedByTheFileSizeLimitSaysSoAndKeepsTheOldSlot) {
   EXPECT_EQ(readFile(folder_ / "save_03.dat"), "an older save");
 }
 
+// Effects timed by the clock (the system settings' stepping by time) are
+// drawn in idle calls: the run lets time pass for them instead of hanging.
+TEST_F(VexrunTest, TimedScreenEffectsEnd) {
+  ScriptBuilder builder;
+  builder.stringOp(Opcode::LoadImage, "missing.bmp");
+  builder.op(Opcode::ShowImage);
+  writeGame({{"a.txt", *builder.build(TrailingEnd::Append)}});
+  std::filesystem::create_directory(folder_ / "Savedata");
+  Settings settings;
+  settings.transitionStepping = true;
+  settings.transitionTime = 3000;
+  const auto file = encodeSettingsFile(settings);
+  ASSERT_TRUE(file);
+  std::ofstream(folder_ / "Savedata" / "system.dat", std::ios::binary)
+      .write(reinterpret_cast<const char*>(file->data()), std::streamsize(file->size()));
+  // The hang was a busy loop: a CPU limit ends it.
+  const RunResult result = runWith(quoted(folder_), "ulimit -t 20; ");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_TRUE(result.output.ends_with(" end\n")) << result.output;
+}
+
 // The name of the first shot printed after the line that holds `after`.
 std::string shotAfter(const std::string& output, const std::string& after) {
   const std::size_t from = output.find(after);
