@@ -47,7 +47,8 @@ bool copyStateFiles(const fs::path& gameFolder, const fs::path& scratch) {
   const GamePath game(gameFolder);
   std::error_code error;
   const auto saveFolder = game.resolve(SaveSlots::kSaveFolder);
-  if (saveFolder && fs::is_directory(*saveFolder, error) && !copyReadableTree(*saveFolder, scratch / saveFolder->filename()))
+  if (saveFolder && fs::is_directory(*saveFolder, error) &&
+      !copyReadableTree(*saveFolder, scratch / saveFolder->filename()))
     return false;
   for (const GamePath::Listing& slot : game.listFiles("", SaveSlots::kSlotFilePattern)) {
     if (!copyReadableFile(slot.path, scratch / slot.path.filename())) return false;

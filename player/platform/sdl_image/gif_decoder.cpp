@@ -111,8 +111,7 @@ void decodeRows(GifFileType* gif, const Palette& palette, std::int32_t width, st
 
 }  // namespace
 
-bool decodeGif(std::span<const std::uint8_t> encoded, std::int32_t width, std::int32_t height,
-               std::uint8_t* pixels) {
+bool decodeGif(std::span<const std::uint8_t> encoded, std::int32_t width, std::int32_t height, std::uint8_t* pixels) {
   if (encoded.size() <= kScreenFlagsOffset) return false;
   MemoryInput input{encoded};
   int error = 0;

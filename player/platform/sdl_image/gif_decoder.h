@@ -15,7 +15,6 @@ namespace vex {
 // white. Rows of an interlaced image come back in their places. When the
 // image data ends or breaks early, the rest of the picture shows colour 0.
 // False when the file is no GIF or holds no image of that size.
-bool decodeGif(std::span<const std::uint8_t> encoded, std::int32_t width, std::int32_t height,
-               std::uint8_t* pixels);
+bool decodeGif(std::span<const std::uint8_t> encoded, std::int32_t width, std::int32_t height, std::uint8_t* pixels);
 
 }  // namespace vex
