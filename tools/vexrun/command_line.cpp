@@ -3,17 +3,29 @@
 #include "player/message/choice_prompt.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 #include <vector>
 
 namespace vex {
+namespace {
+
+std::optional<unsigned long long> parsePageCount(std::string_view text) {
+  unsigned long long pages = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), pages);
+  if (error != std::errc() || end != text.data() + text.size() || pages == 0) return std::nullopt;
+  return pages;
+}
+
+}  // namespace
 
 std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* const* argv) {
   CommandLine options;
   bool folderGiven = false;
   for (int k = 1; k < argc; ++k) {
     const std::string_view argument = argv[k];
-    const bool takesValue = argument == "--shots" || argument == "--input" || argument == "--choose";
+    const bool takesValue = argument == "--shots" || argument == "--input" || argument == "--choose" ||
+                            argument == "--max-pages";
     if (takesValue && k + 1 == argc) return std::string(argument) + " needs a value";
     if (argument == "-h" || argument == "--help") {
       options.help = true;
@@ -25,6 +37,9 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
       options.shotsFolder = argv[++k];
     } else if (argument == "--input") {
       options.inputFile = argv[++k];
+    } else if (argument == "--max-pages") {
+      options.maxPages = parsePageCount(argv[++k]);
+      if (!options.maxPages) return "--max-pages takes a number of pages from 1, such as 200";
     } else if (argument == "--choose") {
       auto answers = ChoiceAnswers::parse(argv[++k]);
       if (!answers)

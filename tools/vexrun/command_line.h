@@ -1,7 +1,7 @@
 #pragma once
 
 // vexrun's command line:
-//   vexrun [--shots DIR] [--input FILE] [--choose N,N,...] [--write-state] [GAMEDIR]
+//   vexrun [--shots DIR] [--input FILE] [--choose N,N,...] [--write-state] [--max-pages N] [GAMEDIR]
 //   vexrun --check [GAMEDIR]
 
 #include "tools/vexrun/choice_answers.h"
@@ -18,7 +18,8 @@ namespace vex {
 // The exit status of a bad command line.
 inline constexpr int kUsageExitStatus = 64;
 inline constexpr std::string_view kUsage =
-    "usage: vexrun [--shots DIR] [--input FILE] [--choose N,N,...] [--write-state] [GAMEDIR]\n"
+    "usage: vexrun [--shots DIR] [--input FILE] [--choose N,N,...] [--write-state]\n"
+    "              [--max-pages N] [GAMEDIR]\n"
     "       vexrun --check [GAMEDIR]\n"
     "\n"
     "Plays the game in GAMEDIR (default: the current folder) without a window,\n"
@@ -28,8 +29,12 @@ inline constexpr std::string_view kUsage =
     "  --choose N,... answers the choices in that order (1-based)\n"
     "  --write-state  writes the read flags, save files and settings into GAMEDIR\n"
     "                 as vex091 does; without it they go to a scratch copy\n"
+    "  --max-pages N  stops the run after N pages, with status 2\n"
     "  --check        lists what a player would miss (pictures, sounds, scripts,\n"
-    "                 labels, long choices and pages) without playing; status 1 if any\n";
+    "                 labels, long choices and pages) without playing; status 1 if any\n"
+    "\n"
+    "A run that comes back to where it was with no input of its own in between\n"
+    "would loop for ever: it stops with status 2 and says where the loop starts.\n";
 
 struct CommandLine {
   std::filesystem::path gameFolder = ".";
@@ -38,6 +43,8 @@ struct CommandLine {
   ChoiceAnswers choiceAnswers;
   // The player's own files go into the game folder, not into a scratch copy.
   bool writeState = false;
+  // The run stops after this many pages.
+  std::optional<unsigned long long> maxPages;
   bool help = false;
   bool check = false;
 };

@@ -35,4 +35,8 @@ class SourceMap {
   sclm::Translation translation_;
 };
 
+// Where an instruction stands, for messages: "start.txt:12" by its source
+// line when there is a source, else "start.txt offset 40".
+std::string describePlace(std::string_view scriptName, const SourceMap* source, std::uint32_t offset);
+
 }  // namespace vex
