@@ -24,8 +24,8 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
   bool folderGiven = false;
   for (int k = 1; k < argc; ++k) {
     const std::string_view argument = argv[k];
-    const bool takesValue = argument == "--shots" || argument == "--input" || argument == "--choose" ||
-                            argument == "--max-pages";
+    const bool takesValue =
+        argument == "--shots" || argument == "--input" || argument == "--choose" || argument == "--max-pages";
     if (takesValue && k + 1 == argc) return std::string(argument) + " needs a value";
     if (argument == "-h" || argument == "--help") {
       options.help = true;

@@ -75,13 +75,12 @@ void HeadlessRunner::watchProgress(const ScriptRunner& runner, std::uint32_t off
     return;
   }
   if (bytes.empty() || bytes.front() != std::uint8_t(Opcode::NewPage)) return;
-  if (++pagesEnded_ == pageLimit_)
-    stopReason_ = "stopped after page " + std::to_string(pagesEnded_) + " (--max-pages)";
+  if (++pagesEnded_ == pageLimit_) stopReason_ = "stopped after page " + std::to_string(pagesEnded_) + " (--max-pages)";
 }
 
 std::string HeadlessRunner::placeOf(const ScriptRunner& runner, std::uint32_t offset) const {
-  const std::optional<SourceMap> source = SourceMap::find(GamePath(game_.gameFolder()), runner.scriptName(),
-                                                          runner.script());
+  const std::optional<SourceMap> source =
+      SourceMap::find(GamePath(game_.gameFolder()), runner.scriptName(), runner.script());
   return describePlace(runner.scriptName(), source ? &*source : nullptr, offset);
 }
 

@@ -285,8 +285,7 @@ TEST_F(VexrunTest, ChooseAnswersTheChoicesInOrderAndShootsEachBeforeAnsweringIt)
   EXPECT_EQ(result.output.find("message \"森の先\""), std::string::npos);
   EXPECT_EQ(result.errors, "--choose: item 3 of a choice of 2 items; item 1 is taken\n");
   EXPECT_EQ(result.status, 0);
-  EXPECT_LT(result.output.find("shot 0003-choice.png"), result.output.find("choice 1"))
-      << "shot before it is answered";
+  EXPECT_LT(result.output.find("shot 0003-choice.png"), result.output.find("choice 1")) << "shot before it is answered";
 }
 
 TEST_F(VexrunTest, InputReachesTheBacklogAndTheChoice) {
@@ -303,8 +302,8 @@ TEST_F(VexrunTest, InputReachesTheBacklogAndTheChoice) {
   const RunResult result = runWith("--input " + quoted(input) + " " + quoted(folder_));
 
   EXPECT_EQ(linesStartingWith(result.output, "choice"), "choice 2 \"川\"\nchoice 1 \"はい\"\n");
-  EXPECT_EQ(result.errors, (folder_ / "input.txt").string() +
-                               ":3: choose 2, but the game waits at no choice; the line is skipped\n");
+  EXPECT_EQ(result.errors,
+            (folder_ / "input.txt").string() + ":3: choose 2, but the game waits at no choice; the line is skipped\n");
   EXPECT_EQ(result.status, 0);
 }
 
