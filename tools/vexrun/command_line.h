@@ -3,7 +3,9 @@
 // vexrun's command line:
 //   vexrun [--shots DIR] [--input FILE] [--choose N,N,...] [--write-state] [--max-pages N] [GAMEDIR]
 //   vexrun --check [GAMEDIR]
+//   vexrun --check --sources FILE... [--encoding NAME] [GAMEDIR]
 
+#include "tools/sclm/source_encoding.h"
 #include "tools/vexrun/choice_answers.h"
 #include "tools/vexrun/scripted_player.h"
 
@@ -12,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace vex {
 
@@ -21,6 +24,7 @@ inline constexpr std::string_view kUsage =
     "usage: vexrun [--shots DIR] [--input FILE] [--choose N,N,...] [--write-state]\n"
     "              [--max-pages N] [GAMEDIR]\n"
     "       vexrun --check [GAMEDIR]\n"
+    "       vexrun --check --sources FILE... [--encoding sjis|utf-8|auto] [GAMEDIR]\n"
     "\n"
     "Plays the game in GAMEDIR (default: the current folder) without a window,\n"
     "answering every wait at once, and prints each instruction and message box.\n"
@@ -32,6 +36,13 @@ inline constexpr std::string_view kUsage =
     "  --max-pages N  stops the run after N pages, with status 2\n"
     "  --check        lists what a player would miss (pictures, sounds, scripts,\n"
     "                 labels, long choices and pages) without playing; status 1 if any\n"
+    "  --sources FILE...  with --check: compiles the scenario sources in memory, in\n"
+    "                 that order, as sclm2 does (GAMEDIR's sclm2cmd.dat), writes\n"
+    "                 nothing, and lists every error of every file; when they\n"
+    "                 compile, checks what they compile to.  A folder given last\n"
+    "                 is GAMEDIR\n"
+    "  --encoding NAME  how --sources are read: sjis, utf-8 or auto (the default:\n"
+    "                 guessed for each file, as sclm2 does)\n"
     "\n"
     "A run that comes back to where it was with no input of its own in between\n"
     "would loop for ever: it stops with status 2 and says where the loop starts.\n";
@@ -47,6 +58,9 @@ struct CommandLine {
   std::optional<unsigned long long> maxPages;
   bool help = false;
   bool check = false;
+  // --check --sources: the scenario sources to compile, in link order.
+  std::vector<std::filesystem::path> sources;
+  std::optional<sclm::SourceEncoding> encoding;
 };
 
 // The options, or what is wrong with them.
