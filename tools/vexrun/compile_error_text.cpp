@@ -36,8 +36,8 @@ std::optional<std::string> messageEndedEarly(const sclm::LineFailure& failure, c
   const std::string_view rest = failure.line.substr(failure.messageEnd);
   if (rest.find(quote) == std::string_view::npos) return std::nullopt;
   const std::string quoteText(1, quote);
-  std::string text = "the quote character " + quoteText + " ends the message " +
-                     quoteShiftJis(*failure.messageBefore) + ", and the rest of the line, " + quoteShiftJis(rest) +
+  std::string text = "the quote character " + quoteText + " ends the message " + quoteShiftJis(*failure.messageBefore) +
+                     ", and the rest of the line, " + quoteShiftJis(rest) +
                      ", is read as commands: a message cannot hold its quote character";
   if (quote == '\'') text += " (write ’ for an apostrophe)";
   return text;
@@ -48,8 +48,7 @@ std::string_view restOfLine(const sclm::LineFailure& failure) { return failure.l
 
 std::string unknownCommand(const sclm::LineFailure& failure, const sclm::CommandKeywords& keywords) {
   const std::vector<std::string> words = commandWords(keywords);
-  if (!failure.word.empty())
-    return "unknown command " + quoteShiftJis(failure.word) + didYouMean(failure.word, words);
+  if (!failure.word.empty()) return "unknown command " + quoteShiftJis(failure.word) + didYouMean(failure.word, words);
   // The line ended before a space or colon closed the word.
   const std::string_view rest = restOfLine(failure);
   if (keywords.match(rest, true)) return quoteShiftJis(rest) + " needs a colon after it";
@@ -129,8 +128,8 @@ std::string describeLineFailure(const sclm::LineFailure& failure, const sclm::Co
     case SclmText::NotANumber:
       return withWord(failure, "the number may hold digits only");
     case SclmText::TooManyDigits:
-      return withWord(failure, "the number has more than " +
-                                   std::to_string(sclm::SourceCursor::kMaxNumberDigits) + " digits");
+      return withWord(failure,
+                      "the number has more than " + std::to_string(sclm::SourceCursor::kMaxNumberDigits) + " digits");
     case SclmText::LabelNotFound:
       return "label " + quoteShiftJis(failure.missingLabel) + " is not defined in this file" +
              didYouMean(failure.missingLabel, labels);

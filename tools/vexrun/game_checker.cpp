@@ -59,8 +59,7 @@ void GameChecker::checkImage(std::vector<std::uint8_t> image, const std::string&
       continue;
     }
     const std::span<const std::uint8_t> script = std::span(image).subspan(entry.offset, entry.size);
-    const std::optional<SourceMap> beside =
-        compiled ? std::nullopt : SourceMap::find(folder_, entry.name, script);
+    const std::optional<SourceMap> beside = compiled ? std::nullopt : SourceMap::find(folder_, entry.name, script);
     const SourceMap* map = compiled ? &compiled->maps[k] : beside ? &*beside : nullptr;
     const std::string where = compiled ? compiled->files[k] : shiftJisToDisplay(entry.name);
     for (const ScriptProblem& problem : ScriptChecker(*header, assets_, map).check(script))

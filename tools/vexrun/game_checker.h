@@ -33,8 +33,7 @@ class GameChecker {
   // Every compile error of the sources (vexrun --check --sources), or when
   // there is none, every problem of what they compile to, told by the files
   // as named here.
-  std::vector<std::string> checkSources(const std::vector<std::filesystem::path>& files,
-                                        sclm::SourceEncoding encoding);
+  std::vector<std::string> checkSources(const std::vector<std::filesystem::path>& files, sclm::SourceEncoding encoding);
 
  private:
   // Every script of the compiled script `image`, named `imageName` in

@@ -93,8 +93,8 @@ std::optional<SourceMap> SourceCompiler::compileFile(const std::filesystem::path
   // live to the end of the function.
   sclm::ScriptTranslator translator(sclm::ToolVariant::Sclm2, keywords_);
   std::vector<sclm::LineFailure> failures;
-  sclm::Translation translation = translator.translateAll(
-      shiftJis.bytes, [&](const sclm::LineFailure& failure) { failures.push_back(failure); });
+  sclm::Translation translation =
+      translator.translateAll(shiftJis.bytes, [&](const sclm::LineFailure& failure) { failures.push_back(failure); });
   std::vector<std::string> labels;
   for (const sclm::DefinedLabel& label : translation.labels) labels.push_back(label.name);
 

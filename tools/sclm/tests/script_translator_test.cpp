@@ -342,8 +342,8 @@ TEST(LongLines, CountAsOnePhysicalLineEach) {
 
 // What translateAll tells of each failure, in a compact form.
 std::string describe(const LineFailure& failure) {
-  std::string text = std::to_string(failure.error.lineNumber) + " " + std::to_string(int(failure.error.text)) +
-                     " at " + std::to_string(failure.itemStart) + " word \"" + std::string(failure.word) + "\"";
+  std::string text = std::to_string(failure.error.lineNumber) + " " + std::to_string(int(failure.error.text)) + " at " +
+                     std::to_string(failure.itemStart) + " word \"" + std::string(failure.word) + "\"";
   if (failure.messageBefore)
     text += " after '" + std::string(*failure.messageBefore) + "' ending at " + std::to_string(failure.messageEnd);
   if (!failure.missingLabel.empty()) text += " label " + std::string(failure.missingLabel);
