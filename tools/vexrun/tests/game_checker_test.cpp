@@ -249,6 +249,30 @@ TEST_F(GameCheckerTest, SourcesThatCompileAreCheckedAsTheCompiledScript) {
       }));
 }
 
+TEST_F(GameCheckerTest, ChoiceRowsThatDoNotFitOnTheScreenAreToldByTheirItem) {
+  std::string lines;
+  for (int line = 1; line <= 17; ++line) lines += "'一行の文章です。'n:\n";
+  const std::string choice = "menu_item a,はい:\nmenu_item a,いいえ:\nmenu_open:\nlabel_set a:\n";
+  const struct {
+    std::string what;
+    std::string source;
+    std::vector<std::string> problems;
+  } cases[] = {
+      {"under seventeen lines",
+       lines + choice,
+       {(folder_ / "s.txt:19: choice item 2 \"いいえ\" does not fit on the screen: its row runs below the bottom edge, "
+                   "yet the arrow keys still choose it; start a new page (p:) before the choice, or give it fewer "
+                   "items")
+            .string()}},
+      {"on a new page", lines + "p:\n" + choice, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    write("s.txt", c.source);
+    EXPECT_EQ(GameChecker(folder_).checkSources({folder_ / "s.txt"}, sclm::SourceEncoding::Auto), c.problems);
+  }
+}
+
 TEST_F(GameCheckerTest, AFolderWithoutACompiledScriptIsOneProblem) {
   EXPECT_EQ(check(), std::vector<std::string>{"no compiled script (*.asm) in " + folder_.string()});
   write("game.asm", std::string_view("NOTRAZODIZE"));
