@@ -52,6 +52,7 @@ bool ScriptTranslator::translateLine(std::string_view line) {
   const auto lineStart = std::uint32_t(builder_.size());
   SourceCursor cursor(line);
   messageBefore_.reset();
+  messageEnd_ = 0;
   while (!cursor.atEnd()) {
     itemStart_ = cursor.position();
     word_ = {};

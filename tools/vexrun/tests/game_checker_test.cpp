@@ -74,6 +74,9 @@ class GameCheckerTest : public ::testing::Test {
 
   std::vector<std::string> check() const { return GameChecker(folder_).check(); }
 
+  // start.txt and pages.txt below, with some of the files start.txt names.
+  void writeSourcesAndAssets() const;
+
   fs::path folder_;
 };
 
@@ -108,7 +111,7 @@ std::string pages() {
   return source;
 }
 
-TEST_F(GameCheckerTest, TellsEachProblemByItsSourceLine) {
+void GameCheckerTest::writeSourcesAndAssets() const {
   write("start.txt", kStart);
   write("pages.txt", pages());
   write("pictures.lif", archiveWith("BG.BMP", tinyBmp()));
@@ -117,6 +120,10 @@ TEST_F(GameCheckerTest, TellsEachProblemByItsSourceLine) {
   write("theme.mid", std::string_view("MThd"));
   fs::create_directory(folder_ / "CD");
   write("CD/Track02.OGG", std::string_view("OggS"));
+}
+
+TEST_F(GameCheckerTest, TellsEachProblemByItsSourceLine) {
+  writeSourcesAndAssets();
   compile({"-o", "game", "start.txt", "pages.txt"});
 
   EXPECT_EQ(check(), (std::vector<std::string>{
@@ -221,14 +228,7 @@ TEST_F(GameCheckerTest, SourcesTellEveryCompileErrorOfEveryFileByTheLineAnEditor
 }
 
 TEST_F(GameCheckerTest, SourcesThatCompileAreCheckedAsTheCompiledScript) {
-  write("start.txt", kStart);
-  write("pages.txt", pages());
-  write("pictures.lif", archiveWith("BG.BMP", tinyBmp()));
-  write("room.bmp", tinyBmp());
-  write("broken.bmp", std::string_view("not a picture"));
-  write("theme.mid", std::string_view("MThd"));
-  fs::create_directory(folder_ / "CD");
-  write("CD/Track02.OGG", std::string_view("OggS"));
+  writeSourcesAndAssets();
   compile({"-o", "game", "start.txt", "pages.txt"});
   std::vector<std::string> expected;
   for (const std::string& problem : check()) expected.push_back((folder_ / problem).string());
