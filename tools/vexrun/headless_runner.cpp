@@ -2,12 +2,20 @@
 
 #include "common/compiled_script_search.h"
 #include "player/message/choice_prompt.h"
+#include "tools/vexrun/source_map.h"
 #include "tools/vexrun/trace_printer.h"
 
 #include <algorithm>
 #include <iterator>
 
 namespace vex {
+namespace {
+
+// How far the clock moves at each idle call of a scene that waits for time:
+// a frame of a 60 Hz display, as often as a window would be drawn.
+constexpr std::uint64_t kFrameMs = 16;
+
+}  // namespace
 
 HeadlessRunner::HeadlessRunner(const std::filesystem::path& gameFolder, std::FILE* out)
     : game_(platformWithDecoder(headless_, pictureDecoder_), gameFolder),
@@ -21,6 +29,7 @@ HeadlessRunner::HeadlessRunner(const std::filesystem::path& gameFolder, std::FIL
       [this](const ScriptRunner& runner, std::uint32_t offset, std::span<const std::uint8_t> bytes) {
         ++executed_;
         print(formatInstruction(runner.scriptName(), offset, bytes));
+        watchProgress(runner, offset, bytes);
       });
 }
 
@@ -40,31 +49,54 @@ int HeadlessRunner::run() {
   const auto scripts = findCompiledScripts(folder);
   if (scripts.size() > 1) std::fprintf(stderr, "vexrun: %s\n", severalCompiledScriptsNote(folder, scripts).c_str());
   game_.start();
+  const std::string stalled = "the game stopped making progress";
   for (;;) {
     switch (loop_.runOnce()) {
       case MessageLoop::Step::Ended:
         return loop_.exitStatus();
       case MessageLoop::Step::WouldWait:
-        if (!headless_.waitEvents()) return kStalledExitStatus;
+        if (!headless_.waitEvents()) stopReason_ = stalled;
         break;
       case MessageLoop::Step::Idled:
-        if (runnerIsStalled()) return kStalledExitStatus;
-        // A scene other than the runner that keeps asking for idle calls
-        // draws by the clock (a timed screen effect): a frame's time passes
-        // between its calls, as on a display, or it would never end.
-        if (game_.currentScene() != &game_.scriptRunner()) headless_.advance(kIdleFrameMs);
+        if (runnerIsStalled()) stopReason_ = stalled;
+        if (game_.currentScene() != &game_.scriptRunner()) headless_.advance(kFrameMs);
         break;
       case MessageLoop::Step::Dispatched:
         break;
     }
+    if (!stopReason_.empty()) return kStalledExitStatus;
   }
+}
+
+void HeadlessRunner::watchProgress(const ScriptRunner& runner, std::uint32_t offset,
+                                   std::span<const std::uint8_t> bytes) {
+  if (loops_.pass(runner.scriptName(), offset)) {
+    stopReason_ = "the game loops from " + placeOf(runner, offset);
+    return;
+  }
+  if (bytes.empty() || bytes.front() != std::uint8_t(Opcode::NewPage)) return;
+  if (++pagesEnded_ == pageLimit_) stopReason_ = "stopped after page " + std::to_string(pagesEnded_) + " (--max-pages)";
+}
+
+std::string HeadlessRunner::placeOf(const ScriptRunner& runner, std::uint32_t offset) const {
+  const std::optional<SourceMap> source =
+      SourceMap::find(GamePath(game_.gameFolder()), runner.scriptName(), runner.script());
+  return describePlace(shiftJisToDisplay(runner.scriptName()), source ? &*source : nullptr, offset);
 }
 
 bool HeadlessRunner::answerWait() {
   if (shots_) {
     if (const auto answered = shootWait()) return *answered;
   }
-  if (waitsForPlayer() && player_.answer(*this)) return true;
+  if (waitsForPlayer()) {
+    // Once the file and the list are used up, every answer is the same
+    // default, so a run that comes back to a place loops for ever.
+    const bool decides = player_.hasInput();
+    if (player_.answer(*this)) {
+      if (decides) loops_.decide();
+      return true;
+    }
+  }
   if (game_.currentScene() == &game_.titleMenuScene()) {
     startFromTitle();
     return true;

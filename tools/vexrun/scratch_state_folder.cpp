@@ -16,15 +16,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Copies a file as the player would read it.  A file the player cannot read
-// (a FIFO, a device, a link that loops, no permission) stays out of the copy,
-// as the player treats it as missing; only a failed write of the copy fails.
+// Copies a file as the player would read it, with its last-write time, which
+// the save and load menus show as the slot's date.  A file the player cannot
+// read (a FIFO, a device, a link that loops, no permission) stays out of the
+// copy, as the player treats it as missing; only a failed write of the copy
+// fails.
 bool copyReadableFile(const fs::path& from, const fs::path& to) {
   const auto bytes = readWholeFile(from, SIZE_MAX);
   if (!bytes) return true;
-  std::ofstream out(to, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
-  return bool(out.flush());
+  {
+    std::ofstream out(to, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+    if (!out.flush()) return false;
+  }
+  std::error_code error;
+  const fs::file_time_type time = fs::last_write_time(from, error);
+  if (!error) fs::last_write_time(to, time, error);
+  return !error;
 }
 
 // The folder's files and, below it, its real folders (a linked folder could
