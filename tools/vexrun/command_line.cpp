@@ -3,22 +3,44 @@
 #include "player/message/choice_prompt.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 #include <vector>
 
 namespace vex {
+namespace {
+
+std::optional<std::size_t> parseRouteCount(std::string_view text) {
+  std::size_t count = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+  if (error != std::errc() || end != text.data() + text.size() || count == 0) return std::nullopt;
+  return count;
+}
+
+}  // namespace
 
 std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* const* argv) {
   CommandLine options;
   bool folderGiven = false;
   for (int k = 1; k < argc; ++k) {
     const std::string_view argument = argv[k];
-    const bool takesValue = argument == "--shots" || argument == "--input" || argument == "--choose";
+    const bool takesValue = argument == "--shots" || argument == "--input" || argument == "--choose" ||
+                            argument == "--report" || argument == "--max-routes";
     if (takesValue && k + 1 == argc) return std::string(argument) + " needs a value";
     if (argument == "-h" || argument == "--help") {
       options.help = true;
     } else if (argument == "--check") {
       options.check = true;
+    } else if (argument == "--routes") {
+      options.routes = true;
+    } else if (argument == "--json") {
+      options.json = true;
+    } else if (argument == "--report") {
+      options.reportFolder = argv[++k];
+    } else if (argument == "--max-routes") {
+      const auto count = parseRouteCount(argv[++k]);
+      if (!count) return std::string("--max-routes takes a number of routes from 1");
+      options.maxRoutes = *count;
     } else if (argument == "--write-state") {
       options.writeState = true;
     } else if (argument == "--shots") {

@@ -3,10 +3,14 @@
 // vexrun's command line:
 //   vexrun [--shots DIR] [--input FILE] [--choose N,N,...] [--write-state] [GAMEDIR]
 //   vexrun --check [GAMEDIR]
+//   vexrun --routes [--max-routes N] [--json] [GAMEDIR]
+//   vexrun --report DIR [--max-routes N] [GAMEDIR]
 
 #include "tools/vexrun/choice_answers.h"
+#include "tools/vexrun/route_map.h"
 #include "tools/vexrun/scripted_player.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,6 +24,8 @@ inline constexpr int kUsageExitStatus = 64;
 inline constexpr std::string_view kUsage =
     "usage: vexrun [--shots DIR] [--input FILE] [--choose N,N,...] [--write-state] [GAMEDIR]\n"
     "       vexrun --check [GAMEDIR]\n"
+    "       vexrun --routes [--max-routes N] [--json] [GAMEDIR]\n"
+    "       vexrun --report DIR [--max-routes N] [GAMEDIR]\n"
     "\n"
     "Plays the game in GAMEDIR (default: the current folder) without a window,\n"
     "answering every wait at once, and prints each instruction and message box.\n"
@@ -29,7 +35,14 @@ inline constexpr std::string_view kUsage =
     "  --write-state  writes the read flags, save files and settings into GAMEDIR\n"
     "                 as vex091 does; without it they go to a scratch copy\n"
     "  --check        lists what a player would miss (pictures, sounds, scripts,\n"
-    "                 labels, long choices and pages) without playing; status 1 if any\n";
+    "                 labels, long choices and pages) without playing; status 1 if any\n"
+    "  --routes       plays every route through the choices and prints one line a\n"
+    "                 route, the endings and what no route shows; status 1 if a\n"
+    "                 route ends in a fatal box\n"
+    "  --max-routes N stops after N routes (default 10000)\n"
+    "  --json         prints the routes as one JSON document\n"
+    "  --report DIR   writes DIR/index.html, a storyboard of every page of every\n"
+    "                 route, with a picture of each\n";
 
 struct CommandLine {
   std::filesystem::path gameFolder = ".";
@@ -40,6 +53,10 @@ struct CommandLine {
   bool writeState = false;
   bool help = false;
   bool check = false;
+  bool routes = false;
+  bool json = false;
+  std::optional<std::filesystem::path> reportFolder;
+  std::size_t maxRoutes = kDefaultMaxRoutes;
 };
 
 // The options, or what is wrong with them.

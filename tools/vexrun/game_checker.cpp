@@ -12,12 +12,6 @@ namespace {
 // A compiled script file larger than this is refused rather than read.
 constexpr std::size_t kMaxCompiledScriptSize = std::size_t{1} << 30;
 
-std::string locate(const DirectoryEntry& entry, const SourceMap* source, std::uint32_t offset) {
-  std::string where = shiftJisToDisplay(entry.name);
-  if (source) return where + ":" + std::to_string(source->lineAt(offset));
-  return where + " offset " + std::to_string(offset);
-}
-
 }  // namespace
 
 GameChecker::GameChecker(const std::filesystem::path& gameFolder) : folder_(gameFolder), assets_(folder_, decoder_) {}
@@ -48,7 +42,7 @@ void GameChecker::checkScript(const CompiledScriptHeader& header, const Director
   const std::optional<SourceMap> source = SourceMap::find(folder_, entry.name, *script);
   const SourceMap* map = source ? &*source : nullptr;
   for (const ScriptProblem& problem : ScriptChecker(header, assets_, map).check(*script))
-    problems_.push_back(locate(entry, map, problem.offset) + ": " + problem.text);
+    problems_.push_back(describePlace(entry.name, map, problem.offset) + ": " + problem.text);
 }
 
 int checkGame(const std::filesystem::path& gameFolder, std::FILE* out) {

@@ -20,7 +20,8 @@ HeadlessRunner::HeadlessRunner(const std::filesystem::path& gameFolder, std::FIL
   game_.scriptRunner().setTraceHook(
       [this](const ScriptRunner& runner, std::uint32_t offset, std::span<const std::uint8_t> bytes) {
         ++executed_;
-        print(formatInstruction(runner.scriptName(), offset, bytes));
+        if (observer_) observer_->beforeInstruction(runner, offset, bytes);
+        if (out_) print(formatInstruction(runner.scriptName(), offset, bytes));
       });
 }
 
@@ -36,27 +37,37 @@ void HeadlessRunner::setShotsFolder(const std::filesystem::path& folder) {
 }
 
 int HeadlessRunner::run() {
+  start();
+  for (;;) {
+    if (const auto status = step()) return *status;
+  }
+}
+
+void HeadlessRunner::start() {
   const GamePath folder(game_.gameFolder());
   const auto scripts = findCompiledScripts(folder);
   if (scripts.size() > 1) std::fprintf(stderr, "vexrun: %s\n", severalCompiledScriptsNote(folder, scripts).c_str());
   game_.start();
-  for (;;) {
-    switch (loop_.runOnce()) {
-      case MessageLoop::Step::Ended:
-        return loop_.exitStatus();
-      case MessageLoop::Step::WouldWait:
-        if (!headless_.waitEvents()) return kStalledExitStatus;
-        break;
-      case MessageLoop::Step::Idled:
-        if (runnerIsStalled()) return kStalledExitStatus;
-        break;
-      case MessageLoop::Step::Dispatched:
-        break;
-    }
+}
+
+std::optional<int> HeadlessRunner::step() {
+  switch (loop_.runOnce()) {
+    case MessageLoop::Step::Ended:
+      return loop_.exitStatus();
+    case MessageLoop::Step::WouldWait:
+      if (!headless_.waitEvents()) return kStalledExitStatus;
+      break;
+    case MessageLoop::Step::Idled:
+      if (runnerIsStalled()) return kStalledExitStatus;
+      break;
+    case MessageLoop::Step::Dispatched:
+      break;
   }
+  return std::nullopt;
 }
 
 bool HeadlessRunner::answerWait() {
+  if (observer_ && observer_->answerWait(choice())) return true;
   if (shots_) {
     if (const auto answered = shootWait()) return *answered;
   }
@@ -150,10 +161,12 @@ bool HeadlessRunner::runnerIsStalled() {
 }
 
 void HeadlessRunner::messageBoxShown(std::string_view title, std::string_view text) {
-  print(formatMessageBox(title, text));
+  if (observer_) observer_->messageBoxShown(title, text);
+  if (out_) print(formatMessageBox(title, text));
 }
 
 void HeadlessRunner::print(const std::string& line) {
+  if (!out_) return;
   std::fwrite(line.data(), 1, line.size(), out_);
   std::fputc('\n', out_);
 }

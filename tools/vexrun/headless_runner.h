@@ -21,6 +21,7 @@
 #include "player/platform/headless/headless_platform.h"
 #include "player/platform/sdl_image/sdl_picture_decoder.h"
 #include "player/ui/message_box_observer.h"
+#include "tools/vexrun/run_observer.h"
 #include "tools/vexrun/scripted_player.h"
 #include "tools/vexrun/shot_writer.h"
 #include "tools/vexrun/waiting_game.h"
@@ -39,11 +40,18 @@ class HeadlessRunner : private MessageBoxObserver, private WaitingGame {
   // Exit status when the game can make no more progress.
   static constexpr int kStalledExitStatus = MessageLoop::kStalledExitStatus;
 
+  // Without `out` the trace is not printed.
   HeadlessRunner(const std::filesystem::path& gameFolder, std::FILE* out);
 
   // Plays until the game ends: 0 at `end`, 1 after a fatal or script-error
   // box, kStalledExitStatus when nothing more can happen.
   int run();
+  // run() in steps: start() starts the game, each step() is one pass of the
+  // message loop and gives the exit status once the game has ended.
+  void start();
+  std::optional<int> step();
+  // Sees every instruction and box and may answer waits; null for none.
+  void setObserver(RunObserver* observer) { observer_ = observer; }
   // Call before run().
   void setShotsFolder(const std::filesystem::path& folder);
   // Where the game reads and writes the player's own files; the game
@@ -92,6 +100,7 @@ class HeadlessRunner : private MessageBoxObserver, private WaitingGame {
   unsigned long long executed_ = 0;
   unsigned long long executedAtLastClick_ = ~0ull;
   ScriptedPlayer player_;
+  RunObserver* observer_ = nullptr;
   std::optional<ShotWriter> shots_;
   // The wait last shot, by the instruction count it started at, and whether
   // the click wait's mark has been given time to appear.

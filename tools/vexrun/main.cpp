@@ -9,10 +9,13 @@
 // --write-state lets the run write them into the game folder as the player
 // does.
 // vexrun --check [GAMEDIR] lists the game's problems without playing it.
+// vexrun --routes [GAMEDIR] plays every route through the choices; --report
+// DIR writes a storyboard of all their pages.
 
 #include "tools/vexrun/command_line.h"
 #include "tools/vexrun/game_checker.h"
 #include "tools/vexrun/headless_runner.h"
+#include "tools/vexrun/routes_command.h"
 #include "tools/vexrun/scratch_state_folder.h"
 
 #include <cstdio>
@@ -48,6 +51,7 @@ int main(int argc, char** argv) {
   }
   if (!isFolder(options.gameFolder)) return usageError(options.gameFolder.string() + " is not a folder");
   if (options.check) return vex::checkGame(options.gameFolder, stdout);
+  if (options.routes || options.reportFolder) return vex::runRoutes(options, stdout);
   auto player = vex::scriptedPlayerFor(options);
   if (const auto* error = std::get_if<std::string>(&player)) {
     std::fprintf(stderr, "%s\n", error->c_str());

@@ -4,6 +4,7 @@
 #include "tools/sclm/command_keywords.h"
 #include "tools/sclm/source_encoding.h"
 #include "tools/sclm/tool_window_model.h"
+#include "tools/vexrun/trace_printer.h"
 
 #include <algorithm>
 #include <ranges>
@@ -49,6 +50,12 @@ std::optional<std::string> SourceMap::labelAt(std::uint32_t position) const {
     if (label.position == position) return label.name;
   }
   return std::nullopt;
+}
+
+std::string describePlace(std::string_view scriptName, const SourceMap* source, std::uint32_t offset) {
+  std::string where = shiftJisToDisplay(scriptName);
+  if (source) return where + ":" + std::to_string(source->lineAt(offset));
+  return where + " offset " + std::to_string(offset);
 }
 
 }  // namespace vex
