@@ -37,13 +37,13 @@ const GameScripts::Script* GameScripts::find(std::uint16_t index) const {
   return found == scripts_.end() ? nullptr : &*found;
 }
 
-std::string GameScripts::describe(const ScriptPlace& place) const {
+std::string GameScripts::describe(const InstructionPlace& place) const {
   const Script* script = find(place.script);
   if (!script) return "script " + std::to_string(place.script) + " offset " + std::to_string(place.offset);
   return describePlace(script->name, script->source ? &*script->source : nullptr, place.offset);
 }
 
-std::optional<int> GameScripts::lineOf(const ScriptPlace& place) const {
+std::optional<int> GameScripts::lineOf(const InstructionPlace& place) const {
   const Script* script = find(place.script);
   if (!script || !script->source) return std::nullopt;
   return script->source->lineAt(place.offset);

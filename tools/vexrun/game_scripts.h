@@ -34,9 +34,9 @@ class GameScripts {
   // The script the runner numbers `index`; null for none.
   const Script* find(std::uint16_t index) const;
   // "start.txt:12", or "start.txt offset 40" without a source map (UTF-8).
-  std::string describe(const ScriptPlace& place) const;
+  std::string describe(const InstructionPlace& place) const;
   // The source line of the place, or nullopt without a source map.
-  std::optional<int> lineOf(const ScriptPlace& place) const;
+  std::optional<int> lineOf(const InstructionPlace& place) const;
 
  private:
   std::vector<Script> scripts_;

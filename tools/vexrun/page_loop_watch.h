@@ -14,11 +14,11 @@ class PageLoopWatch {
  public:
   // True when the page starting at `place` started before, with no choice
   // answered since.
-  bool pageStarts(const ScriptPlace& place) { return !started_.insert(place).second; }
+  bool pageStarts(const InstructionPlace& place) { return !started_.insert(place).second; }
   void choiceAnswered() { started_.clear(); }
 
  private:
-  std::set<ScriptPlace> started_;
+  std::set<InstructionPlace> started_;
 };
 
 }  // namespace vex

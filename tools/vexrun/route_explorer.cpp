@@ -14,9 +14,9 @@ namespace {
 // answering a choice goes round a jump that shows nothing.
 constexpr std::uint64_t kMaxInstructionsWithoutPage = 1'000'000;
 
-std::uint64_t keyOf(const ScriptPlace& place) { return std::uint64_t(place.script) << 32 | place.offset; }
+std::uint64_t keyOf(const InstructionPlace& place) { return std::uint64_t(place.script) << 32 | place.offset; }
 
-ScriptPlace placeOfKey(std::uint64_t key) { return {std::uint16_t(key >> 32), std::uint32_t(key)}; }
+InstructionPlace placeOfKey(std::uint64_t key) { return {std::uint16_t(key >> 32), std::uint32_t(key)}; }
 
 // The titles of the boxes whose only button ends the game.
 bool isFatalBoxTitle(std::string_view title) {
@@ -94,7 +94,7 @@ bool RouteExplorer::startsPage(Opcode opcode) {
   return opcode == Opcode::Message || (opcode == Opcode::MenuItem && game.choiceScene().choiceCount() == 0);
 }
 
-void RouteExplorer::startPage(const ScriptPlace& place) {
+void RouteExplorer::startPage(const InstructionPlace& place) {
   instructionsSincePage_ = 0;
   if (loops_.pageStarts(place)) {
     endRoute({RouteEnding::Kind::Loop, place, {}, {}});
@@ -174,7 +174,7 @@ void RouteExplorer::answerChoice(ChoicePrompt& prompt) {
   choose(prompt, branches_.back());
 }
 
-std::size_t RouteExplorer::choiceAt(const ScriptPlace& place, const ChoicePrompt& prompt) {
+std::size_t RouteExplorer::choiceAt(const InstructionPlace& place, const ChoicePrompt& prompt) {
   const auto [found, isNew] = choiceIndex_.try_emplace(place, map_.choices.size());
   if (!isNew) return found->second;
   RouteChoice choice{place, routePages_.empty() ? 0 : routePages_.back(), {}, {}};

@@ -56,13 +56,13 @@ class RouteExplorer : private RunObserver {
   bool answerWait(ChoicePrompt* choice) override;
 
   bool startsPage(Opcode opcode);
-  void startPage(const ScriptPlace& place);
+  void startPage(const InstructionPlace& place);
   void noteSound(Opcode opcode, std::span<const std::uint8_t> bytes);
   // The page's text, title, sounds and picture as they are now, while the
   // page is shown for the first time.
   void takePage();
   void answerChoice(ChoicePrompt& prompt);
-  std::size_t choiceAt(const ScriptPlace& place, const ChoicePrompt& prompt);
+  std::size_t choiceAt(const InstructionPlace& place, const ChoicePrompt& prompt);
   void choose(ChoicePrompt& prompt, Branch& branch);
   void endRoute(RouteEnding ending);
   // At the route's end: records it.  Then the next branch is loaded; false
@@ -78,8 +78,8 @@ class RouteExplorer : private RunObserver {
   std::size_t maxRoutes_;
   std::optional<std::filesystem::path> pictureFolder_;
   RouteMap map_;
-  std::map<ScriptPlace, std::size_t> pageIndex_;
-  std::map<ScriptPlace, std::size_t> choiceIndex_;
+  std::map<InstructionPlace, std::size_t> pageIndex_;
+  std::map<InstructionPlace, std::size_t> choiceIndex_;
   std::unordered_set<std::uint64_t> reached_;
   std::vector<Branch> branches_;
   // A branch was loaded and its choice is still to come.
@@ -93,7 +93,7 @@ class RouteExplorer : private RunObserver {
   // Click waits and choices of the current page so far.
   std::size_t waitsOnPage_ = 0;
   std::vector<std::string> pendingSounds_;
-  ScriptPlace lastInstruction_;
+  InstructionPlace lastInstruction_;
   std::uint64_t instructionsSincePage_ = 0;
   PageLoopWatch loops_;
 };

@@ -16,17 +16,17 @@ namespace vex {
 inline constexpr std::size_t kDefaultMaxRoutes = 10000;
 
 // An instruction: the script's directory index and the offset in it.
-struct ScriptPlace {
+struct InstructionPlace {
   std::uint16_t script = 0;
   std::uint32_t offset = 0;
 
-  auto operator<=>(const ScriptPlace&) const = default;
+  auto operator<=>(const InstructionPlace&) const = default;
 };
 
 // A page as the player first showed it: from a page start to the last wait
 // before the next one.
 struct RoutePage {
-  ScriptPlace start;
+  InstructionPlace start;
   std::string text;                 // as drawn, a line break as a line feed
   std::string windowTitle;
   std::vector<std::string> sounds;  // e.g. "wave door.wav", "midi theme.mid", "cd 2"
@@ -37,7 +37,7 @@ struct RouteEnding {
   enum class Kind { End, FatalBox, Loop, Stalled };
 
   Kind kind = Kind::End;
-  ScriptPlace place;    // the end, the instruction that showed the box, the page that came again
+  InstructionPlace place;    // the end, the instruction that showed the box, the page that came again
   std::string boxTitle;  // the fatal box's, for FatalBox
   std::string boxText;
 
@@ -53,7 +53,7 @@ struct ChoiceLead {
 };
 
 struct RouteChoice {
-  ScriptPlace place;  // its menu_open
+  InstructionPlace place;  // its menu_open
   std::size_t page = 0;
   std::vector<std::string> captions;
   std::vector<ChoiceLead> leads;  // one per caption
@@ -70,7 +70,7 @@ struct RouteMap {
   std::vector<RoutePage> pages;
   std::vector<RouteChoice> choices;
   std::vector<RouteEnding> endings;
-  std::vector<ScriptPlace> reached;  // every instruction executed, sorted
+  std::vector<InstructionPlace> reached;  // every instruction executed, sorted
   bool capped = false;               // stopped at the route cap with routes left
 
   bool anyFatalBox() const;

@@ -16,7 +16,7 @@ std::vector<UnreachedText> findUnreachedTexts(const GameScripts& game, const Rou
       const auto length = instructionLength(bytes, at);
       if (!length) break;
       const Opcode opcode = Opcode(bytes[at]);
-      const ScriptPlace place{script.index, std::uint32_t(at)};
+      const InstructionPlace place{script.index, std::uint32_t(at)};
       const bool shows = opcode == Opcode::Message || opcode == Opcode::MenuItem || opcode == Opcode::LoadImage;
       if (shows && !std::ranges::binary_search(routes.reached, place)) {
         const auto operands = decodeOperands(opcodeInfo(opcode), bytes.subspan(at, *length));

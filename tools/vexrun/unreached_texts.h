@@ -13,7 +13,7 @@
 namespace vex {
 
 struct UnreachedText {
-  ScriptPlace place;
+  InstructionPlace place;
   Opcode opcode = Opcode::Message;
   std::string text;  // the message, the caption or the picture's name (Shift-JIS)
 };
