@@ -10,8 +10,9 @@
 namespace vex {
 namespace {
 
-std::optional<std::size_t> parseRouteCount(std::string_view text) {
-  std::size_t count = 0;
+// A whole number from 1, such as 200.
+std::optional<unsigned long long> parseCount(std::string_view text) {
+  unsigned long long count = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
   if (error != std::errc() || end != text.data() + text.size() || count == 0) return std::nullopt;
   return count;
@@ -25,7 +26,7 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
   for (int k = 1; k < argc; ++k) {
     const std::string_view argument = argv[k];
     const bool takesValue = argument == "--shots" || argument == "--input" || argument == "--choose" ||
-                            argument == "--report" || argument == "--max-routes";
+                            argument == "--max-pages" || argument == "--report" || argument == "--max-routes";
     if (takesValue && k + 1 == argc) return std::string(argument) + " needs a value";
     if (argument == "-h" || argument == "--help") {
       options.help = true;
@@ -38,15 +39,18 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
     } else if (argument == "--report") {
       options.reportFolder = argv[++k];
     } else if (argument == "--max-routes") {
-      const auto count = parseRouteCount(argv[++k]);
-      if (!count) return std::string("--max-routes takes a number of routes from 1");
-      options.maxRoutes = *count;
+      const auto count = parseCount(argv[++k]);
+      if (!count) return std::string("--max-routes takes a number of routes from 1, such as 100");
+      options.maxRoutes = std::size_t(*count);
     } else if (argument == "--write-state") {
       options.writeState = true;
     } else if (argument == "--shots") {
       options.shotsFolder = argv[++k];
     } else if (argument == "--input") {
       options.inputFile = argv[++k];
+    } else if (argument == "--max-pages") {
+      options.maxPages = parseCount(argv[++k]);
+      if (!options.maxPages) return "--max-pages takes a number of pages from 1, such as 200";
     } else if (argument == "--choose") {
       auto answers = ChoiceAnswers::parse(argv[++k]);
       if (!answers)

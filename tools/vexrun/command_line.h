@@ -1,7 +1,7 @@
 #pragma once
 
 // vexrun's command line:
-//   vexrun [--shots DIR] [--input FILE] [--choose N,N,...] [--write-state] [GAMEDIR]
+//   vexrun [--shots DIR] [--input FILE] [--choose N,N,...] [--write-state] [--max-pages N] [GAMEDIR]
 //   vexrun --check [GAMEDIR]
 //   vexrun --routes [--max-routes N] [--json] [GAMEDIR]
 //   vexrun --report DIR [--max-routes N] [GAMEDIR]
@@ -22,7 +22,8 @@ namespace vex {
 // The exit status of a bad command line.
 inline constexpr int kUsageExitStatus = 64;
 inline constexpr std::string_view kUsage =
-    "usage: vexrun [--shots DIR] [--input FILE] [--choose N,N,...] [--write-state] [GAMEDIR]\n"
+    "usage: vexrun [--shots DIR] [--input FILE] [--choose N,N,...] [--write-state]\n"
+    "              [--max-pages N] [GAMEDIR]\n"
     "       vexrun --check [GAMEDIR]\n"
     "       vexrun --routes [--max-routes N] [--json] [GAMEDIR]\n"
     "       vexrun --report DIR [--max-routes N] [GAMEDIR]\n"
@@ -34,6 +35,7 @@ inline constexpr std::string_view kUsage =
     "  --choose N,... answers the choices in that order (1-based)\n"
     "  --write-state  writes the read flags, save files and settings into GAMEDIR\n"
     "                 as vex091 does; without it they go to a scratch copy\n"
+    "  --max-pages N  stops the run after N pages, with status 2\n"
     "  --check        lists what a player would miss (pictures, sounds, scripts,\n"
     "                 labels, long choices and pages) without playing; status 1 if any\n"
     "  --routes       plays every route through the choices and prints one line a\n"
@@ -42,7 +44,11 @@ inline constexpr std::string_view kUsage =
     "  --max-routes N stops after N routes (default 10000)\n"
     "  --json         prints the routes as one JSON document\n"
     "  --report DIR   writes DIR/index.html, a storyboard of every page of every\n"
-    "                 route, with a picture of each\n";
+    "                 route, with a picture of each\n"
+
+    "\n"
+    "A run that comes back to where it was with no input of its own in between\n"
+    "would loop for ever: it stops with status 2 and says where the loop starts.\n";
 
 struct CommandLine {
   std::filesystem::path gameFolder = ".";
@@ -51,6 +57,8 @@ struct CommandLine {
   ChoiceAnswers choiceAnswers;
   // The player's own files go into the game folder, not into a scratch copy.
   bool writeState = false;
+  // The run stops after this many pages.
+  std::optional<unsigned long long> maxPages;
   bool help = false;
   bool check = false;
   bool routes = false;

@@ -1,5 +1,5 @@
 // vexrun [--shots DIR] [--input FILE] [--choose N,N,...] [--write-state]
-// [GAMEDIR]: plays the game in GAMEDIR (default: the current folder) without
+// [--max-pages N] [GAMEDIR]: plays the game in GAMEDIR (default: the current folder) without
 // a window, answering every wait at once, and prints each executed
 // instruction and each message box.  With --shots, the screen at every click
 // wait, choice and message box is also written into DIR as a PNG.  --input
@@ -7,7 +7,8 @@
 // player's own files (read flags, save files, settings) are read from the
 // game folder but written into a scratch copy that goes at the end, unless
 // --write-state lets the run write them into the game folder as the player
-// does.
+// does.  A run that would loop for ever, or that reaches --max-pages, stops
+// with status 2.
 // vexrun --check [GAMEDIR] lists the game's problems without playing it.
 // vexrun --routes [GAMEDIR] plays every route through the choices; --report
 // DIR writes a storyboard of all their pages.
@@ -70,8 +71,8 @@ int main(int argc, char** argv) {
     if (!isFolder(*options.shotsFolder)) return usageError("cannot make the folder " + options.shotsFolder->string());
     runner.setShotsFolder(*options.shotsFolder);
   }
+  if (options.maxPages) runner.setPageLimit(*options.maxPages);
   const int status = runner.run();
-  if (status == vex::HeadlessRunner::kStalledExitStatus)
-    std::fprintf(stderr, "vexrun: the game stopped making progress\n");
+  if (!runner.stopReason().empty()) std::fprintf(stderr, "vexrun: %s\n", runner.stopReason().c_str());
   return status;
 }

@@ -10,10 +10,6 @@
 namespace vex {
 namespace {
 
-// A route that runs this many instructions without starting a page or
-// answering a choice goes round a jump that shows nothing.
-constexpr std::uint64_t kMaxInstructionsWithoutPage = 1'000'000;
-
 std::uint64_t keyOf(const InstructionPlace& place) { return std::uint64_t(place.script) << 32 | place.offset; }
 
 InstructionPlace placeOfKey(std::uint64_t key) { return {std::uint16_t(key >> 32), std::uint32_t(key)}; }
@@ -77,12 +73,12 @@ void RouteExplorer::beforeInstruction(const ScriptRunner& runner, std::uint32_t 
   lastInstruction_ = {runner.scriptIndex(), offset};
   reached_.insert(keyOf(lastInstruction_));
   if (ending_ || bytes.empty()) return;
-  const Opcode opcode = Opcode(bytes[0]);
-  if (startsPage(opcode)) {
-    startPage(lastInstruction_);
-  } else if (++instructionsSincePage_ > kMaxInstructionsWithoutPage) {
+  if (loops_.pass(runner.scriptName(), offset)) {
     endRoute({RouteEnding::Kind::Loop, lastInstruction_, {}, {}});
+    return;
   }
+  const Opcode opcode = Opcode(bytes[0]);
+  if (startsPage(opcode)) startPage(lastInstruction_);
   noteSound(opcode, bytes);
 }
 
@@ -95,11 +91,6 @@ bool RouteExplorer::startsPage(Opcode opcode) {
 }
 
 void RouteExplorer::startPage(const InstructionPlace& place) {
-  instructionsSincePage_ = 0;
-  if (loops_.pageStarts(place)) {
-    endRoute({RouteEnding::Kind::Loop, place, {}, {}});
-    return;
-  }
   const auto [found, isNew] = pageIndex_.try_emplace(place, map_.pages.size());
   if (isNew) map_.pages.push_back({place, {}, {}, std::move(pendingSounds_), {}});
   pendingSounds_.clear();
@@ -188,8 +179,7 @@ void RouteExplorer::choose(ChoicePrompt& prompt, Branch& branch) {
   const std::size_t item = branch.nextItem++;
   answers_.push_back(item + 1);
   pendingLead_ = {branch.choice, item};
-  loops_.choiceAnswered();
-  instructionsSincePage_ = 0;
+  loops_.decide();
   prompt.choose(item);
 }
 
@@ -240,8 +230,7 @@ bool RouteExplorer::loadNextBranch() {
   pendingLead_.reset();
   pendingSounds_.clear();
   pageIsNew_ = false;
-  instructionsSincePage_ = 0;
-  loops_.choiceAnswered();
+  loops_.decide();
   runner_.headless().window().clearPresented();
   return true;
 }

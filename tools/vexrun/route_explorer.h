@@ -6,12 +6,12 @@
 // when a route ends, the game is loaded from the record of the last choice
 // with items left, as a saved game is loaded, plays its page again and takes
 // the next item.  A route ends at `end`, at a fatal box, when it comes back
-// to a page start (or a choice in the same state) with no choice answered in
-// between, or when the game stalls.
+// to an instruction (or to a choice in the same state) with no choice
+// answered in between, or when the game stalls.
 
 #include "player/state/play_state.h"
 #include "tools/vexrun/headless_runner.h"
-#include "tools/vexrun/page_loop_watch.h"
+#include "tools/vexrun/loop_detector.h"
 #include "tools/vexrun/route_map.h"
 #include "tools/vexrun/run_observer.h"
 
@@ -94,8 +94,7 @@ class RouteExplorer : private RunObserver {
   std::size_t waitsOnPage_ = 0;
   std::vector<std::string> pendingSounds_;
   InstructionPlace lastInstruction_;
-  std::uint64_t instructionsSincePage_ = 0;
-  PageLoopWatch loops_;
+  LoopDetector loops_;
 };
 
 }  // namespace vex

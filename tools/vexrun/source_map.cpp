@@ -29,7 +29,7 @@ std::optional<SourceMap> SourceMap::find(const GamePath& folder, std::string_vie
   const auto source = path ? readWholeFile(*path, kMaxSourceSize) : std::nullopt;
   if (!source) return std::nullopt;
   const sclm::ShiftJisSource shiftJis = sclm::toShiftJis(*source, sclm::SourceEncoding::Auto);
-  if (!shiftJis.error.empty()) return std::nullopt;
+  if (shiftJis.error) return std::nullopt;
   const sclm::CommandKeywords keywords = keywordsOf(folder);
   for (const sclm::ToolVariant variant : {sclm::ToolVariant::Sclm2, sclm::ToolVariant::Razodize}) {
     sclm::Translation translation = sclm::ScriptTranslator(variant, keywords).translate(shiftJis.bytes);

@@ -35,9 +35,8 @@ class SourceMap {
   sclm::Translation translation_;
 };
 
-// Where an instruction is, for a reader: "start.txt:12" by its source line
-// when the script has a source map, else "start.txt offset 40".
-// `scriptName` is Shift-JIS; the result is UTF-8.
+// Where an instruction stands, for messages: "start.txt:12" by its source
+// line when there is a source, else "start.txt offset 40".
 std::string describePlace(std::string_view scriptName, const SourceMap* source, std::uint32_t offset);
 
 }  // namespace vex

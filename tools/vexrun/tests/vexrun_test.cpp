@@ -7,6 +7,8 @@
 #include "common/sjis.h"
 #include "common/system_time.h"
 #include "player/persist/settings_file.h"
+#include "tools/sclm/command_keywords.h"
+#include "tools/sclm/script_translator.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +86,15 @@ class VexrunTest : public ::testing::Test {
       files[std::filesystem::relative(entry.path(), folder_).string()] =
           entry.is_regular_file() ? readFile(entry.path()) : "a folder";
     return files;
+  }
+
+  // The settings file the player reads at start.
+  void writeSettings(const Settings& settings) {
+    std::filesystem::create_directory(folder_ / "Savedata");
+    const auto file = encodeSettingsFile(settings);
+    ASSERT_TRUE(file);
+    std::ofstream(folder_ / "Savedata" / "system.dat", std::ios::binary)
+        .write(reinterpret_cast<const char*>(file->data()), std::streamsize(file->size()));
   }
 
   std::filesystem::path folder_;
@@ -274,8 +285,7 @@ TEST_F(VexrunTest, ChooseAnswersTheChoicesInOrderAndShootsEachBeforeAnsweringIt)
   EXPECT_EQ(result.output.find("message \"森の先\""), std::string::npos);
   EXPECT_EQ(result.errors, "--choose: item 3 of a choice of 2 items; item 1 is taken\n");
   EXPECT_EQ(result.status, 0);
-  EXPECT_LT(result.output.find("shot 0003-choice.png"), result.output.find("choice 1"))
-      << "shot before it is answered";
+  EXPECT_LT(result.output.find("shot 0003-choice.png"), result.output.find("choice 1")) << "shot before it is answered";
 }
 
 TEST_F(VexrunTest, InputReachesTheBacklogAndTheChoice) {
@@ -292,8 +302,8 @@ TEST_F(VexrunTest, InputReachesTheBacklogAndTheChoice) {
   const RunResult result = runWith("--input " + quoted(input) + " " + quoted(folder_));
 
   EXPECT_EQ(linesStartingWith(result.output, "choice"), "choice 2 \"川\"\nchoice 1 \"はい\"\n");
-  EXPECT_EQ(result.errors, (folder_ / "input.txt").string() +
-                               ":3: choose 2, but the game waits at no choice; the line is skipped\n");
+  EXPECT_EQ(result.errors,
+            (folder_ / "input.txt").string() + ":3: choose 2, but the game waits at no choice; the line is skipped\n");
   EXPECT_EQ(result.status, 0);
 }
 
@@ -311,6 +321,7 @@ TEST_F(VexrunTest, ABadCommandLineOrInputFileStopsBeforePlayingWithStatus64) {
   } cases[] = {
       {"", "--frames " + game, "vexrun: unknown option --frames"},
       {"", game + " --shots", "vexrun: --shots needs a value"},
+      {"", "--max-pages 0 " + game, "vexrun: --max-pages takes a number of pages from 1, such as 200"},
       {"", "--choose 2,0 " + game,
        "vexrun: --choose takes item numbers from 1 to 12 separated by commas, such as 2,1,3"},
       {"", game + " " + game, "vexrun: one game folder only, not also " + folder_.string()},
@@ -384,15 +395,81 @@ TEST_F(VexrunTest, WithWriteStateTheEndWritesTheAutomaticSaveAndTheReadFlags) {
 
 TEST_F(VexrunTest, SettingsThatAskForConfirmationsDoNotKeepTheRunAtABox) {
   writeGame({{"a.txt", {std::uint8_t(Opcode::MidiStop), 99}}});
-  std::filesystem::create_directory(folder_ / "Savedata");
   Settings settings;
   settings.confirmMessages = true;
-  const auto file = encodeSettingsFile(settings);
-  ASSERT_TRUE(file);
-  std::ofstream(folder_ / "Savedata" / "system.dat", std::ios::binary)
-      .write(reinterpret_cast<const char*>(file->data()), std::streamsize(file->size()));
+  writeSettings(settings);
   const RunResult result = run();
   EXPECT_EQ(result.status, 1) << result.output;
+}
+
+TEST_F(VexrunTest, ScreenEffectsTimedByTheClockPlayToTheEnd) {
+  ScriptBuilder builder;
+  builder.op(Opcode::ShowImage);
+  builder.op(Opcode::ClearImage);
+  writeGame({{"a.txt", *builder.build(TrailingEnd::Append)}});
+  Settings settings;
+  settings.transitionStepping = true;
+  settings.transitionTime = 3000;
+  writeSettings(settings);
+  const RunResult result = run();
+  EXPECT_EQ(result.output, "a.txt 0 show_image\na.txt 1 clear_image\na.txt 2 end\n");
+  EXPECT_EQ(result.status, 0);
+}
+
+// A scenario source compiled as sclm2 compiles it, for a game whose source
+// lies beside its compiled script.
+std::vector<std::uint8_t> compiled(std::string_view source) {
+  const std::span bytes(reinterpret_cast<const std::uint8_t*>(source.data()), source.size());
+  sclm::Translation translation = sclm::ScriptTranslator(sclm::ToolVariant::Sclm2, {}).translate(bytes);
+  EXPECT_FALSE(translation.error) << translation.error->message();
+  return translation.script;
+}
+
+TEST_F(VexrunTest, ARunThatWouldLoopForEverStopsWithStatusTwoAndSaysWhere) {
+  const std::string pageLoop = "label_set a:\n'x'p:\nlabel_jump a:\n";
+  // Each answer of the list is a decision of the player's; the default
+  // answer that follows it is the same every time.
+  const std::string choiceLoop = "label_set a:\nmenu_item a,again:\nmenu_item b,out:\nmenu_open:\nlabel_set b:\n";
+  ScriptBuilder waitLoop;
+  waitLoop.labelSet();
+  waitLoop.numberOp(Opcode::Wait, 300);
+  waitLoop.labelJump(2);
+  const struct {
+    std::string what;
+    std::string source;  // beside the game when not empty
+    std::vector<std::uint8_t> script;
+    std::string arguments;
+    std::string errors;
+    int status;
+  } cases[] = {
+      {"a page shown again", pageLoop, compiled(pageLoop), "", "vexrun: the game loops from a.txt:2\n", 2},
+      {"a choice answered by default", choiceLoop, compiled(choiceLoop), "--choose 1,1",
+       "vexrun: the game loops from a.txt:2\n", 2},
+      {"a choice answered otherwise", choiceLoop, compiled(choiceLoop), "--choose 1,2", "", 0},
+      {"waits without a page, no source", "", *waitLoop.build(TrailingEnd::Append), "",
+       "vexrun: the game loops from a.txt offset 2\n", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeGame({{"a.txt", c.script}});
+    std::filesystem::remove(folder_ / "a.txt");
+    if (!c.source.empty()) std::ofstream(folder_ / "a.txt") << c.source;
+    const RunResult result = runWith(c.arguments + " " + quoted(folder_));
+    EXPECT_EQ(result.errors, c.errors);
+    EXPECT_EQ(result.status, c.status);
+  }
+}
+
+TEST_F(VexrunTest, MaxPagesStopsTheRunAfterThatManyPages) {
+  writeGame({{"a.txt", twoPages()}});
+  const RunResult capped = runWith("--max-pages 1 " + quoted(folder_));
+  EXPECT_EQ(capped.output,
+            "a.txt 0 message \"one\"\n"
+            "a.txt 6 click_wait\n"
+            "a.txt 7 new_page\n");
+  EXPECT_EQ(capped.errors, "vexrun: stopped after page 1 (--max-pages)\n");
+  EXPECT_EQ(capped.status, 2);
+  EXPECT_EQ(runWith("--max-pages 2 " + quoted(folder_)).status, 0) << "the second page has no new_page";
 }
 
 // The name of the first shot printed after the line that holds `after`.
