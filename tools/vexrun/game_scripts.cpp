@@ -32,6 +32,14 @@ std::optional<GameScripts> GameScripts::read(const std::filesystem::path& gameFo
   return game;
 }
 
+std::vector<const GameScripts::Script*> GameScripts::playedScripts() const {
+  std::vector<const Script*> played;
+  for (const Script& script : scripts_) {
+    if (find(script.index) == &script) played.push_back(&script);
+  }
+  return played;
+}
+
 const GameScripts::Script* GameScripts::find(std::uint16_t index) const {
   const auto found = std::ranges::find(scripts_, index, &Script::index);
   return found == scripts_.end() ? nullptr : &*found;

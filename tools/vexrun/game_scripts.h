@@ -31,6 +31,8 @@ class GameScripts {
 
   // In directory order.
   const std::vector<Script>& scripts() const { return scripts_; }
+  // The scripts the runner can be in: the first entry of each index.
+  std::vector<const Script*> playedScripts() const;
   // The script the runner numbers `index`; null for none.
   const Script* find(std::uint16_t index) const;
   // "start.txt:12", or "start.txt offset 40" without a source map (UTF-8).

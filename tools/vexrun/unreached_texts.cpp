@@ -8,15 +8,13 @@ namespace vex {
 
 std::vector<UnreachedText> findUnreachedTexts(const GameScripts& game, const RouteMap& routes) {
   std::vector<UnreachedText> unreached;
-  for (const GameScripts::Script& script : game.scripts()) {
-    // An entry that an earlier one shadows by name is never played.
-    if (game.find(script.index) != &script) continue;
-    const std::span<const std::uint8_t> bytes = script.bytes;
+  for (const GameScripts::Script* script : game.playedScripts()) {
+    const std::span<const std::uint8_t> bytes = script->bytes;
     for (std::size_t at = 0; at < bytes.size();) {
       const auto length = instructionLength(bytes, at);
       if (!length) break;
       const Opcode opcode = Opcode(bytes[at]);
-      const InstructionPlace place{script.index, std::uint32_t(at)};
+      const InstructionPlace place{script->index, std::uint32_t(at)};
       const bool shows = opcode == Opcode::Message || opcode == Opcode::MenuItem || opcode == Opcode::LoadImage;
       if (shows && !std::ranges::binary_search(routes.reached, place)) {
         const auto operands = decodeOperands(opcodeInfo(opcode), bytes.subspan(at, *length));
