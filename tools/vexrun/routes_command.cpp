@@ -16,6 +16,18 @@ int cannot(const std::string& what) {
   return kUsageExitStatus;
 }
 
+// Exploring writes the automatic save and the read flags at every choice
+// shown, each flushed to the disk: thousands of flushes that only a folder
+// in memory makes cheap.  Nobody reads them after the run.
+std::optional<ScratchStateFolder> scratchInMemory(const std::filesystem::path& gameFolder) {
+  const std::filesystem::path memory = "/dev/shm";
+  std::error_code error;
+  if (std::filesystem::is_directory(memory, error)) {
+    if (auto folder = ScratchStateFolder::copyOf(gameFolder, memory)) return folder;
+  }
+  return ScratchStateFolder::copyOf(gameFolder);
+}
+
 std::string gameNameOf(const std::filesystem::path& folder) {
   std::error_code error;
   const std::filesystem::path absolute = std::filesystem::weakly_canonical(folder, error);
@@ -25,7 +37,7 @@ std::string gameNameOf(const std::filesystem::path& folder) {
 }  // namespace
 
 int runRoutes(const CommandLine& options, std::FILE* out) {
-  const std::optional<ScratchStateFolder> scratch = ScratchStateFolder::copyOf(options.gameFolder);
+  const std::optional<ScratchStateFolder> scratch = scratchInMemory(options.gameFolder);
   if (!scratch) return cannot("make a scratch copy of the game's state files");
   RouteExplorer explorer(options.gameFolder, scratch->path(), options.maxRoutes);
   if (options.reportFolder) {

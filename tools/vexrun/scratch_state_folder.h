@@ -16,6 +16,9 @@ class ScratchStateFolder {
  public:
   // nullopt when the folder cannot be made or the files cannot be copied.
   static std::optional<ScratchStateFolder> copyOf(const std::filesystem::path& gameFolder);
+  // The same inside `parent` rather than the temporary folder.
+  static std::optional<ScratchStateFolder> copyOf(const std::filesystem::path& gameFolder,
+                                                  const std::filesystem::path& parent);
 
   ScratchStateFolder(ScratchStateFolder&& other) noexcept : path_(std::exchange(other.path_, {})) {}
   ScratchStateFolder& operator=(ScratchStateFolder&&) = delete;
