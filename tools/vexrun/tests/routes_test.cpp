@@ -30,7 +30,7 @@ struct RoutesCase {
 
 void PrintTo(const RoutesCase& routesCase, std::ostream* out) { *out << routesCase.name; }
 
-class RoutesTest : public ::testing::TestWithParam<RoutesCase> {
+class RoutesTest : public ::testing::Test {
  protected:
   RoutesTest() {
     std::string pattern = (fs::temp_directory_path() / "vex-routes-XXXXXX").string();
@@ -38,11 +38,12 @@ class RoutesTest : public ::testing::TestWithParam<RoutesCase> {
   }
   ~RoutesTest() override { fs::remove_all(folder_); }
 
-  void compile(const RoutesCase& routesCase) const {
+  // start.txt, and second.txt unless empty, compiled in that order.
+  void compile(std::string_view start, std::string_view second = {}) const {
     std::vector<std::string_view> arguments{"-o", "game", "start.txt"};
-    std::ofstream(folder_ / "start.txt", std::ios::binary) << routesCase.start;
-    if (!routesCase.second.empty()) {
-      std::ofstream(folder_ / "second.txt", std::ios::binary) << routesCase.second;
+    std::ofstream(folder_ / "start.txt", std::ios::binary) << start;
+    if (!second.empty()) {
+      std::ofstream(folder_ / "second.txt", std::ios::binary) << second;
       arguments.push_back("second.txt");
     }
     std::ostringstream out;
@@ -73,9 +74,11 @@ class RoutesTest : public ::testing::TestWithParam<RoutesCase> {
   fs::path folder_;
 };
 
-TEST_P(RoutesTest, PrintsEveryRouteItsEndingAndWhatNoRouteShows) {
+class RoutesTableTest : public RoutesTest, public ::testing::WithParamInterface<RoutesCase> {};
+
+TEST_P(RoutesTableTest, PrintsEveryRouteItsEndingAndWhatNoRouteShows) {
   const RoutesCase& routesCase = GetParam();
-  compile(routesCase);
+  compile(routesCase.start, routesCase.second);
   std::vector<std::string> options{"--routes"};
   options.insert(options.end(), routesCase.options.begin(), routesCase.options.end());
 
@@ -116,7 +119,7 @@ const std::string kEarlyEnd =
     "end:\n";
 
 INSTANTIATE_TEST_SUITE_P(
-    Games, RoutesTest,
+    Games, RoutesTableTest,
     ::testing::Values(
         RoutesCase{"NoChoices",
                    "'一つだけの道。'p:\n'二ページ目。'p:\nend:\n",
@@ -190,6 +193,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "route 1: 1 -> end at start.txt:3, 3 pages\n"
                    "route 2: 2 -> loop at start.txt:5, 3 pages\n"
                    "2 routes, 2 endings\n"},
+        RoutesCase{"StartsFromTheTitleMenu",
+                   "title:\n"
+                   "'始まり。'p:\n"
+                   "menu_item a,一: menu_item b,二: menu_open:\n"
+                   "label_set a: end:\n"
+                   "label_set b: title:\n"
+                   "'二度目の始まり。'p:\n"
+                   "end:\n",
+                   "",
+                   {},
+                   "route 1: 1 -> end at start.txt:4, 2 pages\n"
+                   "route 2: 2 -> end at start.txt:7, 3 pages\n"
+                   "2 routes, 2 endings\n"},
         RoutesCase{"ChoiceThatAsksAgain",
                    "label_set ask:\n"
                    "'本当に行くか。'p:\n"
@@ -201,6 +217,35 @@ INSTANTIATE_TEST_SUITE_P(
                    "route 2: 2 -> loop at start.txt:3, 4 pages\n"
                    "2 routes, 2 endings\n"}),
     [](const ::testing::TestParamInfo<RoutesCase>& info) { return info.param.name; });
+
+TEST_F(RoutesTest, PrintsTheSameAsOneJsonDocument) {
+  compile(
+      "'扉が二つ。'p:\n"
+      "menu_item good,右: menu_item bad,左: menu_open:\n"
+      "label_set good: end:\n"
+      "label_set bad: load_script none.txt:\n"
+      "'届かない。'p:\n");
+
+  const auto [printed, status] = routes({"--routes", "--json"});
+
+  EXPECT_EQ(printed,
+            "{\n"
+            "  \"routes\": [\n"
+            "    {\"answers\": [1], \"ending\": 0, \"pages\": 2},\n"
+            "    {\"answers\": [2], \"ending\": 1, \"pages\": 2}\n"
+            "  ],\n"
+            "  \"endings\": [\n"
+            "    {\"kind\": \"end\", \"place\": \"start.txt:3\"},\n"
+            "    {\"kind\": \"fatal box\", \"place\": \"start.txt:4\", \"boxTitle\": \"スクリプトエラー\", "
+            "\"boxText\": \"スクリプトファイル none.txt を読み込めませんでした。\\n強制終了します。\"}\n"
+            "  ],\n"
+            "  \"neverShown\": [\n"
+            "    {\"kind\": \"message\", \"place\": \"start.txt:5\", \"text\": \"届かない。\"}\n"
+            "  ],\n"
+            "  \"capped\": false\n"
+            "}\n");
+  EXPECT_EQ(status, 1);
+}
 
 }  // namespace
 }  // namespace vex
