@@ -16,6 +16,7 @@ constexpr std::string_view kStyle = R"(
 body { font-family: "IPAGothic", "Noto Sans CJK JP", sans-serif; margin: 0 auto; max-width: 1100px; padding: 1em; color: #222; }
 h1 { margin-bottom: 0.2em; }
 .summary { margin-top: 0; color: #555; }
+nav { margin-bottom: 1em; }
 section.top { margin-bottom: 1.5em; }
 .place { color: #666; font-weight: normal; font-size: 0.85em; }
 ul.plain, ol.plain { padding-left: 1.2em; }
@@ -79,7 +80,9 @@ class StoryboardHtml {
     html_ += "<header>\n<h1>Storyboard: " + escapeHtml(contents_.gameName) + "</h1>\n<p class=\"summary\">" +
              escapeHtml(routeSummary(routes)) + ", " + std::to_string(routes.pages.size()) + " pages</p>\n";
     if (routes.capped) html_ += "<p class=\"capped\">" + escapeHtml(capNote(contents_.maxRoutes)) + "</p>\n";
-    html_ += "</header>\n";
+    html_ += "<nav><a href=\"#findings\">Problems</a> · <a href=\"#never-shown\">Never shown</a> · "
+             "<a href=\"#overview\">Overview</a> · <a href=\"#endings\">Endings</a> · <a href=\"#routes\">Routes</a> · "
+             "<a href=\"#pages\">Pages</a></nav>\n</header>\n";
     writeFindings();
     writeNeverShown();
     writeOverview();
@@ -160,7 +163,7 @@ class StoryboardHtml {
   }
 
   void writePages() {
-    html_ += "<main>\n<h2>Pages</h2>\n";
+    html_ += "<main>\n<h2 id=\"pages\">Pages</h2>\n";
     for (std::size_t k = 0; k < contents_.routes.pages.size(); ++k) writePage(k);
     html_ += "</main>\n";
   }
