@@ -70,8 +70,8 @@ void BM_ThousandRoutes(benchmark::State& state) {
   }
   std::fclose(out);
   fs::remove_all(game);
-  state.counters["s_per_100_routes"] = benchmark::Counter(
-      kRoutes / 100.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["s_per_100_routes"] =
+      benchmark::Counter(kRoutes / 100.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ThousandRoutes)->Unit(benchmark::kMillisecond)->UseRealTime();
 

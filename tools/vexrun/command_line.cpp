@@ -18,6 +18,18 @@ std::optional<unsigned long long> parseCount(std::string_view text) {
   return count;
 }
 
+// --routes and --report play every route themselves, without input.
+std::variant<CommandLine, std::string> checkRouteOptions(CommandLine options) {
+  const bool explores = options.routes || options.reportFolder;
+  if (!explores && (options.json || options.maxRoutesGiven))
+    return std::string("--json and --max-routes go with --routes or --report");
+  const bool playsOneRoute = options.shotsFolder || options.inputFile || !options.choiceAnswers.usedUp() ||
+                             options.writeState || options.maxPages;
+  if (explores && playsOneRoute)
+    return std::string("--routes and --report take no --shots, --input, --choose, --write-state or --max-pages");
+  return options;
+}
+
 }  // namespace
 
 std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* const* argv) {
@@ -42,6 +54,7 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
       const auto count = parseCount(argv[++k]);
       if (!count) return std::string("--max-routes takes a number of routes from 1, such as 100");
       options.maxRoutes = std::size_t(*count);
+      options.maxRoutesGiven = true;
     } else if (argument == "--write-state") {
       options.writeState = true;
     } else if (argument == "--shots") {
@@ -66,7 +79,7 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
       folderGiven = true;
     }
   }
-  return options;
+  return checkRouteOptions(options);
 }
 
 std::variant<ScriptedPlayer, std::string> scriptedPlayerFor(const CommandLine& commandLine) {

@@ -65,6 +65,7 @@ struct CommandLine {
   bool json = false;
   std::optional<std::filesystem::path> reportFolder;
   std::size_t maxRoutes = kDefaultMaxRoutes;
+  bool maxRoutesGiven = false;
 };
 
 // The options, or what is wrong with them.

@@ -81,8 +81,8 @@ std::string edgePath(const Position& from, const Position& to) {
   if (from.x == to.x) {
     const int right = from.x + kBlockWidth;
     const int bend = right + 16 + std::min(40, std::abs(toY - fromY) / 8);
-    return "M" + number(right) + " " + number(fromY) + " C" + number(bend) + " " + number(fromY) + " " +
-           number(bend) + " " + number(toY) + " " + number(right) + " " + number(toY);
+    return "M" + number(right) + " " + number(fromY) + " C" + number(bend) + " " + number(fromY) + " " + number(bend) +
+           " " + number(toY) + " " + number(right) + " " + number(toY);
   }
   const bool rightwards = to.x > from.x;
   const int startX = rightwards ? from.x + kBlockWidth : from.x;
@@ -101,11 +101,12 @@ std::string drawOverviewSvg(const ScriptGraph& graph,
     width = std::max(width, position.x + kColumnWidth + kMargin);
     height = std::max(height, position.y + kRowHeight + kMargin);
   }
-  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"overview\" width=\"" + number(width) +
-                    "\" height=\"" + number(height) + "\" viewBox=\"0 0 " + number(width) + " " + number(height) +
-                    "\" role=\"img\" aria-label=\"Scripts, labels and choices\">\n"
-                    "<defs><marker id=\"arrow\" viewBox=\"0 0 10 10\" refX=\"10\" refY=\"5\" markerWidth=\"7\" "
-                    "markerHeight=\"7\" orient=\"auto-start-reverse\"><path d=\"M0 0 L10 5 L0 10 z\"/></marker></defs>\n";
+  std::string svg =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"overview\" width=\"" + number(width) + "\" height=\"" +
+      number(height) + "\" viewBox=\"0 0 " + number(width) + " " + number(height) +
+      "\" role=\"img\" aria-label=\"Scripts, labels and choices\">\n"
+      "<defs><marker id=\"arrow\" viewBox=\"0 0 10 10\" refX=\"10\" refY=\"5\" markerWidth=\"7\" "
+      "markerHeight=\"7\" orient=\"auto-start-reverse\"><path d=\"M0 0 L10 5 L0 10 z\"/></marker></defs>\n";
   for (const GraphEdge& edge : graph.edges) {
     const Position& from = positions[edge.from];
     const Position& to = positions[edge.to];

@@ -23,7 +23,8 @@ bool isFatalBoxTitle(std::string_view title) {
 }  // namespace
 
 bool RouteMap::anyFatalBox() const {
-  return std::ranges::any_of(endings, [](const RouteEnding& ending) { return ending.kind == RouteEnding::Kind::FatalBox; });
+  return std::ranges::any_of(endings,
+                             [](const RouteEnding& ending) { return ending.kind == RouteEnding::Kind::FatalBox; });
 }
 
 RouteExplorer::RouteExplorer(const std::filesystem::path& gameFolder, const std::filesystem::path& stateFolder,
@@ -169,7 +170,8 @@ std::size_t RouteExplorer::choiceAt(const InstructionPlace& place, const ChoiceP
   const auto [found, isNew] = choiceIndex_.try_emplace(place, map_.choices.size());
   if (!isNew) return found->second;
   RouteChoice choice{place, routePages_.empty() ? 0 : routePages_.back(), {}, {}};
-  for (std::size_t item = 0; item < prompt.choiceCount(); ++item) choice.captions.emplace_back(prompt.choiceCaption(item));
+  for (std::size_t item = 0; item < prompt.choiceCount(); ++item)
+    choice.captions.emplace_back(prompt.choiceCaption(item));
   choice.leads.resize(choice.captions.size());
   map_.choices.push_back(std::move(choice));
   return found->second;

@@ -27,7 +27,7 @@ struct InstructionPlace {
 // before the next one.
 struct RoutePage {
   InstructionPlace start;
-  std::string text;                 // as drawn, a line break as a line feed
+  std::string text;  // as drawn, a line break as a line feed
   std::string windowTitle;
   std::vector<std::string> sounds;  // e.g. "wave door.wav", "midi theme.mid", "cd 2"
   std::string picture;              // its PNG's file name in the report folder, empty without one
@@ -37,8 +37,8 @@ struct RouteEnding {
   enum class Kind { End, FatalBox, Loop, Stalled };
 
   Kind kind = Kind::End;
-  InstructionPlace place;    // the end, the instruction that showed the box, the page that came again
-  std::string boxTitle;  // the fatal box's, for FatalBox
+  InstructionPlace place;  // the end, the instruction that showed the box, the page that came again
+  std::string boxTitle;    // the fatal box's, for FatalBox
   std::string boxText;
 
   bool operator==(const RouteEnding& other) const { return kind == other.kind && place == other.place; }
@@ -71,7 +71,7 @@ struct RouteMap {
   std::vector<RouteChoice> choices;
   std::vector<RouteEnding> endings;
   std::vector<InstructionPlace> reached;  // every instruction executed, sorted
-  bool capped = false;               // stopped at the route cap with routes left
+  bool capped = false;                    // stopped at the route cap with routes left
 
   bool anyFatalBox() const;
 };

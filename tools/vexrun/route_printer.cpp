@@ -86,8 +86,7 @@ void printRoutes(const RouteMap& routes, const GameScripts& game, const std::vec
   for (std::size_t k = 0; k < routes.routes.size(); ++k) {
     const Route& route = routes.routes[k];
     std::fprintf(out, "route %zu: %s -> %s, %s\n", k + 1, answerList(route).c_str(),
-                 describeEnding(routes.endings[route.ending], game).c_str(),
-                 counted(route.pageCount, "page").c_str());
+                 describeEnding(routes.endings[route.ending], game).c_str(), counted(route.pageCount, "page").c_str());
   }
   std::fprintf(out, "%s\n", routeSummary(routes).c_str());
   if (routes.capped) std::fprintf(out, "%s\n", capNote(maxRoutes).c_str());
@@ -107,8 +106,8 @@ void printRoutesJson(const RouteMap& routes, const GameScripts& game, const std:
   std::fprintf(out, "\n  ],\n  \"endings\": [");
   for (std::size_t k = 0; k < routes.endings.size(); ++k) {
     const RouteEnding& ending = routes.endings[k];
-    std::string fields = "\"kind\": " + jsonString(endingKind(ending.kind)) +
-                         ", \"place\": " + jsonString(game.describe(ending.place));
+    std::string fields =
+        "\"kind\": " + jsonString(endingKind(ending.kind)) + ", \"place\": " + jsonString(game.describe(ending.place));
     if (ending.kind == RouteEnding::Kind::FatalBox)
       fields += ", \"boxTitle\": " + jsonShiftJis(ending.boxTitle) + ", \"boxText\": " + jsonShiftJis(ending.boxText);
     std::fprintf(out, "%s\n    {%s}", k ? "," : "", fields.c_str());

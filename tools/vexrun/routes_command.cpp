@@ -56,8 +56,8 @@ int runRoutes(const CommandLine& options, std::FILE* out) {
     printRoutes(routes, game, unreached, options.maxRoutes, out);
   if (options.reportFolder) {
     const std::vector<std::string> findings = GameChecker(options.gameFolder).check();
-    const StoryboardContents contents{gameNameOf(options.gameFolder), routes, game, unreached, findings,
-                                      options.maxRoutes};
+    const StoryboardContents contents{
+        gameNameOf(options.gameFolder), routes, game, unreached, findings, options.maxRoutes};
     if (!writeStoryboard(*options.reportFolder, contents))
       return cannot("write " + (*options.reportFolder / "index.html").string());
     if (!options.routes && !options.json)

@@ -70,7 +70,8 @@ std::string leadHref(const ChoiceLead& lead) {
 class StoryboardHtml {
  public:
   explicit StoryboardHtml(const StoryboardContents& contents) : contents_(contents) {
-    for (std::size_t k = 0; k < contents.routes.choices.size(); ++k) choicesOnPage_.emplace(contents.routes.choices[k].page, k);
+    for (std::size_t k = 0; k < contents.routes.choices.size(); ++k)
+      choicesOnPage_.emplace(contents.routes.choices[k].page, k);
   }
 
   std::string write() {
@@ -80,9 +81,10 @@ class StoryboardHtml {
     html_ += "<header>\n<h1>Storyboard: " + escapeHtml(contents_.gameName) + "</h1>\n<p class=\"summary\">" +
              escapeHtml(routeSummary(routes)) + ", " + std::to_string(routes.pages.size()) + " pages</p>\n";
     if (routes.capped) html_ += "<p class=\"capped\">" + escapeHtml(capNote(contents_.maxRoutes)) + "</p>\n";
-    html_ += "<nav><a href=\"#findings\">Problems</a> · <a href=\"#never-shown\">Never shown</a> · "
-             "<a href=\"#overview\">Overview</a> · <a href=\"#endings\">Endings</a> · <a href=\"#routes\">Routes</a> · "
-             "<a href=\"#pages\">Pages</a></nav>\n</header>\n";
+    html_ +=
+        "<nav><a href=\"#findings\">Problems</a> · <a href=\"#never-shown\">Never shown</a> · "
+        "<a href=\"#overview\">Overview</a> · <a href=\"#endings\">Endings</a> · <a href=\"#routes\">Routes</a> · "
+        "<a href=\"#pages\">Pages</a></nav>\n</header>\n";
     writeFindings();
     writeNeverShown();
     writeOverview();
@@ -106,9 +108,7 @@ class StoryboardHtml {
     html_ += "</ul>\n</section>\n";
   }
 
-  void writeFindings() {
-    writeList("findings", "Problems (vexrun --check)", contents_.findings, "None found.");
-  }
+  void writeFindings() { writeList("findings", "Problems (vexrun --check)", contents_.findings, "None found."); }
 
   void writeNeverShown() {
     std::vector<std::string> items;
@@ -149,8 +149,9 @@ class StoryboardHtml {
 
   void writeRoutes() {
     const RouteMap& routes = contents_.routes;
-    html_ += "<section class=\"top\" id=\"routes\">\n<h2>Routes</h2>\n<table class=\"routes\">\n"
-             "<tr><th>Route</th><th>Answers</th><th>Ending</th><th>Pages</th></tr>\n";
+    html_ +=
+        "<section class=\"top\" id=\"routes\">\n<h2>Routes</h2>\n<table class=\"routes\">\n"
+        "<tr><th>Route</th><th>Answers</th><th>Ending</th><th>Pages</th></tr>\n";
     for (std::size_t k = 0; k < routes.routes.size(); ++k) {
       const Route& route = routes.routes[k];
       std::string answers;
@@ -188,8 +189,8 @@ class StoryboardHtml {
   }
 
   void writeChoice(const RouteChoice& choice) {
-    html_ += "<div class=\"choice\">\n<p>Choice <span class=\"place\">" + escapeHtml(contents_.game.describe(choice.place)) +
-             "</span></p>\n<ol>\n";
+    html_ += "<div class=\"choice\">\n<p>Choice <span class=\"place\">" +
+             escapeHtml(contents_.game.describe(choice.place)) + "</span></p>\n<ol>\n";
     for (std::size_t item = 0; item < choice.captions.size(); ++item) {
       const std::string href = leadHref(choice.leads[item]);
       const std::string caption = shiftJisHtml(choice.captions[item]);

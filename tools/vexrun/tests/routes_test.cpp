@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 struct RoutesCase {
   std::string name;
-  std::string start;   // start.txt; a second file, when given, is second.txt
+  std::string start;  // start.txt; a second file, when given, is second.txt
   std::string second;
   std::vector<std::string> options;
   std::string printed;
@@ -118,105 +118,107 @@ const std::string kEarlyEnd =
     "label_set b: '二を選んだ。'p:\n"
     "end:\n";
 
-INSTANTIATE_TEST_SUITE_P(
-    Games, RoutesTableTest,
-    ::testing::Values(
-        RoutesCase{"NoChoices",
-                   "'一つだけの道。'p:\n'二ページ目。'p:\nend:\n",
-                   "",
-                   {},
-                   "route 1: none -> end at start.txt:3, 2 pages\n"
-                   "1 route, 1 ending\n"},
-        RoutesCase{"OneChoice",
-                   "'どちらへ。'n:\n"
-                   "menu_item left,左: menu_item right,右:\n"
-                   "menu_open:\n"
-                   "label_set left: '左へ。'p: end:\n"
-                   "label_set right: '右へ。'p: end:\n",
-                   "",
-                   {},
-                   "route 1: 1 -> end at start.txt:4, 2 pages\n"
-                   "route 2: 2 -> end at start.txt:5, 2 pages\n"
-                   "2 routes, 2 endings\n"},
-        RoutesCase{"NestedChoicesWhoseBranchesMeet",
-                   kMeetingBranches,
-                   "",
-                   {},
-                   "route 1: 1,1 -> end at start.txt:11, 6 pages\n"
-                   "route 2: 1,2 -> end at start.txt:13, 6 pages\n"
-                   "route 3: 2,1 -> end at start.txt:11, 6 pages\n"
-                   "route 4: 2,2 -> end at start.txt:13, 6 pages\n"
-                   "route 5: 3,1 -> end at start.txt:11, 6 pages\n"
-                   "route 6: 3,2 -> end at start.txt:13, 6 pages\n"
-                   "6 routes, 2 endings\n"
-                   "never shown: start.txt:14 \"誰も読まない。\"\n"},
-        RoutesCase{"CappedByMaxRoutes",
-                   kMeetingBranches,
-                   "",
-                   {"--max-routes", "4"},
-                   "route 1: 1,1 -> end at start.txt:11, 6 pages\n"
-                   "route 2: 1,2 -> end at start.txt:13, 6 pages\n"
-                   "route 3: 2,1 -> end at start.txt:11, 6 pages\n"
-                   "route 4: 2,2 -> end at start.txt:13, 6 pages\n"
-                   "4 routes, 2 endings\n"
-                   "stopped at 4 routes (--max-routes): more routes remain\n"
-                   "never shown: start.txt:6 \"北へ歩いた。\"\n"
-                   "never shown: start.txt:14 \"誰も読まない。\"\n"},
-        RoutesCase{"BranchThatEndsEarly",
-                   kEarlyEnd,
-                   "",
-                   {},
-                   "route 1: 1 -> end at start.txt:4, 2 pages\n"
-                   "route 2: 2,1 -> end at start.txt:7, 4 pages\n"
-                   "route 3: 2,2 -> end at start.txt:9, 5 pages\n"
-                   "3 routes, 3 endings\n"},
-        RoutesCase{"BranchWhoseScriptFailsToLoad",
-                   "'扉が二つ。'p:\n"
-                   "menu_item good,右の扉: menu_item bad,左の扉: menu_open:\n"
-                   "label_set good: load_script second.txt:\n"
-                   "label_set bad: load_script third.txt:\n",
-                   "'右の部屋。'p:\nend:\n",
-                   {},
-                   "route 1: 1 -> end at second.txt:2, 3 pages\n"
-                   "route 2: 2 -> fatal box \"スクリプトエラー\" at start.txt:4, 2 pages\n"
-                   "2 routes, 2 endings\n",
-                   1},
-        RoutesCase{"BranchThatLoops",
-                   "'分かれ道。'p:\n"
-                   "menu_item out,出る: menu_item round,回る: menu_open:\n"
-                   "label_set out: '外へ出た。'p: end:\n"
-                   "label_set round:\n"
-                   "'同じ道を回る。'p:\n"
-                   "label_jump round:\n",
-                   "",
-                   {},
-                   "route 1: 1 -> end at start.txt:3, 3 pages\n"
-                   "route 2: 2 -> loop at start.txt:5, 3 pages\n"
-                   "2 routes, 2 endings\n"},
-        RoutesCase{"StartsFromTheTitleMenu",
-                   "title:\n"
-                   "'始まり。'p:\n"
-                   "menu_item a,一: menu_item b,二: menu_open:\n"
-                   "label_set a: end:\n"
-                   "label_set b: title:\n"
-                   "'二度目の始まり。'p:\n"
-                   "end:\n",
-                   "",
-                   {},
-                   "route 1: 1 -> end at start.txt:4, 2 pages\n"
-                   "route 2: 2 -> end at start.txt:7, 3 pages\n"
-                   "2 routes, 2 endings\n"},
-        RoutesCase{"ChoiceThatAsksAgain",
-                   "label_set ask:\n"
-                   "'本当に行くか。'p:\n"
-                   "menu_item go,行く: menu_item ask,考え直す: menu_open:\n"
-                   "label_set go: '行った。'p: end:\n",
-                   "",
-                   {},
-                   "route 1: 1 -> end at start.txt:4, 3 pages\n"
-                   "route 2: 2 -> loop at start.txt:3, 4 pages\n"
-                   "2 routes, 2 endings\n"}),
-    [](const ::testing::TestParamInfo<RoutesCase>& info) { return info.param.name; });
+const std::vector<RoutesCase> kGames = {
+    RoutesCase{"NoChoices",
+               "'一つだけの道。'p:\n'二ページ目。'p:\nend:\n",
+               "",
+               {},
+               "route 1: none -> end at start.txt:3, 2 pages\n"
+               "1 route, 1 ending\n"},
+    RoutesCase{"OneChoice",
+               "'どちらへ。'n:\n"
+               "menu_item left,左: menu_item right,右:\n"
+               "menu_open:\n"
+               "label_set left: '左へ。'p: end:\n"
+               "label_set right: '右へ。'p: end:\n",
+               "",
+               {},
+               "route 1: 1 -> end at start.txt:4, 2 pages\n"
+               "route 2: 2 -> end at start.txt:5, 2 pages\n"
+               "2 routes, 2 endings\n"},
+    RoutesCase{"NestedChoicesWhoseBranchesMeet",
+               kMeetingBranches,
+               "",
+               {},
+               "route 1: 1,1 -> end at start.txt:11, 6 pages\n"
+               "route 2: 1,2 -> end at start.txt:13, 6 pages\n"
+               "route 3: 2,1 -> end at start.txt:11, 6 pages\n"
+               "route 4: 2,2 -> end at start.txt:13, 6 pages\n"
+               "route 5: 3,1 -> end at start.txt:11, 6 pages\n"
+               "route 6: 3,2 -> end at start.txt:13, 6 pages\n"
+               "6 routes, 2 endings\n"
+               "never shown: start.txt:14 \"誰も読まない。\"\n"},
+    RoutesCase{"CappedByMaxRoutes",
+               kMeetingBranches,
+               "",
+               {"--max-routes", "4"},
+               "route 1: 1,1 -> end at start.txt:11, 6 pages\n"
+               "route 2: 1,2 -> end at start.txt:13, 6 pages\n"
+               "route 3: 2,1 -> end at start.txt:11, 6 pages\n"
+               "route 4: 2,2 -> end at start.txt:13, 6 pages\n"
+               "4 routes, 2 endings\n"
+               "stopped at 4 routes (--max-routes): more routes remain\n"
+               "never shown: start.txt:6 \"北へ歩いた。\"\n"
+               "never shown: start.txt:14 \"誰も読まない。\"\n"},
+    RoutesCase{"BranchThatEndsEarly",
+               kEarlyEnd,
+               "",
+               {},
+               "route 1: 1 -> end at start.txt:4, 2 pages\n"
+               "route 2: 2,1 -> end at start.txt:7, 4 pages\n"
+               "route 3: 2,2 -> end at start.txt:9, 5 pages\n"
+               "3 routes, 3 endings\n"},
+    RoutesCase{"BranchWhoseScriptFailsToLoad",
+               // The route after the box goes on as if no box had been.
+               "'扉が二つ。'p:\n"
+               "menu_item bad,左の扉: menu_item good,右の扉: menu_open:\n"
+               "label_set bad: load_script third.txt:\n"
+               "label_set good: load_script second.txt:\n",
+               "'右の部屋。'p:\nend:\n",
+               {},
+               "route 1: 1 -> fatal box \"スクリプトエラー\" at start.txt:3, 2 pages\n"
+               "route 2: 2 -> end at second.txt:2, 3 pages\n"
+               "2 routes, 2 endings\n",
+               1},
+    RoutesCase{"BranchThatLoops",
+               "'分かれ道。'p:\n"
+               "menu_item out,出る: menu_item round,回る: menu_open:\n"
+               "label_set out: '外へ出た。'p: end:\n"
+               "label_set round:\n"
+               "'同じ道を回る。'p:\n"
+               "label_jump round:\n",
+               "",
+               {},
+               "route 1: 1 -> end at start.txt:3, 3 pages\n"
+               "route 2: 2 -> loop at start.txt:5, 3 pages\n"
+               "2 routes, 2 endings\n"},
+    RoutesCase{"StartsFromTheTitleMenu",
+               "title:\n"
+               "'始まり。'p:\n"
+               "menu_item a,一: menu_item b,二: menu_open:\n"
+               "label_set a: end:\n"
+               "label_set b: title:\n"
+               "'二度目の始まり。'p:\n"
+               "end:\n",
+               "",
+               {},
+               "route 1: 1 -> end at start.txt:4, 2 pages\n"
+               "route 2: 2 -> end at start.txt:7, 3 pages\n"
+               "2 routes, 2 endings\n"},
+    RoutesCase{"ChoiceThatAsksAgain",
+               "label_set ask:\n"
+               "'本当に行くか。'p:\n"
+               "menu_item go,行く: menu_item ask,考え直す: menu_open:\n"
+               "label_set go: '行った。'p: end:\n",
+               "",
+               {},
+               "route 1: 1 -> end at start.txt:4, 3 pages\n"
+               "route 2: 2 -> loop at start.txt:3, 4 pages\n"
+               "2 routes, 2 endings\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Games, RoutesTableTest, ::testing::ValuesIn(kGames),
+                         [](const ::testing::TestParamInfo<RoutesCase>& info) { return info.param.name; });
 
 TEST_F(RoutesTest, PrintsTheSameAsOneJsonDocument) {
   compile(

@@ -46,14 +46,15 @@ struct BrowserRun {
 // Opens a file in headless Chromium with a fresh profile and nothing that
 // reaches the network, and returns the DOM it built and what it logged.
 BrowserRun openInBrowser(const fs::path& file, const fs::path& scratch) {
-  std::string command = kChromium.string() + " --headless --disable-gpu --no-first-run --disable-background-networking"
+  std::string command = kChromium.string() +
+                        " --headless --disable-gpu --no-first-run --disable-background-networking"
                         " --disable-component-update --disable-sync --enable-logging=stderr --v=0"
                         " --window-size=1280,20000 --virtual-time-budget=5000 --user-data-dir=" +
                         shellWord(scratch / "profile");
   // The sandbox cannot run as root; an ordinary user keeps it.
   if (geteuid() == 0) command += " --no-sandbox";
-  command += " --dump-dom " + shellWord("file://" + fs::absolute(file).string()) + " >" + shellWord(scratch / "dom.html") +
-             " 2>" + shellWord(scratch / "log.txt");
+  command += " --dump-dom " + shellWord("file://" + fs::absolute(file).string()) + " >" +
+             shellWord(scratch / "dom.html") + " 2>" + shellWord(scratch / "log.txt");
   BrowserRun run;
   run.status = std::system(command.c_str());
   run.dom = readFile(scratch / "dom.html");
@@ -124,8 +125,7 @@ class StoryboardBrowserTest : public ::testing::Test {
     ConsoleBoxReporter boxes(out, err);
     const std::vector<std::string_view> arguments{"-o", "game", "start.txt"};
     ASSERT_EQ(
-        sclm::runCommandLine(sclm::ToolVariant::Sclm2, sclm::CommandLine::parse(arguments), GamePath(game()), boxes),
-        0)
+        sclm::runCommandLine(sclm::ToolVariant::Sclm2, sclm::CommandLine::parse(arguments), GamePath(game()), boxes), 0)
         << err.str();
   }
 
