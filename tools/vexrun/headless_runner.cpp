@@ -66,6 +66,7 @@ void HeadlessRunner::start() {
 }
 
 std::optional<int> HeadlessRunner::step() {
+  stopReason_.clear();
   switch (loop_.runOnce()) {
     case MessageLoop::Step::Ended:
       return loop_.exitStatus();

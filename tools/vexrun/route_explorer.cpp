@@ -45,10 +45,11 @@ RouteMap RouteExplorer::explore() {
       if (!loadNextBranch()) break;
       continue;
     }
-    if (runner_.step()) {
-      // The game has ended other than at `end`, or stalled: nothing more
-      // can be played on this game.
-      endRoute({RouteEnding::Kind::Stalled, lastInstruction_, {}, {}});
+    if (!runner_.step()) continue;
+    endRoute({RouteEnding::Kind::Stalled, lastInstruction_, {}, {}});
+    if (runner_.game().exitStatus()) {
+      // The game has ended other than at `end` or a box: nothing more can
+      // be played on it.
       finishRoute();
       break;
     }

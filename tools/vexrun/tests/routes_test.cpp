@@ -1,6 +1,9 @@
 // vexrun --routes on small games compiled from their sources: the routes it
 // finds, how each ends, what no route shows, and its exit status.
 
+#include "common/compiled_script_writer.h"
+#include "common/script_builder.h"
+#include "common/sjis.h"
 #include "tools/boxes/console_box_reporter.h"
 #include "tools/sclm/command_line.h"
 #include "tools/vexrun/command_line.h"
@@ -219,6 +222,37 @@ const std::vector<RoutesCase> kGames = {
 
 INSTANTIATE_TEST_SUITE_P(Games, RoutesTableTest, ::testing::ValuesIn(kGames),
                          [](const ::testing::TestParamInfo<RoutesCase>& info) { return info.param.name; });
+
+TEST_F(RoutesTest, GoesOnWithTheNextRouteAfterOneThatStalls) {
+  // No source: places are told by offset.
+  ScriptBuilder builder;
+  builder.stringOp(Opcode::Message, Cp932Text("行き止まり。").str());
+  builder.op(Opcode::ClickWait);
+  const ScriptBuilder::Label stall = builder.newLabel();
+  const ScriptBuilder::Label end = builder.newLabel();
+  builder.menuItem(stall, Cp932Text("奥へ").str());
+  builder.menuItem(end, Cp932Text("戻る").str());
+  builder.op(Opcode::MenuOpen);
+  builder.setLabel(stall);
+  const std::size_t jump = builder.labelJump(0);
+  builder.setLabel(end);
+  builder.op(Opcode::End);
+  // A jump to the very end of the script, where nothing more runs.
+  builder.patchTarget(jump, std::uint32_t(builder.size()));
+  CompiledScriptWriter writer;
+  writer.add("a.txt", *builder.build(TrailingEnd::Omit));
+  const std::vector<std::uint8_t> image = writer.link();
+  std::ofstream(folder_ / "game.asm", std::ios::binary)
+      .write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
+
+  const auto [printed, status] = routes({"--routes"});
+
+  EXPECT_EQ(printed,
+            "route 1: 1 -> stall at a.txt offset 41, 1 page\n"
+            "route 2: 2 -> end at a.txt offset 48, 1 page\n"
+            "2 routes, 2 endings\n");
+  EXPECT_EQ(status, 0);
+}
 
 TEST_F(RoutesTest, PrintsTheSameAsOneJsonDocument) {
   compile(
