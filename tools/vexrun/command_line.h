@@ -44,8 +44,7 @@ inline constexpr std::string_view kUsage =
     "  --max-routes N stops after N routes (default 10000)\n"
     "  --json         prints the routes as one JSON document\n"
     "  --report DIR   writes DIR/index.html, a storyboard of every page of every\n"
-    "                 route, with a picture of each\n"
-
+    "                 route, with a picture of each; with --routes, also prints them\n"
     "\n"
     "A run that comes back to where it was with no input of its own in between\n"
     "would loop for ever: it stops with status 2 and says where the loop starts.\n";
