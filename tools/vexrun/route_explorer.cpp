@@ -38,6 +38,12 @@ RouteExplorer::RouteExplorer(const std::filesystem::path& gameFolder, const std:
 
 RouteMap RouteExplorer::explore() {
   runner_.start();
+  // Every route is read as if for the first time: text that an earlier
+  // route marked read is not skipped past.
+  Game& game = runner_.game();
+  Settings settings = game.settings();
+  settings.autoSkipRead = false;
+  game.setSettings(settings);
   for (;;) {
     if (!ending_ && atEnd()) endRoute({RouteEnding::Kind::End, lastInstruction_, {}, {}});
     if (ending_) {

@@ -4,9 +4,12 @@
 #include "common/compiled_script_writer.h"
 #include "common/script_builder.h"
 #include "common/sjis.h"
+#include "player/persist/settings_file.h"
 #include "tools/boxes/console_box_reporter.h"
 #include "tools/sclm/command_line.h"
 #include "tools/vexrun/command_line.h"
+#include "tools/vexrun/headless_runner.h"
+#include "tools/vexrun/route_explorer.h"
 #include "tools/vexrun/routes_command.h"
 
 #include <gtest/gtest.h>
@@ -252,6 +255,27 @@ TEST_F(RoutesTest, GoesOnWithTheNextRouteAfterOneThatStalls) {
             "route 2: 2 -> end at a.txt offset 48, 1 page\n"
             "2 routes, 2 endings\n");
   EXPECT_EQ(status, 0);
+}
+
+TEST_F(RoutesTest, ShowsEveryPageAlthoughTheSettingsSkipTextReadBefore) {
+  compile("'一ページ目。'p:\n'二ページ目。'p:\nend:\n");
+  // A game played to its end before, whose settings skip what was read.
+  HeadlessRunner(folder_, nullptr).run();
+  Settings settings;
+  settings.autoSkipRead = true;
+  ASSERT_TRUE(writeSettingsFile(GamePath(folder_), settings));
+  const fs::path pictures = folder_ / "pictures";
+  fs::create_directory(pictures);
+
+  RouteExplorer explorer(folder_, folder_, kDefaultMaxRoutes);
+  explorer.setPictureFolder(pictures);
+  const RouteMap routes = explorer.explore();
+
+  ASSERT_EQ(routes.pages.size(), 2u);
+  for (const RoutePage& page : routes.pages) {
+    EXPECT_FALSE(page.picture.empty()) << page.text;
+    EXPECT_TRUE(fs::exists(pictures / page.picture)) << page.picture;
+  }
 }
 
 TEST_F(RoutesTest, PrintsTheSameAsOneJsonDocument) {
