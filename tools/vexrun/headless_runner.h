@@ -14,7 +14,7 @@
 //
 // The run stops when it comes back to an instruction with no input of the
 // scripted player's in between (it would loop for ever), and after a set
-// number of pages.
+// number of pages.  A run with an observer leaves the loop watch to it.
 //
 // With a shots folder, the presented display is also written as a PNG at
 // every click wait (once its mark shows), every title menu, every choice and
@@ -56,7 +56,7 @@ class HeadlessRunner : private MessageBoxObserver, private WaitingGame {
   // loops and at the page limit; stopReason() then says which.
   int run();
   // run() in steps: start() starts the game, each step() is one pass of the
-  // message loop and gives the exit status once the game has ended.
+  // message loop and gives run()'s status once the game has ended or stops.
   void start();
   std::optional<int> step();
   // Sees every instruction and box and may answer waits; null for none.
