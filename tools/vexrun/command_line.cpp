@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -18,27 +19,44 @@ std::optional<unsigned long long> parseCount(std::string_view text) {
   return count;
 }
 
-// --routes and --report play every route themselves, without input.
+// --routes and --report play every route themselves, without input, and
+// check nothing but what the storyboard shows.
 std::variant<CommandLine, std::string> checkRouteOptions(CommandLine options) {
   const bool explores = options.routes || options.reportFolder;
   if (!explores && (options.json || options.maxRoutesGiven))
     return std::string("--json and --max-routes go with --routes or --report");
-  const bool playsOneRoute = options.shotsFolder || options.inputFile || !options.choiceAnswers.usedUp() ||
-                             options.writeState || options.maxPages;
+  const bool playsOneRoute = options.check || options.shotsFolder || options.inputFile ||
+                             !options.choiceAnswers.usedUp() || options.writeState || options.maxPages;
   if (explores && playsOneRoute)
-    return std::string("--routes and --report take no --shots, --input, --choose, --write-state or --max-pages");
+    return std::string(
+        "--routes and --report take no --check, --shots, --input, --choose, --write-state or --max-pages");
   return options;
 }
 
 }  // namespace
 
+// After --sources, the words that are no options are the files, and the
+// last of them the game folder when it is a folder.
+std::optional<std::string> takeGameFolderFromSources(CommandLine& options, bool folderGiven) {
+  if (options.sources.empty()) return "--sources needs at least one file";
+  std::error_code error;
+  if (!std::filesystem::is_directory(options.sources.back(), error)) return std::nullopt;
+  if (folderGiven) return "one game folder only, not also " + options.sources.back().string();
+  options.gameFolder = options.sources.back();
+  options.sources.pop_back();
+  if (options.sources.empty()) return "--sources needs at least one file";
+  return std::nullopt;
+}
+
 std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* const* argv) {
   CommandLine options;
   bool folderGiven = false;
+  bool sourcesGiven = false;
   for (int k = 1; k < argc; ++k) {
     const std::string_view argument = argv[k];
     const bool takesValue = argument == "--shots" || argument == "--input" || argument == "--choose" ||
-                            argument == "--max-pages" || argument == "--report" || argument == "--max-routes";
+                            argument == "--max-pages" || argument == "--encoding" || argument == "--report" ||
+                            argument == "--max-routes";
     if (takesValue && k + 1 == argc) return std::string(argument) + " needs a value";
     if (argument == "-h" || argument == "--help") {
       options.help = true;
@@ -55,6 +73,11 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
       if (!count) return std::string("--max-routes takes a number of routes from 1, such as 100");
       options.maxRoutes = std::size_t(*count);
       options.maxRoutesGiven = true;
+    } else if (argument == "--sources") {
+      sourcesGiven = true;
+    } else if (argument == "--encoding") {
+      options.encoding = sclm::parseSourceEncoding(argv[++k]);
+      if (!options.encoding) return "--encoding takes sjis, utf-8 or auto";
     } else if (argument == "--write-state") {
       options.writeState = true;
     } else if (argument == "--shots") {
@@ -72,6 +95,8 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
       options.choiceAnswers = std::move(*answers);
     } else if (argument.starts_with("-")) {
       return "unknown option " + std::string(argument);
+    } else if (sourcesGiven) {
+      options.sources.emplace_back(argument);
     } else if (folderGiven) {
       return "one game folder only, not also " + std::string(argument);
     } else {
@@ -79,6 +104,11 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
       folderGiven = true;
     }
   }
+  if (sourcesGiven) {
+    if (!options.check) return "--sources goes with --check";
+    if (auto error = takeGameFolderFromSources(options, folderGiven)) return *error;
+  }
+  if (options.encoding && !sourcesGiven) return "--encoding goes with --check --sources";
   return checkRouteOptions(options);
 }
 

@@ -5,7 +5,9 @@
 //   vexrun --check [GAMEDIR]
 //   vexrun --routes [--max-routes N] [--json] [GAMEDIR]
 //   vexrun --report DIR [--max-routes N] [GAMEDIR]
+//   vexrun --check --sources FILE... [--encoding NAME] [GAMEDIR]
 
+#include "tools/sclm/source_encoding.h"
 #include "tools/vexrun/choice_answers.h"
 #include "tools/vexrun/route_map.h"
 #include "tools/vexrun/scripted_player.h"
@@ -16,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace vex {
 
@@ -27,6 +30,7 @@ inline constexpr std::string_view kUsage =
     "       vexrun --check [GAMEDIR]\n"
     "       vexrun --routes [--max-routes N] [--json] [GAMEDIR]\n"
     "       vexrun --report DIR [--max-routes N] [GAMEDIR]\n"
+    "       vexrun --check --sources FILE... [--encoding sjis|utf-8|auto] [GAMEDIR]\n"
     "\n"
     "Plays the game in GAMEDIR (default: the current folder) without a window,\n"
     "answering every wait at once, and prints each instruction and message box.\n"
@@ -45,6 +49,13 @@ inline constexpr std::string_view kUsage =
     "  --json         prints the routes as one JSON document\n"
     "  --report DIR   writes DIR/index.html, a storyboard of every page of every\n"
     "                 route, with a picture of each; with --routes, also prints them\n"
+    "  --sources FILE...  with --check: compiles the scenario sources in memory, in\n"
+    "                 that order, as sclm2 does (GAMEDIR's sclm2cmd.dat), writes\n"
+    "                 nothing, and lists every error of every file; when they\n"
+    "                 compile, checks what they compile to.  A folder given last\n"
+    "                 is GAMEDIR\n"
+    "  --encoding NAME  how --sources are read: sjis, utf-8 or auto (the default:\n"
+    "                 guessed for each file, as sclm2 does)\n"
     "\n"
     "A run that comes back to where it was with no input of its own in between\n"
     "would loop for ever: it stops with status 2 and says where the loop starts.\n";
@@ -65,6 +76,9 @@ struct CommandLine {
   std::optional<std::filesystem::path> reportFolder;
   std::size_t maxRoutes = kDefaultMaxRoutes;
   bool maxRoutesGiven = false;
+  // --check --sources: the scenario sources to compile, in link order.
+  std::vector<std::filesystem::path> sources;
+  std::optional<sclm::SourceEncoding> encoding;
 };
 
 // The options, or what is wrong with them.

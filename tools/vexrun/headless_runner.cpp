@@ -97,7 +97,7 @@ void HeadlessRunner::watchProgress(const ScriptRunner& runner, std::uint32_t off
 std::string HeadlessRunner::placeOf(const ScriptRunner& runner, std::uint32_t offset) const {
   const std::optional<SourceMap> source =
       SourceMap::find(GamePath(game_.gameFolder()), runner.scriptName(), runner.script());
-  return describePlace(runner.scriptName(), source ? &*source : nullptr, offset);
+  return describePlace(shiftJisToDisplay(runner.scriptName()), source ? &*source : nullptr, offset);
 }
 
 bool HeadlessRunner::answerWait() {

@@ -9,7 +9,9 @@
 // --write-state lets the run write them into the game folder as the player
 // does.  A run that would loop for ever, or that reaches --max-pages, stops
 // with status 2.
-// vexrun --check [GAMEDIR] lists the game's problems without playing it.
+// vexrun --check [GAMEDIR] lists the game's problems without playing it;
+// with --sources FILE..., the compile errors of those sources, or the
+// problems of what they compile to.
 // vexrun --routes [GAMEDIR] plays every route through the choices; --report
 // DIR writes a storyboard of all their pages.
 
@@ -51,7 +53,14 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!isFolder(options.gameFolder)) return usageError(options.gameFolder.string() + " is not a folder");
-  if (options.check) return vex::checkGame(options.gameFolder, stdout);
+  if (options.check) {
+    vex::GameChecker checker(options.gameFolder);
+    const auto problems =
+        options.sources.empty()
+            ? checker.check()
+            : checker.checkSources(options.sources, options.encoding.value_or(vex::sclm::SourceEncoding::Auto));
+    return vex::reportProblems(problems, stdout);
+  }
   if (options.routes || options.reportFolder) return vex::runRoutes(options, stdout);
   auto player = vex::scriptedPlayerFor(options);
   if (const auto* error = std::get_if<std::string>(&player)) {

@@ -322,13 +322,16 @@ TEST_F(VexrunTest, ABadCommandLineOrInputFileStopsBeforePlayingWithStatus64) {
       {"", "--frames " + game, "vexrun: unknown option --frames"},
       {"", game + " --shots", "vexrun: --shots needs a value"},
       {"", "--max-pages 0 " + game, "vexrun: --max-pages takes a number of pages from 1, such as 200"},
-      {"", "--routes --max-routes x " + game,
-       "vexrun: --max-routes takes a number of routes from 1, such as 100"},
+      {"", "--routes --max-routes x " + game, "vexrun: --max-routes takes a number of routes from 1, such as 100"},
       {"", "--json " + game, "vexrun: --json and --max-routes go with --routes or --report"},
       {"", "--routes --choose 2 " + game,
-       "vexrun: --routes and --report take no --shots, --input, --choose, --write-state or --max-pages"},
+       "vexrun: --routes and --report take no --check, --shots, --input, --choose, --write-state or --max-pages"},
       {"", "--report " + quoted(folder_ / "game.asm" / "report") + " " + game,
        "vexrun: cannot make the folder " + (folder_ / "game.asm" / "report").string()},
+      {"", "--sources " + quoted(input) + " " + game, "vexrun: --sources goes with --check"},
+      {"", "--check --sources " + game, "vexrun: --sources needs at least one file"},
+      {"", "--check --encoding sjis " + game, "vexrun: --encoding goes with --check --sources"},
+      {"", "--check --encoding latin1 --sources " + quoted(input), "vexrun: --encoding takes sjis, utf-8 or auto"},
       {"", "--choose 2,0 " + game,
        "vexrun: --choose takes item numbers from 1 to 12 separated by commas, such as 2,1,3"},
       {"", game + " " + game, "vexrun: one game folder only, not also " + folder_.string()},
@@ -465,6 +468,22 @@ TEST_F(VexrunTest, ARunThatWouldLoopForEverStopsWithStatusTwoAndSaysWhere) {
     EXPECT_EQ(result.errors, c.errors);
     EXPECT_EQ(result.status, c.status);
   }
+}
+
+TEST_F(VexrunTest, CheckSourcesListsTheErrorsOfTheFilesNamedAndExitsOne) {
+  const std::filesystem::path source = folder_ / "a.txt";
+  std::ofstream(source) << "n:\nshow_imag:\n";
+  const RunResult failing = runWith("--check --sources " + quoted(source) + " " + quoted(folder_));
+  EXPECT_EQ(failing.output,
+            source.string() + ":2: error: unknown command \"show_imag\"; did you mean \"show_image\"?\n");
+  EXPECT_EQ(failing.errors, "vexrun: 1 problem found\n");
+  EXPECT_EQ(failing.status, 1);
+
+  std::ofstream(source) << "n:\n";
+  const RunResult passing = runWith("--check --sources " + quoted(source));
+  EXPECT_EQ(passing.output, "");
+  EXPECT_EQ(passing.status, 0);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "a.obj"));
 }
 
 TEST_F(VexrunTest, MaxPagesStopsTheRunAfterThatManyPages) {
