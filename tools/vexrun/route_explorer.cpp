@@ -22,11 +22,6 @@ bool isFatalBoxTitle(std::string_view title) {
 
 }  // namespace
 
-bool RouteMap::anyFatalBox() const {
-  return std::ranges::any_of(endings,
-                             [](const RouteEnding& ending) { return ending.kind == RouteEnding::Kind::FatalBox; });
-}
-
 RouteExplorer::RouteExplorer(const std::filesystem::path& gameFolder, const std::filesystem::path& stateFolder,
                              std::size_t maxRoutes)
     : runner_(gameFolder, nullptr), maxRoutes_(maxRoutes) {

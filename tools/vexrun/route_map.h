@@ -4,6 +4,7 @@
 // pages they show, the choices with where each item leads, and how the
 // routes end.  Texts are Shift-JIS as the game holds them.
 
+#include <algorithm>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -73,7 +74,10 @@ struct RouteMap {
   std::vector<InstructionPlace> reached;  // every instruction executed, sorted
   bool capped = false;                    // stopped at the route cap with routes left
 
-  bool anyFatalBox() const;
+  bool anyFatalBox() const {
+    return std::ranges::any_of(endings,
+                               [](const RouteEnding& ending) { return ending.kind == RouteEnding::Kind::FatalBox; });
+  }
 };
 
 }  // namespace vex
