@@ -2,6 +2,7 @@
 
 #include "common/binary_io.h"
 #include "common/compiled_script_search.h"
+#include "tools/vexrun/compile_error_text.h"
 #include "tools/vexrun/script_checker.h"
 #include "tools/vexrun/trace_printer.h"
 
@@ -13,6 +14,20 @@ namespace {
 
 // A compiled script file larger than this is refused rather than read.
 constexpr std::size_t kMaxCompiledScriptSize = std::size_t{1} << 30;
+// Far beyond any scenario, as the compiler allows.
+constexpr std::size_t kMaxSourceSize = std::size_t{1} << 30;
+
+// What the compiler would now say of the script's source beside the game,
+// when it cannot read its encoding: a mixed file compiled before the
+// compiler refused it shows its UTF-8 lines garbled.
+std::optional<std::string> sourceEncodingProblem(const GamePath& folder, std::string_view scriptName) {
+  const auto path = folder.findFile(scriptName);
+  const auto source = path ? readWholeFile(*path, kMaxSourceSize) : std::nullopt;
+  if (!source) return std::nullopt;
+  const auto error = sclm::toShiftJis(*source, sclm::SourceEncoding::Auto).error;
+  if (!error) return std::nullopt;
+  return shiftJisToDisplay(scriptName) + ":" + std::to_string(error->lineNumber) + ": " + describeDecodingError(*error);
+}
 
 }  // namespace
 
@@ -62,6 +77,9 @@ void GameChecker::checkImage(std::vector<std::uint8_t> image, const std::string&
     const std::optional<SourceMap> beside = compiled ? std::nullopt : SourceMap::find(folder_, entry.name, script);
     const SourceMap* map = compiled ? &compiled->maps[k] : beside ? &*beside : nullptr;
     const std::string where = compiled ? compiled->files[k] : shiftJisToDisplay(entry.name);
+    if (!compiled) {
+      if (auto problem = sourceEncodingProblem(folder_, entry.name)) problems_.push_back(std::move(*problem));
+    }
     for (const ScriptProblem& problem : ScriptChecker(*header, assets_, map).check(script))
       problems_.push_back(describePlace(where, map, problem.offset) + ": " + problem.text);
   }

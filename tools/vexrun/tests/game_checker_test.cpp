@@ -273,6 +273,14 @@ TEST_F(GameCheckerTest, ChoiceRowsThatDoNotFitOnTheScreenAreToldByTheirItem) {
   }
 }
 
+TEST_F(GameCheckerTest, ASourceBesideTheGameThatMixesEncodingsIsAProblem) {
+  write("start.txt", "'雨'p:\n'" + *utf8ToCp932("雪") + "'p:\n");
+  compile({"--encoding", "sjis", "start.txt"});
+  EXPECT_EQ(check(), std::vector<std::string>{"start.txt:2: this line is not UTF-8, but line 1 is: the file mixes "
+                                              "encodings (a Shift-JIS line among UTF-8 ones?); save the whole file "
+                                              "in one encoding"});
+}
+
 TEST_F(GameCheckerTest, AFolderWithoutACompiledScriptIsOneProblem) {
   EXPECT_EQ(check(), std::vector<std::string>{"no compiled script (*.asm) in " + folder_.string()});
   write("game.asm", std::string_view("NOTRAZODIZE"));
