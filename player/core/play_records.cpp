@@ -63,12 +63,15 @@ void PlayRecords::returnToTitle() { load(SaveSlots::titleFileName(), kTitleLoadF
 
 void PlayRecords::load(std::string_view name, std::string_view failureTitle) {
   const auto file = slots().read(name);
-  if (!file || !restoreState(file->state)) {
+  if (!file || !loadRecord(file->state))
     game_.messageBox().show(kLoadFailedText, failureTitle, BoxAction::none(), BoxButtons::OkOnly, 0);
-    return;
-  }
-  loadedRecord_ = file->state;
+}
+
+bool PlayRecords::loadRecord(const PlayState& record) {
+  if (!restoreState(record)) return false;
+  loadedRecord_ = record;
   game_.loadTransitionScene().enter();
+  return true;
 }
 
 bool PlayRecords::restoreState(const PlayState& record) {

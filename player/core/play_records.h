@@ -45,6 +45,9 @@ class PlayRecords final : public PlayRecorder {
   // "タイトルに戻る": the title state from its file, as a load.
   void returnToTitle();
 
+  // Loads a record held in memory as a saved game is loaded: false, with
+  // nothing changed, when restoreState refuses it.
+  bool loadRecord(const PlayState& record);
   // The record's caption, script, place and pictures become the game's.
   // False, with nothing changed, when the compiled script has no such
   // script, no instruction of it starts at the place, or the unit counter

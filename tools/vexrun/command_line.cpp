@@ -11,11 +11,26 @@
 namespace vex {
 namespace {
 
-std::optional<unsigned long long> parsePageCount(std::string_view text) {
-  unsigned long long pages = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), pages);
-  if (error != std::errc() || end != text.data() + text.size() || pages == 0) return std::nullopt;
-  return pages;
+// A whole number from 1, such as 200.
+std::optional<unsigned long long> parseCount(std::string_view text) {
+  unsigned long long count = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+  if (error != std::errc() || end != text.data() + text.size() || count == 0) return std::nullopt;
+  return count;
+}
+
+// --routes and --report play every route themselves, without input, and
+// check nothing but what the storyboard shows.
+std::variant<CommandLine, std::string> checkRouteOptions(CommandLine options) {
+  const bool explores = options.routes || options.reportFolder;
+  if (!explores && (options.json || options.maxRoutesGiven))
+    return std::string("--json and --max-routes go with --routes or --report");
+  const bool playsOneRoute = options.check || options.shotsFolder || options.inputFile ||
+                             !options.choiceAnswers.usedUp() || options.writeState || options.maxPages;
+  if (explores && playsOneRoute)
+    return std::string(
+        "--routes and --report take no --check, --shots, --input, --choose, --write-state or --max-pages");
+  return options;
 }
 
 }  // namespace
@@ -40,12 +55,24 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
   for (int k = 1; k < argc; ++k) {
     const std::string_view argument = argv[k];
     const bool takesValue = argument == "--shots" || argument == "--input" || argument == "--choose" ||
-                            argument == "--max-pages" || argument == "--encoding";
+                            argument == "--max-pages" || argument == "--encoding" || argument == "--report" ||
+                            argument == "--max-routes";
     if (takesValue && k + 1 == argc) return std::string(argument) + " needs a value";
     if (argument == "-h" || argument == "--help") {
       options.help = true;
     } else if (argument == "--check") {
       options.check = true;
+    } else if (argument == "--routes") {
+      options.routes = true;
+    } else if (argument == "--json") {
+      options.json = true;
+    } else if (argument == "--report") {
+      options.reportFolder = argv[++k];
+    } else if (argument == "--max-routes") {
+      const auto count = parseCount(argv[++k]);
+      if (!count) return std::string("--max-routes takes a number of routes from 1, such as 100");
+      options.maxRoutes = std::size_t(*count);
+      options.maxRoutesGiven = true;
     } else if (argument == "--sources") {
       sourcesGiven = true;
     } else if (argument == "--encoding") {
@@ -58,7 +85,7 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
     } else if (argument == "--input") {
       options.inputFile = argv[++k];
     } else if (argument == "--max-pages") {
-      options.maxPages = parsePageCount(argv[++k]);
+      options.maxPages = parseCount(argv[++k]);
       if (!options.maxPages) return "--max-pages takes a number of pages from 1, such as 200";
     } else if (argument == "--choose") {
       auto answers = ChoiceAnswers::parse(argv[++k]);
@@ -82,7 +109,7 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
     if (auto error = takeGameFolderFromSources(options, folderGiven)) return *error;
   }
   if (options.encoding && !sourcesGiven) return "--encoding goes with --check --sources";
-  return options;
+  return checkRouteOptions(options);
 }
 
 std::variant<ScriptedPlayer, std::string> scriptedPlayerFor(const CommandLine& commandLine) {

@@ -15,6 +15,8 @@ namespace {
 // a frame of a 60 Hz display, as often as a window would be drawn.
 constexpr std::uint64_t kFrameMs = 16;
 
+constexpr std::string_view kStalledReason = "the game stopped making progress";
+
 }  // namespace
 
 HeadlessRunner::HeadlessRunner(const std::filesystem::path& gameFolder, std::FILE* out)
@@ -28,8 +30,13 @@ HeadlessRunner::HeadlessRunner(const std::filesystem::path& gameFolder, std::FIL
   game_.scriptRunner().setTraceHook(
       [this](const ScriptRunner& runner, std::uint32_t offset, std::span<const std::uint8_t> bytes) {
         ++executed_;
-        print(formatInstruction(runner.scriptName(), offset, bytes));
-        watchProgress(runner, offset, bytes);
+        if (out_) print(formatInstruction(runner.scriptName(), offset, bytes));
+        // An observer keeps its own watch: it may load a saved state, which
+        // passes the same places again without a loop.
+        if (observer_)
+          observer_->beforeInstruction(runner, offset, bytes);
+        else
+          watchProgress(runner, offset, bytes);
       });
 }
 
@@ -45,27 +52,36 @@ void HeadlessRunner::setShotsFolder(const std::filesystem::path& folder) {
 }
 
 int HeadlessRunner::run() {
+  start();
+  for (;;) {
+    if (const auto status = step()) return *status;
+  }
+}
+
+void HeadlessRunner::start() {
   const GamePath folder(game_.gameFolder());
   const auto scripts = findCompiledScripts(folder);
   if (scripts.size() > 1) std::fprintf(stderr, "vexrun: %s\n", severalCompiledScriptsNote(folder, scripts).c_str());
   game_.start();
-  const std::string stalled = "the game stopped making progress";
-  for (;;) {
-    switch (loop_.runOnce()) {
-      case MessageLoop::Step::Ended:
-        return loop_.exitStatus();
-      case MessageLoop::Step::WouldWait:
-        if (!headless_.waitEvents()) stopReason_ = stalled;
-        break;
-      case MessageLoop::Step::Idled:
-        if (runnerIsStalled()) stopReason_ = stalled;
-        if (game_.currentScene() != &game_.scriptRunner()) headless_.advance(kFrameMs);
-        break;
-      case MessageLoop::Step::Dispatched:
-        break;
-    }
-    if (!stopReason_.empty()) return kStalledExitStatus;
+}
+
+std::optional<int> HeadlessRunner::step() {
+  stopReason_.clear();
+  switch (loop_.runOnce()) {
+    case MessageLoop::Step::Ended:
+      return loop_.exitStatus();
+    case MessageLoop::Step::WouldWait:
+      if (!headless_.waitEvents()) stopReason_ = kStalledReason;
+      break;
+    case MessageLoop::Step::Idled:
+      if (runnerIsStalled()) stopReason_ = kStalledReason;
+      if (game_.currentScene() != &game_.scriptRunner()) headless_.advance(kFrameMs);
+      break;
+    case MessageLoop::Step::Dispatched:
+      break;
   }
+  if (!stopReason_.empty()) return kStalledExitStatus;
+  return std::nullopt;
 }
 
 void HeadlessRunner::watchProgress(const ScriptRunner& runner, std::uint32_t offset,
@@ -85,6 +101,7 @@ std::string HeadlessRunner::placeOf(const ScriptRunner& runner, std::uint32_t of
 }
 
 bool HeadlessRunner::answerWait() {
+  if (observer_ && observer_->answerWait(choice())) return true;
   if (shots_) {
     if (const auto answered = shootWait()) return *answered;
   }
@@ -186,10 +203,12 @@ bool HeadlessRunner::runnerIsStalled() {
 }
 
 void HeadlessRunner::messageBoxShown(std::string_view title, std::string_view text) {
-  print(formatMessageBox(title, text));
+  if (observer_) observer_->messageBoxShown(title, text);
+  if (out_) print(formatMessageBox(title, text));
 }
 
 void HeadlessRunner::print(const std::string& line) {
+  if (!out_) return;
   std::fwrite(line.data(), 1, line.size(), out_);
   std::fputc('\n', out_);
 }

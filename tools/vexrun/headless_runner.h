@@ -14,7 +14,7 @@
 //
 // The run stops when it comes back to an instruction with no input of the
 // scripted player's in between (it would loop for ever), and after a set
-// number of pages.
+// number of pages.  A run with an observer leaves the loop watch to it.
 //
 // With a shots folder, the presented display is also written as a PNG at
 // every click wait (once its mark shows), every title menu, every choice and
@@ -28,6 +28,7 @@
 #include "player/platform/sdl_image/sdl_picture_decoder.h"
 #include "player/ui/message_box_observer.h"
 #include "tools/vexrun/loop_detector.h"
+#include "tools/vexrun/run_observer.h"
 #include "tools/vexrun/scripted_player.h"
 #include "tools/vexrun/shot_writer.h"
 #include "tools/vexrun/waiting_game.h"
@@ -47,12 +48,19 @@ class HeadlessRunner : private MessageBoxObserver, private WaitingGame {
   // Exit status when the game can make no more progress.
   static constexpr int kStalledExitStatus = MessageLoop::kStalledExitStatus;
 
+  // Without `out` the trace is not printed.
   HeadlessRunner(const std::filesystem::path& gameFolder, std::FILE* out);
 
   // Plays until the game ends: 0 at `end`, 1 after a fatal or script-error
   // box, kStalledExitStatus when nothing more can happen, when the game
   // loops and at the page limit; stopReason() then says which.
   int run();
+  // run() in steps: start() starts the game, each step() is one pass of the
+  // message loop and gives run()'s status once the game has ended or stops.
+  void start();
+  std::optional<int> step();
+  // Sees every instruction and box and may answer waits; null for none.
+  void setObserver(RunObserver* observer) { observer_ = observer; }
   // Why run() returned kStalledExitStatus ("the game loops from a.txt:3").
   const std::string& stopReason() const { return stopReason_; }
   // The run stops once `pages` pages have ended (new_page executed); call
@@ -111,6 +119,7 @@ class HeadlessRunner : private MessageBoxObserver, private WaitingGame {
   unsigned long long executed_ = 0;
   unsigned long long executedAtLastClick_ = ~0ull;
   ScriptedPlayer player_;
+  RunObserver* observer_ = nullptr;
   std::optional<ShotWriter> shots_;
   // The wait last shot, by the instruction count it started at, and whether
   // the click wait's mark has been given time to appear.

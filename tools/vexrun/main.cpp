@@ -12,11 +12,14 @@
 // vexrun --check [GAMEDIR] lists the game's problems without playing it;
 // with --sources FILE..., the compile errors of those sources, or the
 // problems of what they compile to.
+// vexrun --routes [GAMEDIR] plays every route through the choices; --report
+// DIR writes a storyboard of all their pages.
 
 #include "common/binary_io.h"
 #include "tools/vexrun/command_line.h"
 #include "tools/vexrun/game_checker.h"
 #include "tools/vexrun/headless_runner.h"
+#include "tools/vexrun/routes_command.h"
 #include "tools/vexrun/scratch_state_folder.h"
 
 #include <cstdio>
@@ -60,6 +63,7 @@ int main(int argc, char** argv) {
             : checker.checkSources(options.sources, options.encoding.value_or(vex::sclm::SourceEncoding::Auto));
     return vex::reportProblems(problems, stdout);
   }
+  if (options.routes || options.reportFolder) return vex::runRoutes(options, stdout);
   auto player = vex::scriptedPlayerFor(options);
   if (const auto* error = std::get_if<std::string>(&player)) {
     std::fprintf(stderr, "%s\n", error->c_str());

@@ -67,7 +67,11 @@ bool copyStateFiles(const fs::path& gameFolder, const fs::path& scratch) {
 }  // namespace
 
 std::optional<ScratchStateFolder> ScratchStateFolder::copyOf(const fs::path& gameFolder) {
-  std::string pattern = (fs::temp_directory_path() / "vexrun-state-XXXXXX").string();
+  return copyOf(gameFolder, fs::temp_directory_path());
+}
+
+std::optional<ScratchStateFolder> ScratchStateFolder::copyOf(const fs::path& gameFolder, const fs::path& parent) {
+  std::string pattern = (parent / "vexrun-state-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) return std::nullopt;
   ScratchStateFolder folder{fs::path(pattern)};
   if (!copyStateFiles(gameFolder, folder.path())) return std::nullopt;

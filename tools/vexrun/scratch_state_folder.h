@@ -17,6 +17,9 @@ class ScratchStateFolder {
  public:
   // nullopt when the folder or a copy of a readable file cannot be written.
   static std::optional<ScratchStateFolder> copyOf(const std::filesystem::path& gameFolder);
+  // The same inside `parent` rather than the temporary folder.
+  static std::optional<ScratchStateFolder> copyOf(const std::filesystem::path& gameFolder,
+                                                  const std::filesystem::path& parent);
 
   ScratchStateFolder(ScratchStateFolder&& other) noexcept : path_(std::exchange(other.path_, {})) {}
   ScratchStateFolder& operator=(ScratchStateFolder&&) = delete;
