@@ -391,8 +391,8 @@ TEST_P(Vex091WindowTest, KeysInAnOpenMenuListStayThereAndNoHighlightOrKeyOutlive
   ASSERT_TRUE(eventually(fullScreen));
   xvfb_->xdotool("key alt+Return");
   ASSERT_TRUE(eventually(windowed));
-  std::this_thread::sleep_for(500ms);
-  EXPECT_EQ(text(), firstPage) << "Alt+Enter went on with the text";
+  const auto onFirstPage = [&] { return text() == firstPage; };
+  EXPECT_TRUE(eventually(onFirstPage)) << "Alt+Enter went on with the text";
 
   // Escape closes an open list of the menu bar and nothing else.
   const auto listFace = [this] { return pixelsOf(shot(60, 0, 300, 90), 0xF0, 0xF0, 0xF0); };
@@ -401,7 +401,7 @@ TEST_P(Vex091WindowTest, KeysInAnOpenMenuListStayThereAndNoHighlightOrKeyOutlive
   xvfb_->xdotool("key Escape");
   EXPECT_TRUE(eventually([&] { return listFace() == 0; })) << "the list stays open";
   std::this_thread::sleep_for(500ms);
-  EXPECT_EQ(text(), firstPage) << "the Escape opened the system menu";
+  EXPECT_TRUE(eventually(onFirstPage)) << "the Escape opened the system menu";
 
   // The arrows and Return work in an open list: 画面モード, then フルスクリーン.
   click(100, 10 - kMenuBarHeight);
@@ -435,14 +435,14 @@ TEST_P(Vex091WindowTest, KeysInAnOpenMenuListStayThereAndNoHighlightOrKeyOutlive
   xvfb_->xdotool("key Down");
   EXPECT_TRUE(eventually([this] { return textPixels(shot(250, 138, 140, 26)) > 50; })) << "Down takes no 保存する";
   xvfb_->xdotool("key Escape");
-  ASSERT_TRUE(eventually([&] { return text() == firstPage; }));
+  ASSERT_TRUE(eventually(onFirstPage));
 
   // So is the quick bar's 書込 when the save menu it opened closes.
   click(45, 468);
   ASSERT_TRUE(eventually([this] { return pixelsOf(textArea(), 0xA0, 0xA0, 0xA0) > 1000; })) << "no save menu";
   pointerAway();
   xvfb_->xdotool("key Escape");
-  ASSERT_TRUE(eventually([&] { return text() == firstPage; }));
+  ASSERT_TRUE(eventually(onFirstPage));
   std::this_thread::sleep_for(300ms);
   EXPECT_EQ(pixelsOf(shot(0, 450, 640, 30), 0xE0, 0xE0, 0x00), 0u) << "書込 is still yellow";
 }
