@@ -106,7 +106,8 @@ TextMask TextMaskDetector::detect() const {
   const TextMask thisBuilds;
   if (readsWellFormed(thisBuilds)) return thisBuilds;
 
-  // A byte that is stored somewhere cannot be the mask: it would unmask to 0.
+  // A byte that is stored somewhere cannot be another build's mask: it would
+  // unmask to 0.  This build's stays a candidate whatever its strings hold.
   std::bitset<256> stored;
   for (const Sample& sample : samples_) {
     for (char byte : sample.bytes) stored.set(std::uint8_t(byte));
@@ -115,7 +116,7 @@ TextMask TextMaskDetector::detect() const {
   int bestCount = 0;
   std::uint8_t bestByte = kTextMask;
   for (unsigned byte = 0; byte < 256; ++byte) {
-    if (stored.test(byte)) continue;
+    if (stored.test(byte) && byte != kTextMask) continue;
     const std::optional<long> points = score(TextMask(std::uint8_t(byte)));
     if (!points) continue;
     if (!best || *points > *best) {
@@ -138,7 +139,7 @@ std::optional<long> TextMaskDetector::score(TextMask mask) const {
     text = sample.bytes;
     mask.apply(std::span<char>(text));
     const TextReading reading = readText(text);
-    if (reading.hasZero) return std::nullopt;
+    if (reading.hasZero && !mask.isThisBuilds()) return std::nullopt;
     points += reading.points;
     if (sample.role == Role::FileName && hasKnownExtension(text)) points += kNamePoints;
     if (sample.role == Role::ScriptName && header_.findByName(text)) points += kNamePoints;

@@ -41,7 +41,7 @@ class TextMaskDetector {
   };
 
   // How well the strings read under `mask`: higher is better.  nullopt when
-  // a string would hold a zero byte.
+  // a string would hold a zero byte, unless `mask` is this build's.
   std::optional<long> score(TextMask mask) const;
   // Whether every string reads as well-formed text under `mask`.
   bool readsWellFormed(TextMask mask) const;
