@@ -3,7 +3,7 @@
 #include "common/binary_io.h"
 #include "common/compiled_script_search.h"
 #include "tools/vexrun/script_checker.h"
-#include "tools/vexrun/source_map.h"
+#include "tools/sclm/source_map.h"
 #include "tools/vexrun/trace_printer.h"
 
 namespace vex {

@@ -1,4 +1,4 @@
-#include "tools/vexrun/source_map.h"
+#include "tools/sclm/source_map.h"
 
 #include "common/binary_io.h"
 #include "tools/sclm/command_keywords.h"
