@@ -1,0 +1,86 @@
+#include "tools/sclm/game_decompiler.h"
+
+#include "common/sjis.h"
+#include "tools/sclm/command_keywords.h"
+#include "tools/sclm/converter.h"
+#include "tools/sclm/script_decompiler.h"
+#include "tools/sclm/script_translator.h"
+#include "tools/sclm/string_rewriter.h"
+
+#include <algorithm>
+
+namespace vex::sclm {
+namespace {
+
+std::string shown(std::string_view sjisName) { return cp932ToUtf8Lossy(sjisName); }
+
+std::string folded(std::string_view sjis) {
+  std::string lower(sjis);
+  for (std::size_t at = 0; at < lower.size(); at = nextCharacter(lower, at)) {
+    if (lower[at] >= 'A' && lower[at] <= 'Z') lower[at] = char(lower[at] + 32);
+  }
+  return lower;
+}
+
+// Why the script's name cannot be a source file of its own in one folder
+// with the sources named before it, or "".
+std::string unusableName(const std::vector<LinkedScript>& scripts, std::size_t position) {
+  const std::string& name = scripts[position].name;
+  if (name.empty()) return "has no name";
+  if (name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos) {
+    return "is no plain file name";
+  }
+  const auto utf8 = cp932ToUtf8(name);
+  if (!utf8 || utf8ToCp932(*utf8) != name) return "has no UTF-8 form for a file name";
+  for (std::size_t earlier = 0; earlier < position; ++earlier) {
+    const std::string& other = scripts[earlier].name;
+    if (folded(other) == folded(name)) return "is also the name of script " + std::to_string(earlier);
+    if (folded(intermediateFileName(other)) == folded(intermediateFileName(name))) {
+      return "compiles to " + shown(intermediateFileName(name)) + " as script " + std::to_string(earlier) + " (" +
+             shown(other) + ") does";
+    }
+  }
+  return {};
+}
+
+std::vector<std::uint8_t> asBytes(std::string_view text) { return {text.begin(), text.end()}; }
+
+// The first offset at which two scripts differ.
+std::size_t firstDifference(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
+  return std::size_t(std::ranges::mismatch(a, b).in1 - a.begin());
+}
+
+}  // namespace
+
+DecompiledGame decompileGame(const LinkedGame& game, SourceEncoding encoding) {
+  DecompiledGame result;
+  const auto failed = [](std::string problem) { return DecompiledGame{{}, std::move(problem)}; };
+  for (std::size_t position = 0; position < game.scripts.size(); ++position) {
+    const LinkedScript& script = game.scripts[position];
+    const std::string place = "script " + std::to_string(position) + " (" + shown(script.name) + ")";
+    if (const std::string problem = unusableName(game.scripts, position); !problem.empty()) {
+      return failed(place + " " + problem);
+    }
+    const DecompiledScript decompiled = decompileScript(script.bytes, encoding);
+    if (decompiled.problem) {
+      return failed(shown(script.name) + " offset " + std::to_string(decompiled.problem->offset) + ": " +
+                    decompiled.problem->reason);
+    }
+    std::vector<std::uint8_t> text = asBytes(decompiled.source);
+    if (encoding == SourceEncoding::Utf8) text = asBytes(cp932ToUtf8(decompiled.source).value_or(""));
+
+    const auto expected = rewriteStrings(script.bytes, {});
+    const ShiftJisSource shiftJis = toShiftJis(text, encoding);
+    const Translation compiled = ScriptTranslator(ToolVariant::Sclm2, CommandKeywords{}).translate(shiftJis.bytes);
+    const auto* expectedBytes = std::get_if<std::vector<std::uint8_t>>(&expected);
+    if (!expectedBytes || compiled.error || compiled.script != *expectedBytes) {
+      const std::size_t offset = expectedBytes ? firstDifference(*expectedBytes, compiled.script) : 0;
+      return failed(shown(script.name) + " offset " + std::to_string(offset) +
+                    ": the source written for it would compile to other bytes");
+    }
+    result.sources.push_back({script.name, std::move(text)});
+  }
+  return result;
+}
+
+}  // namespace vex::sclm
