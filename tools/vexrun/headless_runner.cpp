@@ -20,7 +20,7 @@ HeadlessRunner::HeadlessRunner(const std::filesystem::path& gameFolder, std::FIL
   game_.scriptRunner().setTraceHook(
       [this](const ScriptRunner& runner, std::uint32_t offset, std::span<const std::uint8_t> bytes) {
         ++executed_;
-        print(formatInstruction(runner.scriptName(), offset, bytes));
+        print(formatInstruction(runner.scriptName(), offset, bytes, runner.textMask()));
       });
 }
 
