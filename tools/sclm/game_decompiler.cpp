@@ -61,7 +61,7 @@ DecompiledGame decompileGame(const LinkedGame& game, SourceEncoding encoding) {
     if (const std::string problem = unusableName(game.scripts, position); !problem.empty()) {
       return failed(place + " " + problem);
     }
-    const DecompiledScript decompiled = decompileScript(script.bytes, encoding);
+    const DecompiledScript decompiled = decompileScript(script.bytes, game.textMask, encoding);
     if (decompiled.problem) {
       return failed(shown(script.name) + " offset " + std::to_string(decompiled.problem->offset) + ": " +
                     decompiled.problem->reason);
@@ -69,7 +69,7 @@ DecompiledGame decompileGame(const LinkedGame& game, SourceEncoding encoding) {
     std::vector<std::uint8_t> text = asBytes(decompiled.source);
     if (encoding == SourceEncoding::Utf8) text = asBytes(cp932ToUtf8(decompiled.source).value_or(""));
 
-    const auto expected = rewriteStrings(script.bytes, {});
+    const auto expected = rewriteStrings(script.bytes, game.textMask, {});
     const ShiftJisSource shiftJis = toShiftJis(text, encoding);
     const Translation compiled = ScriptTranslator(ToolVariant::Sclm2, CommandKeywords{}).translate(shiftJis.bytes);
     const auto* expectedBytes = std::get_if<std::vector<std::uint8_t>>(&expected);

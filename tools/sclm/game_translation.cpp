@@ -59,7 +59,7 @@ GameTranslation translateGame(const LinkedGame& game, const std::vector<PoEntry>
   CompiledScriptWriter writer;
   for (std::size_t position = 0; position < game.scripts.size(); ++position) {
     const LinkedScript& script = game.scripts[position];
-    auto rewritten = rewriteStrings(script.bytes, replacements[position]);
+    auto rewritten = rewriteStrings(script.bytes, game.textMask, replacements[position]);
     if (const auto* problem = std::get_if<InstructionProblem>(&rewritten)) {
       return failed(cp932ToUtf8Lossy(script.name) + " offset " + std::to_string(problem->offset) + ": " +
                     problem->reason);

@@ -2,6 +2,7 @@
 
 #include "common/compiled_script.h"
 #include "common/sjis.h"
+#include "common/text_mask_detector.h"
 
 namespace vex::sclm {
 namespace {
@@ -42,6 +43,11 @@ std::variant<LinkedGame, std::string> readLinkedGame(std::span<const std::uint8_
     next += entry.size;
   }
   if (next != file.size()) return std::to_string(file.size() - next) + " bytes follow the last script";
+  TextMaskDetector detector(*header);
+  for (const LinkedScript& script : game.scripts) {
+    if (!detector.addScript(script.bytes)) break;
+  }
+  game.textMask = detector.detect();
   return game;
 }
 

@@ -119,7 +119,8 @@ std::string labelName(std::size_t number) {
 
 class Decompiler {
  public:
-  Decompiler(std::span<const std::uint8_t> script, SourceEncoding encoding) : script_(script), encoding_(encoding) {}
+  Decompiler(std::span<const std::uint8_t> script, TextMask mask, SourceEncoding encoding)
+      : script_(script), mask_(mask), encoding_(encoding) {}
 
   DecompiledScript run() {
     if (auto problem = readInstructions()) return {{}, std::move(problem)};
@@ -139,7 +140,7 @@ class Decompiler {
       if (!length) return unreadableInstruction(script_, at);
       const OpcodeInfo* info = findOpcode(script_[at]);
       const auto offset = static_cast<std::uint32_t>(at);
-      instructions_.push_back({offset, info, decodeOperands(*info, script_.subspan(at, *length))});
+      instructions_.push_back({offset, info, decodeOperands(*info, script_.subspan(at, *length), mask_)});
       if (info->opcode == Opcode::LabelSet) {
         if (script_[at + 1] != 0) return InstructionProblem{offset, "label_set has a reserved byte other than 0"};
         labelSets_.emplace(offset + 2, labelSets_.size() + 1);
@@ -258,6 +259,7 @@ class Decompiler {
   }
 
   std::span<const std::uint8_t> script_;
+  TextMask mask_;
   SourceEncoding encoding_;
   const CommandKeywords keywords_;
   std::vector<Instruction> instructions_;
@@ -268,8 +270,8 @@ class Decompiler {
 
 }  // namespace
 
-DecompiledScript decompileScript(std::span<const std::uint8_t> script, SourceEncoding encoding) {
-  return Decompiler(script, encoding).run();
+DecompiledScript decompileScript(std::span<const std::uint8_t> script, TextMask mask, SourceEncoding encoding) {
+  return Decompiler(script, mask, encoding).run();
 }
 
 }  // namespace vex::sclm

@@ -7,6 +7,7 @@
 // without its click_wait, bytes after the closing end, ...) is refused with
 // the instruction's offset and the reason.
 
+#include "common/text_mask.h"
 #include "tools/sclm/instruction_problem.h"
 #include "tools/sclm/source_encoding.h"
 
@@ -22,8 +23,9 @@ struct DecompiledScript {
   std::optional<InstructionProblem> problem;
 };
 
-// `encoding` is how the source will be stored: for UTF-8 every string must
-// also come back unchanged from its UTF-8 form.
-DecompiledScript decompileScript(std::span<const std::uint8_t> script, SourceEncoding encoding);
+// `mask` is the one the script's strings are stored with.  `encoding` is how
+// the source will be stored: for UTF-8 every string must also come back
+// unchanged from its UTF-8 form.
+DecompiledScript decompileScript(std::span<const std::uint8_t> script, TextMask mask, SourceEncoding encoding);
 
 }  // namespace vex::sclm

@@ -40,6 +40,7 @@ std::optional<std::size_t> write(ScriptBuilder& builder, const OpcodeInfo& info,
 }  // namespace
 
 std::variant<std::vector<std::uint8_t>, InstructionProblem> rewriteStrings(std::span<const std::uint8_t> script,
+                                                                          TextMask mask,
                                                                           const StringReplacements& replacements) {
   ScriptBuilder builder;
   std::map<std::uint32_t, std::uint32_t> newOffsets;
@@ -50,7 +51,7 @@ std::variant<std::vector<std::uint8_t>, InstructionProblem> rewriteStrings(std::
     const auto offset = static_cast<std::uint32_t>(at);
     newOffsets[offset] = static_cast<std::uint32_t>(builder.size());
     const OpcodeInfo& info = *findOpcode(script[at]);
-    const InstructionOperands operands = decodeOperands(info, script.subspan(at, *length));
+    const InstructionOperands operands = decodeOperands(info, script.subspan(at, *length), mask);
     const auto replaced = replacements.find(offset);
     const std::string& text = replaced == replacements.end() ? operands.text : replaced->second;
     if (const auto targetOffset = write(builder, info, operands, text)) {

@@ -5,6 +5,7 @@
 // instruction lands, every string is masked with this build's text mask, and
 // all else stays as it was.
 
+#include "common/text_mask.h"
 #include "tools/sclm/instruction_problem.h"
 
 #include <cstdint>
@@ -21,8 +22,10 @@ namespace vex::sclm {
 using StringReplacements = std::map<std::uint32_t, std::string>;
 
 // The new script, or the first instruction that cannot be read or whose
-// target is no instruction's start.
+// target is no instruction's start.  `mask` is the one the old script's
+// strings are stored with.
 std::variant<std::vector<std::uint8_t>, InstructionProblem> rewriteStrings(std::span<const std::uint8_t> script,
+                                                                          TextMask mask,
                                                                           const StringReplacements& replacements);
 
 }  // namespace vex::sclm

@@ -1,5 +1,6 @@
 #include "tools/sclm/text_template.h"
 
+#include "common/compiled_script.h"
 #include "common/sjis.h"
 #include "tools/sclm/po_file.h"
 #include "tools/sclm/source_map.h"
@@ -34,7 +35,10 @@ std::string textTemplate(const LinkedGame& game, const std::vector<TranslatableT
                          const GamePath& sourceFolder, std::string_view gameName) {
   std::vector<std::optional<SourceMap>> sources;
   for (const LinkedScript& script : game.scripts) {
-    sources.push_back(SourceMap::find(sourceFolder, script.name, script.bytes));
+    // The sources compile with this build's mask.
+    std::vector<std::uint8_t> asThisBuildWrites = script.bytes;
+    remaskStrings(asThisBuildWrites, game.textMask, TextMask());
+    sources.push_back(SourceMap::find(sourceFolder, script.name, asThisBuildWrites));
   }
   std::string pot = header(gameName);
   for (const TranslatableText& text : texts) {

@@ -38,7 +38,7 @@ std::variant<std::vector<TranslatableText>, std::string> findTranslatableTexts(c
       const OpcodeInfo& info = *findOpcode(script.bytes[at]);
       const auto kind = kindOf(info.opcode);
       if (kind) {
-        std::string text = decodeOperands(info, std::span(script.bytes).subspan(at, *length)).text;
+        std::string text = decodeOperands(info, std::span(script.bytes).subspan(at, *length), game.textMask).text;
         if (!text.empty()) {
           texts.push_back({position, std::uint32_t(at), *kind, std::move(text), info.maxStringLength});
         }

@@ -15,10 +15,13 @@ namespace {
 
 // Writes random sources that compile: every command of the language, the
 // punctuation each argument may hold, blanks and comments, long messages,
-// forward and backward jumps, CR LF or LF line ends.
+// forward and backward jumps, CR LF or LF line ends.  Names are those a game
+// has (pictures and sounds with their extensions, scripts of the game), so
+// that the text mask reads as this build's.
 class RandomSource {
  public:
-  RandomSource(std::mt19937& random, ToolVariant variant) : random_(random), variant_(variant) {}
+  RandomSource(std::mt19937& random, ToolVariant variant, std::span<const std::string> scriptNames)
+      : random_(random), variant_(variant), scriptNames_(scriptNames) {}
 
   std::string write() {
     const std::size_t labelCount = below(6);
@@ -51,7 +54,7 @@ class RandomSource {
   // Up to `maxLength` bytes of ASCII and Japanese, none of `forbidden`.
   std::string text(std::size_t maxLength, std::string_view forbidden) {
     static const std::vector<std::string> kPieces = {"a", "Z", "0", " ", ":", ";", ",", "\"", "\\", "!", "*", "@",
-                                                     "'", "\t", sjis("あ"), sjis("漢"), sjis("ー"), sjis("「"),
+                                                     "'", sjis("あ"), sjis("漢"), sjis("ー"), sjis("「"),
                                                      sjis("」"), sjis("…"), sjis("ｶ"), sjis("表")};
     std::string result;
     for (std::size_t length = below(maxLength + 1); result.size() < length;) {
@@ -65,7 +68,8 @@ class RandomSource {
     return result;
   }
 
-  std::string fileName() { return text(1 + below(20), ": ,\t").append(".x"); }
+  std::string fileName(std::string_view extension) { return text(1 + below(20), ": ,").append(extension); }
+  const std::string& scriptName() { return scriptNames_[below(scriptNames_.size())]; }
   std::string label(std::size_t labelCount) { return "l" + std::to_string(below(labelCount)); }
 
   std::string item(std::size_t labelCount) {
@@ -73,6 +77,7 @@ class RandomSource {
                                           "show_image:",  "clear_image:", "title:",    "menu_open:", "wave_stop:",
                                           "midi_stop:",   "cd_stop:"};
     static const char* const kFiles[] = {"load_image", "wave_play", "midi_play"};
+    static const char* const kExtensions[] = {".bmp", ".wav", ".mid"};
     switch (below(9)) {
       case 0:
         return "'" + text(below(12) == 0 ? 1021 : 30, "'") + "'";
@@ -80,7 +85,10 @@ class RandomSource {
       case 2:
         return kSimple[below(std::size(kSimple))];
       case 3:
-        return std::string(kFiles[below(3)]) + " " + std::string(below(3), ' ') + fileName() + ":";
+      {
+        const std::size_t kind = below(3);
+        return std::string(kFiles[kind]) + " " + std::string(below(3), ' ') + fileName(kExtensions[kind]) + ":";
+      }
       case 4:
         return std::string(below(2) ? "wait " : "cd_play ") + std::to_string(below(1000000)) + ":";
       case 5:
@@ -92,12 +100,13 @@ class RandomSource {
         if (labelCount == 0) return "w:";
         return "menu_item " + label(labelCount) + "," + text(60, ":") + ":";
       default:
-        return reduced() ? "!" + fileName() + ":" : "load_script " + fileName() + ":";
+        return reduced() ? "!" + scriptName() + ":" : "load_script " + scriptName() + ":";
     }
   }
 
   std::mt19937& random_;
   ToolVariant variant_;
+  std::span<const std::string> scriptNames_;
 };
 
 Bytes compile(std::span<const std::uint8_t> source, ToolVariant variant) {
@@ -113,7 +122,7 @@ TEST(DecompileRoundTrip, RandomGamesOfBothToolsCompileBackToTheSameFile) {
     const ToolVariant variant = game % 3 == 0 ? ToolVariant::Razodize : ToolVariant::Sclm2;
     CompiledScriptWriter writer;
     for (std::size_t script = 0; script <= game % 3; ++script) {
-      const std::string source = RandomSource(random, variant).write();
+      const std::string source = RandomSource(random, variant, std::span(names).first(1 + game % 3)).write();
       writer.add(names[script], compile(asBytes(source), variant));
     }
     const Bytes file = writer.link();
@@ -126,6 +135,41 @@ TEST(DecompileRoundTrip, RandomGamesOfBothToolsCompileBackToTheSameFile) {
       again.add(source.name, compile(toShiftJis(source.text, encoding).bytes, ToolVariant::Sclm2));
     }
     EXPECT_EQ(again.link(), file) << "game " << game;
+  }
+}
+
+// The same game as another build of the compiler writes it: its strings
+// masked with another byte.
+Bytes maskedWith(const LinkedGame& game, TextMask mask) {
+  CompiledScriptWriter writer;
+  for (const LinkedScript& script : game.scripts) {
+    Bytes bytes = script.bytes;
+    remaskStrings(bytes, TextMask(), mask);
+    writer.add(script.name, bytes);
+  }
+  return writer.link();
+}
+
+TEST(DecompileRoundTrip, AnotherBuildsMaskDecompilesToTheSameSources) {
+  CompiledScriptWriter writer;
+  writer.add("start.txt", compile(asBytes(sjis("wnd_title 夏の丘:\r\nload_image sky.bmp:\r\nshow_image:\r\n"
+                                               "'八月の終わり、町へ帰ってきた。'p:\r\nmenu_item a,丘へ行く:\r\n"
+                                               "menu_open:\r\nlabel_set a:\r\nload_script scene2.txt:\r\n")),
+                                  ToolVariant::Sclm2));
+  writer.add("scene2.txt", compile(asBytes(sjis("wave_play wind.wav:\r\n'風が吹いていた。'p:\r\n")),
+                                   ToolVariant::Sclm2));
+  const Bytes file = writer.link();
+  const LinkedGame game = std::get<LinkedGame>(readLinkedGame(file));
+  const DecompiledGame ours = decompileGame(game, SourceEncoding::ShiftJis);
+  ASSERT_EQ(ours.problem, "");
+
+  for (const std::uint8_t byte : {0x3C, 0x00, 0xE7}) {
+    const LinkedGame other = std::get<LinkedGame>(readLinkedGame(maskedWith(game, TextMask(byte))));
+    EXPECT_EQ(other.textMask, TextMask(byte));
+    const DecompiledGame theirs = decompileGame(other, SourceEncoding::ShiftJis);
+    ASSERT_EQ(theirs.problem, "") << int(byte);
+    ASSERT_EQ(theirs.sources.size(), ours.sources.size());
+    for (std::size_t k = 0; k < ours.sources.size(); ++k) EXPECT_EQ(theirs.sources[k].text, ours.sources[k].text);
   }
 }
 

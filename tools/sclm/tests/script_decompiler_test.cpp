@@ -22,7 +22,7 @@ TEST(ScriptDecompiler, WritesLabelsAndJoinsClickWaitsToTheirMessages) {
   const Bytes script = compile(sjis(
       "wnd_title 夏:\r\n'一行目'\r\nr:\r\n'二行目'w: n:\r\nmenu_item b,行く:\r\nmenu_open:\r\nlabel_set a:\r\n"
       "p:\r\nlabel_set b:\r\nwait 70000:\r\nlabel_jump a:\r\n"));
-  const DecompiledScript decompiled = decompileScript(script, SourceEncoding::ShiftJis);
+  const DecompiledScript decompiled = decompileScript(script, TextMask(), SourceEncoding::ShiftJis);
   ASSERT_FALSE(decompiled.problem) << decompiled.problem->reason;
   EXPECT_EQ(decompiled.source, sjis("wnd_title 夏:\r\n'一行目'r:\r\n'二行目'r:\r\nmenu_item L0002,行く:\r\nmenu_open:\r\n"
                                     "\r\nlabel_set L0001:\r\np:\r\n\r\nlabel_set L0002:\r\nwait 4464:\r\n"
@@ -40,7 +40,7 @@ TEST(ScriptDecompiler, SourcesCompileBackToTheSameBytes) {
     std::string source;
     ToolVariant variant = ToolVariant::Sclm2;
   } cases[] = {
-      {"punctuation", sjis("'a:b;c,\"d\\'\r\nwnd_title ;it's, \"x\":\r\nmenu_item a,b,c;'d':\r\nlabel_set a:\r\n")},
+      {"punctuation", sjis("'a:b;c\t,\"d\\'\r\nwnd_title ;it's, \"x\":\r\nmenu_item a,b,c;'d':\r\nlabel_set a:\r\n")},
       {"empty strings", "''\r\nwnd_title :\r\nmenu_item a,:\r\nload_image :\r\nlabel_set a:\r\n"},
       {"blanks kept", "wnd_title   two  spaces :\r\nmenu_item a,x  y :\r\nlabel_set a:\r\n"},
       {"names with quotes", "load_image it's;1.bmp:\r\nwave_play \"a\".wav:\r\nload_script b:\r\n"},
@@ -55,7 +55,7 @@ TEST(ScriptDecompiler, SourcesCompileBackToTheSameBytes) {
   };
   for (const auto& c : cases) {
     const Bytes script = compile(c.source, c.variant);
-    const DecompiledScript decompiled = decompileScript(script, SourceEncoding::ShiftJis);
+    const DecompiledScript decompiled = decompileScript(script, TextMask(), SourceEncoding::ShiftJis);
     ASSERT_FALSE(decompiled.problem) << c.name << ": " << decompiled.problem->reason;
     EXPECT_EQ(compile(decompiled.source), script) << c.name << "\n" << decompiled.source;
   }
@@ -96,7 +96,7 @@ TEST(ScriptDecompiler, RefusesWhatNoSourceWritesWithTheOffsetAndReason) {
       {"half a character", E().op(12).text("\x81").closed(), 0, "has no UTF-8 form", SourceEncoding::Utf8},
   };
   for (const auto& c : cases) {
-    const DecompiledScript decompiled = decompileScript(c.script, c.encoding);
+    const DecompiledScript decompiled = decompileScript(c.script, TextMask(), c.encoding);
     ASSERT_TRUE(decompiled.problem) << c.name;
     EXPECT_EQ(decompiled.problem->offset, c.offset) << c.name;
     EXPECT_NE(decompiled.problem->reason.find(c.reason), std::string::npos) << c.name << ": " << decompiled.problem->reason;
@@ -106,7 +106,7 @@ TEST(ScriptDecompiler, RefusesWhatNoSourceWritesWithTheOffsetAndReason) {
 
 TEST(ScriptDecompiler, ShiftJisKeepsWhatUtf8CannotCarry) {
   const Bytes script = E().op(1).text(std::string_view("\xED\x40", 2)).closed();
-  const DecompiledScript decompiled = decompileScript(script, SourceEncoding::ShiftJis);
+  const DecompiledScript decompiled = decompileScript(script, TextMask(), SourceEncoding::ShiftJis);
   ASSERT_FALSE(decompiled.problem);
   EXPECT_EQ(compile(decompiled.source), script);
 }
