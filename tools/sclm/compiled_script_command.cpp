@@ -8,6 +8,7 @@
 #include "tools/sclm/linked_game.h"
 #include "tools/sclm/po_file.h"
 #include "tools/sclm/text_template.h"
+#include "tools/sclm/tool_window_model.h"
 #include "tools/sclm/translatable_text.h"
 
 #include <algorithm>
@@ -107,10 +108,17 @@ class Run {
     std::error_code error;
     fs::create_directories(command_.output, error);
     const GamePath folder(command_.output);
-    for (const DecompiledSource& source : decompiled.sources) {
-      if (folder.findFile(source.name)) {
-        return fail((command_.output / cp932ToUtf8Lossy(source.name)).string() +
-                    " already exists; decompile into a new folder");
+    std::vector<std::string> names{std::string(kKeywordsFileName)};
+    for (const DecompiledSource& source : decompiled.sources) names.push_back(source.name);
+    for (const std::string& name : names) {
+      if (folder.findFile(name)) {
+        return fail((command_.output / cp932ToUtf8Lossy(name)).string() + " already exists; decompile into a new folder");
+      }
+    }
+    if (decompiled.keywords != CommandKeywords{}) {
+      const auto path = folder.resolve(kKeywordsFileName);
+      if (!path || !decompiled.keywords.save(*path)) {
+        return fail("cannot write " + (command_.output / kKeywordsFileName).string());
       }
     }
     for (const DecompiledSource& source : decompiled.sources) {

@@ -6,6 +6,7 @@
 #include "tools/sclm/script_decompiler.h"
 #include "tools/sclm/script_translator.h"
 #include "tools/sclm/string_rewriter.h"
+#include "tools/sclm/translatable_text.h"
 
 #include <algorithm>
 
@@ -43,6 +44,22 @@ std::string unusableName(const std::vector<LinkedScript>& scripts, std::size_t p
   return {};
 }
 
+// The default quote character, or the first of these bytes that no message
+// holds.  None of them starts a command word, is a blank or a semicolon, or
+// is the second byte of a double-byte character.
+char quoteFor(const LinkedGame& game) {
+  constexpr std::string_view kCandidates = "'\"#$%&*+<=>?!";
+  const auto found = findTranslatableTexts(game);
+  const auto* texts = std::get_if<std::vector<TranslatableText>>(&found);
+  if (!texts) return kDefaultQuote;
+  std::string held;
+  for (const TranslatableText& text : *texts) {
+    if (text.kind == TextKind::Message) held += text.text;
+  }
+  const std::size_t free = kCandidates.find_first_not_of(held);
+  return free == std::string_view::npos ? kDefaultQuote : kCandidates[free];
+}
+
 std::vector<std::uint8_t> asBytes(std::string_view text) { return {text.begin(), text.end()}; }
 
 // The first offset at which two scripts differ.
@@ -54,14 +71,16 @@ std::size_t firstDifference(std::span<const std::uint8_t> a, std::span<const std
 
 DecompiledGame decompileGame(const LinkedGame& game, SourceEncoding encoding) {
   DecompiledGame result;
-  const auto failed = [](std::string problem) { return DecompiledGame{{}, std::move(problem)}; };
+  const auto failed = [](std::string problem) { return DecompiledGame{{}, {}, std::move(problem)}; };
+  const char quote = quoteFor(game);
+  result.keywords.setKeyword(Command::Quote, std::string(1, quote));
   for (std::size_t position = 0; position < game.scripts.size(); ++position) {
     const LinkedScript& script = game.scripts[position];
     const std::string place = "script " + std::to_string(position) + " (" + shown(script.name) + ")";
     if (const std::string problem = unusableName(game.scripts, position); !problem.empty()) {
       return failed(place + " " + problem);
     }
-    const DecompiledScript decompiled = decompileScript(script.bytes, game.textMask, encoding);
+    const DecompiledScript decompiled = decompileScript(script.bytes, game.textMask, encoding, quote);
     if (decompiled.problem) {
       return failed(shown(script.name) + " offset " + std::to_string(decompiled.problem->offset) + ": " +
                     decompiled.problem->reason);
@@ -71,7 +90,7 @@ DecompiledGame decompileGame(const LinkedGame& game, SourceEncoding encoding) {
 
     const auto expected = rewriteStrings(script.bytes, game.textMask, {});
     const ShiftJisSource shiftJis = toShiftJis(text, encoding);
-    const Translation compiled = ScriptTranslator(ToolVariant::Sclm2, CommandKeywords{}).translate(shiftJis.bytes);
+    const Translation compiled = ScriptTranslator(ToolVariant::Sclm2, result.keywords).translate(shiftJis.bytes);
     const auto* expectedBytes = std::get_if<std::vector<std::uint8_t>>(&expected);
     if (!expectedBytes || compiled.error || compiled.script != *expectedBytes) {
       const std::size_t offset = expectedBytes ? firstDifference(*expectedBytes, compiled.script) : 0;

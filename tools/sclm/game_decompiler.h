@@ -3,8 +3,11 @@
 // A whole compiled script back to one source per script, each under the
 // script's own name, checked by compiling it again: every source compiles
 // with sclm2's default command words to its script, strings masked with
-// this build's text mask.
+// this build's text mask.  When a message holds the quote character, the
+// sources quote their messages with a byte that none holds, set by the
+// sclm2cmd.dat that comes with them.
 
+#include "tools/sclm/command_keywords.h"
 #include "tools/sclm/linked_game.h"
 #include "tools/sclm/source_encoding.h"
 
@@ -21,6 +24,7 @@ struct DecompiledSource {
 
 struct DecompiledGame {
   std::vector<DecompiledSource> sources;  // in link order; empty with a problem
+  CommandKeywords keywords;               // the defaults, or with another quote character
   std::string problem;                    // UTF-8: the script, the offset and why; "" on success
 };
 

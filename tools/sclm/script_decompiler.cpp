@@ -39,7 +39,8 @@ TextUse textUse(Opcode opcode) {
 }
 
 // Why `text` cannot stand where `use` puts it in a source, or "".
-std::string unwritable(std::string_view text, TextUse use, std::size_t maxLength, SourceEncoding encoding) {
+std::string unwritable(std::string_view text, TextUse use, std::size_t maxLength, SourceEncoding encoding,
+                       char quote) {
   if (text.size() > maxLength) {
     return "is " + std::to_string(text.size()) + " bytes long, more than the " + std::to_string(maxLength) +
            " a source can give it";
@@ -48,7 +49,9 @@ std::string unwritable(std::string_view text, TextUse use, std::size_t maxLength
   if (text.find('\n') != std::string_view::npos) return "holds a line feed, which ends a source line";
   switch (use) {
     case TextUse::Message:
-      if (text.find('\'') != std::string_view::npos) return "holds the quote character ', which would end it";
+      if (text.find(quote) != std::string_view::npos) {
+        return std::string("holds the quote character ") + quote + ", which would end it";
+      }
       break;
     case TextUse::Caption:
       if (text.starts_with(' ') || text.starts_with('\t')) return "starts with a space or tab, which the compiler skips";
@@ -119,8 +122,10 @@ std::string labelName(std::size_t number) {
 
 class Decompiler {
  public:
-  Decompiler(std::span<const std::uint8_t> script, TextMask mask, SourceEncoding encoding)
-      : script_(script), mask_(mask), encoding_(encoding) {}
+  Decompiler(std::span<const std::uint8_t> script, TextMask mask, SourceEncoding encoding, char quote)
+      : script_(script), mask_(mask), encoding_(encoding) {
+    keywords_.setKeyword(Command::Quote, std::string(1, quote));
+  }
 
   DecompiledScript run() {
     if (auto problem = readInstructions()) return {{}, std::move(problem)};
@@ -162,7 +167,8 @@ class Decompiler {
     };
     if (instruction.info->operands[0] == OperandKind::String || opcode == Opcode::MenuItem) {
       const std::string reason = unwritable(instruction.operands.text, textUse(opcode),
-                                            instruction.info->maxStringLength, encoding_);
+                                            instruction.info->maxStringLength, encoding_,
+                                            keywords_.keyword(Command::Quote).front());
       if (!reason.empty()) return fail(reason);
     }
     std::optional<std::string> label;
@@ -211,19 +217,20 @@ class Decompiler {
     }
   }
 
-  // A message on a line of its own, with the click wait that follows it
-  // when the line still fits the compiler's 1023 bytes with its CR LF.
+  // A message on a line of its own, with the click wait or new line that
+  // follows it when the line still fits the compiler's 1023 bytes with its
+  // CR LF.
   void writeMessage(const std::string& text, std::size_t& k) {
     const std::string& quote = keywords_.keyword(Command::Quote);
     std::string line = quote + text + quote;
-    if (instructions_[k].opcode() == Opcode::ClickWait) {
-      std::size_t next = k + 1;
-      const std::string wait = clickWaitForm(next);
-      if (line.size() + wait.size() + 2 <= LineReader::kMaxPiece) {
-        k = next;
-        lines_.push_back(line + wait);
-        return;
-      }
+    std::size_t next = k + 1;
+    std::string command;
+    if (instructions_[k].opcode() == Opcode::ClickWait) command = clickWaitForm(next);
+    if (instructions_[k].opcode() == Opcode::NewLine) command = keywords_.keyword(Command::NewLine) + ":";
+    if (!command.empty() && line.size() + command.size() + 2 <= LineReader::kMaxPiece) {
+      k = next;
+      lines_.push_back(line + command);
+      return;
     }
     // 1022 bytes would leave the CR alone on the line; 1023 end a piece.
     if (line.size() + 1 == LineReader::kMaxPiece) line.insert(line.begin(), ' ');
@@ -261,7 +268,7 @@ class Decompiler {
   std::span<const std::uint8_t> script_;
   TextMask mask_;
   SourceEncoding encoding_;
-  const CommandKeywords keywords_;
+  CommandKeywords keywords_;
   std::vector<Instruction> instructions_;
   // Each label_set's position (its offset + 2) and its number from 1.
   std::map<std::uint32_t, std::size_t> labelSets_;
@@ -270,8 +277,9 @@ class Decompiler {
 
 }  // namespace
 
-DecompiledScript decompileScript(std::span<const std::uint8_t> script, TextMask mask, SourceEncoding encoding) {
-  return Decompiler(script, mask, encoding).run();
+DecompiledScript decompileScript(std::span<const std::uint8_t> script, TextMask mask, SourceEncoding encoding,
+                                 char quote) {
+  return Decompiler(script, mask, encoding, quote).run();
 }
 
 }  // namespace vex::sclm

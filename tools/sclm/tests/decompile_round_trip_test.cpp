@@ -17,11 +17,12 @@ namespace {
 // punctuation each argument may hold, blanks and comments, long messages,
 // forward and backward jumps, CR LF or LF line ends.  Names are those a game
 // has (pictures and sounds with their extensions, scripts of the game), so
-// that the text mask reads as this build's.
+// that the text mask reads as this build's.  With the quote character " the
+// messages may hold apostrophes.
 class RandomSource {
  public:
-  RandomSource(std::mt19937& random, ToolVariant variant, std::span<const std::string> scriptNames)
-      : random_(random), variant_(variant), scriptNames_(scriptNames) {}
+  RandomSource(std::mt19937& random, ToolVariant variant, char quote, std::span<const std::string> scriptNames)
+      : random_(random), variant_(variant), quote_(quote), scriptNames_(scriptNames) {}
 
   std::string write() {
     const std::size_t labelCount = below(6);
@@ -80,7 +81,7 @@ class RandomSource {
     static const char* const kExtensions[] = {".bmp", ".wav", ".mid"};
     switch (below(9)) {
       case 0:
-        return "'" + text(below(12) == 0 ? 1021 : 30, "'") + "'";
+        return quote_ + text(below(12) == 0 ? 1021 : 30, std::string(1, quote_)) + quote_;
       case 1:
       case 2:
         return kSimple[below(std::size(kSimple))];
@@ -106,11 +107,13 @@ class RandomSource {
 
   std::mt19937& random_;
   ToolVariant variant_;
+  char quote_;
   std::span<const std::string> scriptNames_;
 };
 
-Bytes compile(std::span<const std::uint8_t> source, ToolVariant variant) {
-  const Translation translation = ScriptTranslator(variant, CommandKeywords{}).translate(source);
+Bytes compile(std::span<const std::uint8_t> source, ToolVariant variant,
+              const CommandKeywords& keywords = CommandKeywords{}) {
+  const Translation translation = ScriptTranslator(variant, keywords).translate(source);
   EXPECT_FALSE(translation.error) << translation.error->message() << "\n" << std::string(source.begin(), source.end());
   return translation.script;
 }
@@ -120,10 +123,13 @@ TEST(DecompileRoundTrip, RandomGamesOfBothToolsCompileBackToTheSameFile) {
   for (unsigned game = 0; game < 150; ++game) {
     std::mt19937 random(game);
     const ToolVariant variant = game % 3 == 0 ? ToolVariant::Razodize : ToolVariant::Sclm2;
+    CommandKeywords keywords;
+    if (variant == ToolVariant::Sclm2 && game % 5 == 1) keywords.setKeyword(Command::Quote, "\"");
     CompiledScriptWriter writer;
     for (std::size_t script = 0; script <= game % 3; ++script) {
-      const std::string source = RandomSource(random, variant, std::span(names).first(1 + game % 3)).write();
-      writer.add(names[script], compile(asBytes(source), variant));
+      const char quote = keywords.keyword(Command::Quote).front();
+      const std::string source = RandomSource(random, variant, quote, std::span(names).first(1 + game % 3)).write();
+      writer.add(names[script], compile(asBytes(source), variant, keywords));
     }
     const Bytes file = writer.link();
 
@@ -132,7 +138,7 @@ TEST(DecompileRoundTrip, RandomGamesOfBothToolsCompileBackToTheSameFile) {
     ASSERT_EQ(decompiled.problem, "") << "game " << game;
     CompiledScriptWriter again;
     for (const DecompiledSource& source : decompiled.sources) {
-      again.add(source.name, compile(toShiftJis(source.text, encoding).bytes, ToolVariant::Sclm2));
+      again.add(source.name, compile(toShiftJis(source.text, encoding).bytes, ToolVariant::Sclm2, decompiled.keywords));
     }
     EXPECT_EQ(again.link(), file) << "game " << game;
   }
