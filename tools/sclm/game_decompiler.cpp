@@ -15,14 +15,6 @@ namespace {
 
 std::string shown(std::string_view sjisName) { return cp932ToUtf8Lossy(sjisName); }
 
-std::string folded(std::string_view sjis) {
-  std::string lower(sjis);
-  for (std::size_t at = 0; at < lower.size(); at = nextCharacter(lower, at)) {
-    if (lower[at] >= 'A' && lower[at] <= 'Z') lower[at] = char(lower[at] + 32);
-  }
-  return lower;
-}
-
 // Why the script's name cannot be a source file of its own in one folder
 // with the sources named before it, or "".
 std::string unusableName(const std::vector<LinkedScript>& scripts, std::size_t position) {
@@ -35,8 +27,8 @@ std::string unusableName(const std::vector<LinkedScript>& scripts, std::size_t p
   if (!utf8 || utf8ToCp932(*utf8) != name) return "has no UTF-8 form for a file name";
   for (std::size_t earlier = 0; earlier < position; ++earlier) {
     const std::string& other = scripts[earlier].name;
-    if (folded(other) == folded(name)) return "is also the name of script " + std::to_string(earlier);
-    if (folded(intermediateFileName(other)) == folded(intermediateFileName(name))) {
+    if (equalsIgnoringAsciiCase(other, name)) return "is also the name of script " + std::to_string(earlier);
+    if (equalsIgnoringAsciiCase(intermediateFileName(other), intermediateFileName(name))) {
       return "compiles to " + shown(intermediateFileName(name)) + " as script " + std::to_string(earlier) + " (" +
              shown(other) + ") does";
     }
