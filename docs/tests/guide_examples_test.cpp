@@ -31,7 +31,12 @@ std::vector<GuideExample> guideExamples() {
   return readGuide(kGuide, mistakes);
 }
 
-// The examples of the chapter on translating.
+// The examples that compile, and those of the chapter on translating.
+std::vector<GuideExample> compilingExamples() {
+  std::vector<GuideExample> examples = guideExamples();
+  std::erase_if(examples, [](const GuideExample& example) { return example.compileError.has_value(); });
+  return examples;
+}
 std::vector<GuideExample> translationExamples() {
   std::vector<GuideExample> examples = guideExamples();
   std::erase_if(examples, [](const GuideExample& example) { return !example.translation; });
@@ -135,9 +140,12 @@ TEST_P(GuideExampleTest, CompilesTheSameFromShiftJisWithCrLf) {
   EXPECT_EQ(readFile(shiftJis.path() / "script.asm"), readFile(utf8.path() / "script.asm"));
 }
 
-TEST_P(GuideExampleTest, DecompilesToSourcesThatCompileBackToTheSameBytes) {
+// Compiled, decompiled, and compiled again with the command the decompiler
+// prints.
+class GuideDecompileTest : public GuideExampleTest {};
+
+TEST_P(GuideDecompileTest, DecompilesToSourcesThatCompileBackToTheSameBytes) {
   const GuideExample& example = GetParam();
-  if (example.compileError) GTEST_SKIP() << "the example shows a compiler error";
   const TempFolder game;
   ASSERT_EQ(compile(game.path(), false).status, 0);
   const ProgramResult decompiled =
@@ -181,6 +189,8 @@ TEST_P(GuideTranslationTest, ExtractsAndTranslatesAsTheGuideShows) {
   if (example.translatedTrace) EXPECT_EQ(played.out, *example.translatedTrace);
 }
 
+INSTANTIATE_TEST_SUITE_P(Guide, GuideDecompileTest, ::testing::ValuesIn(compilingExamples()),
+                         [](const ::testing::TestParamInfo<GuideExample>& info) { return info.param.name; });
 INSTANTIATE_TEST_SUITE_P(Guide, GuideTranslationTest, ::testing::ValuesIn(translationExamples()),
                          [](const ::testing::TestParamInfo<GuideExample>& info) { return info.param.name; });
 
