@@ -74,8 +74,7 @@ DecompiledGame decompileGame(const LinkedGame& game, SourceEncoding encoding) {
     }
     const DecompiledScript decompiled = decompileScript(script.bytes, game.textMask, encoding, quote);
     if (decompiled.problem) {
-      return failed(shown(script.name) + " offset " + std::to_string(decompiled.problem->offset) + ": " +
-                    decompiled.problem->reason);
+      return failed(describeProblem(script.name, *decompiled.problem));
     }
     std::vector<std::uint8_t> text = asBytes(decompiled.source);
     if (encoding == SourceEncoding::Utf8) text = asBytes(cp932ToUtf8(decompiled.source).value_or(""));
@@ -86,8 +85,8 @@ DecompiledGame decompileGame(const LinkedGame& game, SourceEncoding encoding) {
     const auto* expectedBytes = std::get_if<std::vector<std::uint8_t>>(&expected);
     if (!expectedBytes || compiled.error || compiled.script != *expectedBytes) {
       const std::size_t offset = expectedBytes ? firstDifference(*expectedBytes, compiled.script) : 0;
-      return failed(shown(script.name) + " offset " + std::to_string(offset) +
-                    ": the source written for it would compile to other bytes");
+      return failed(describeProblem(
+          script.name, {std::uint32_t(offset), "the source written for it would compile to other bytes"}));
     }
     result.sources.push_back({script.name, std::move(text)});
   }

@@ -61,8 +61,7 @@ GameTranslation translateGame(const LinkedGame& game, const std::vector<PoEntry>
     const LinkedScript& script = game.scripts[position];
     auto rewritten = rewriteStrings(script.bytes, game.textMask, replacements[position]);
     if (const auto* problem = std::get_if<InstructionProblem>(&rewritten)) {
-      return failed(cp932ToUtf8Lossy(script.name) + " offset " + std::to_string(problem->offset) + ": " +
-                    problem->reason);
+      return failed(describeProblem(script.name, *problem));
     }
     if (!writer.add(script.name, std::get<std::vector<std::uint8_t>>(rewritten))) {
       return failed("the translated game would pass the 4 GiB a compiled script can hold");

@@ -32,8 +32,7 @@ std::variant<std::vector<TranslatableText>, std::string> findTranslatableTexts(c
     for (std::size_t at = 0; at < script.bytes.size();) {
       const auto length = instructionLength(script.bytes, at);
       if (!length) {
-        const InstructionProblem problem = unreadableInstruction(script.bytes, at);
-        return cp932ToUtf8Lossy(script.name) + " offset " + std::to_string(problem.offset) + ": " + problem.reason;
+        return describeProblem(script.name, unreadableInstruction(script.bytes, at));
       }
       const OpcodeInfo& info = *findOpcode(script.bytes[at]);
       const auto kind = kindOf(info.opcode);
