@@ -64,6 +64,7 @@ std::size_t firstDifference(std::span<const std::uint8_t> a, std::span<const std
 DecompiledGame decompileGame(const LinkedGame& game, SourceEncoding encoding) {
   DecompiledGame result;
   const auto failed = [](std::string problem) { return DecompiledGame{{}, {}, std::move(problem)}; };
+  if (game.scripts.empty()) return failed("it holds no script, and a compile needs at least one source");
   const char quote = quoteFor(game);
   result.keywords.setKeyword(Command::Quote, std::string(1, quote));
   for (std::size_t position = 0; position < game.scripts.size(); ++position) {

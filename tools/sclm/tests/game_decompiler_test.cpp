@@ -28,6 +28,7 @@ TEST(GameDecompiler, RefusesNamesThatCannotBeSourcesOfOneFolder) {
       {{"sub\\a.txt"}, "is no plain file name"},
       {{""}, "script 0 () has no name"},
       {{"\x81.txt"}, "has no UTF-8 form for a file name"},
+      {{}, "it holds no script"},
   };
   for (const auto& c : cases) {
     std::vector<std::pair<std::string, Bytes>> scripts;
