@@ -159,62 +159,69 @@ class Decompiler {
     return std::nullopt;
   }
 
+  // Writes the instruction at k and moves k past every instruction written.
   std::optional<InstructionProblem> writeInstruction(std::size_t& k) {
-    const Instruction& instruction = instructions_[k];
-    const Opcode opcode = instruction.opcode();
-    const auto fail = [&](std::string reason) {
+    const Instruction& instruction = instructions_[k++];
+    const auto fail = [&](const std::string& reason) {
       return InstructionProblem{instruction.offset, std::string(instruction.info->name) + " " + reason};
     };
-    if (instruction.info->operands[0] == OperandKind::String || opcode == Opcode::MenuItem) {
-      const std::string reason = unwritable(instruction.operands.text, textUse(opcode),
-                                            instruction.info->maxStringLength, encoding_,
-                                            keywords_.keyword(Command::Quote).front());
-      if (!reason.empty()) return fail(reason);
-    }
-    std::optional<std::string> label;
-    if (instruction.info->operands[0] == OperandKind::Target) {
-      std::string reason;
-      label = targetLabel(instruction.operands.target, reason);
-      if (!label) return fail(reason);
-    }
-    const std::string& text = instruction.operands.text;
-    const std::string word = keywords_.keyword(commandOf(opcode));
-    ++k;
-    switch (opcode) {
+    if (const std::string reason = operandProblem(instruction); !reason.empty()) return fail(reason);
+    switch (instruction.opcode()) {
       case Opcode::Message:
-        writeMessage(text, k);
+        writeMessage(instruction.operands.text, k);
         return std::nullopt;
       case Opcode::ClickWait:
         lines_.push_back(clickWaitForm(k));
-        return std::nullopt;
-      case Opcode::NewLine:
-        lines_.push_back(keywords_.keyword(Command::NewLine) + ":");
         return std::nullopt;
       case Opcode::NewPage:
         return fail("stands without a click_wait before it; a source writes it only as the second half of " +
                     keywords_.keyword(Command::ClickWaitNewPage) + ":");
       case Opcode::LabelSet:
         if (!lines_.empty()) lines_.emplace_back();
-        lines_.push_back(word + " " + labelName(labelSets_.at(instruction.offset + 2)) + ":");
-        return std::nullopt;
-      case Opcode::LabelJump:
-        lines_.push_back(word + " " + *label + ":");
-        return std::nullopt;
-      case Opcode::MenuItem:
-        lines_.push_back(word + " " + *label + "," + text + ":");
-        return std::nullopt;
-      case Opcode::Wait:
-      case Opcode::CdPlay:
-        lines_.push_back(word + " " + std::to_string(instruction.operands.number) + ":");
-        return std::nullopt;
+        [[fallthrough]];
       default:
-        if (instruction.info->operands[0] == OperandKind::String) {
-          lines_.push_back(word + " " + text + ":");
-        } else {
-          lines_.push_back(word + ":");
-        }
+        lines_.push_back(commandLine(instruction));
         return std::nullopt;
     }
+  }
+
+  // Why the instruction's string or target cannot be written, or "".
+  std::string operandProblem(const Instruction& instruction) const {
+    const OpcodeInfo& info = *instruction.info;
+    std::string reason;
+    if (info.operands[0] == OperandKind::String || info.operands[1] == OperandKind::String) {
+      reason = unwritable(instruction.operands.text, textUse(info.opcode), info.maxStringLength, encoding_,
+                          keywords_.keyword(Command::Quote).front());
+    }
+    if (reason.empty() && info.operands[0] == OperandKind::Target) targetLabel(instruction.operands.target, reason);
+    return reason;
+  }
+
+  // The command that writes an instruction other than message, click_wait
+  // and new_page, its operands checked.
+  std::string commandLine(const Instruction& instruction) const {
+    const InstructionOperands& operands = instruction.operands;
+    std::string reason;
+    switch (instruction.opcode()) {
+      case Opcode::NewLine:
+        return keywords_.keyword(Command::NewLine) + ":";
+      case Opcode::LabelSet:
+        return keyword(instruction) + " " + labelName(labelSets_.at(instruction.offset + 2)) + ":";
+      case Opcode::LabelJump:
+        return keyword(instruction) + " " + *targetLabel(operands.target, reason) + ":";
+      case Opcode::MenuItem:
+        return keyword(instruction) + " " + *targetLabel(operands.target, reason) + "," + operands.text + ":";
+      case Opcode::Wait:
+      case Opcode::CdPlay:
+        return keyword(instruction) + " " + std::to_string(operands.number) + ":";
+      default:
+        if (instruction.info->operands[0] == OperandKind::String) return keyword(instruction) + " " + operands.text + ":";
+        return keyword(instruction) + ":";
+    }
+  }
+
+  std::string keyword(const Instruction& instruction) const {
+    return keywords_.keyword(commandOf(instruction.opcode()));
   }
 
   // A message on a line of its own, with the click wait or new line that
