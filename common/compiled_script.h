@@ -86,6 +86,12 @@ struct StringOperand {
 std::vector<StringOperand> stringOperands(std::span<const std::uint8_t> script);
 // Stores the strings of a script, masked with `from`, masked with `to` instead.
 void remaskStrings(std::span<std::uint8_t> script, TextMask from, TextMask to);
+// The walk over a script's instructions from offset 0, which stops at the
+// end or at the first invalid instruction.  Whether it passes the start of
+// an instruction at `position`, or ends exactly there at the script's end.
+bool isInstructionStart(std::span<const std::uint8_t> script, std::size_t position);
+// How many instructions of that walk advance the read-unit counter.
+std::size_t countReadUnits(std::span<const std::uint8_t> script);
 
 // One directory entry.  `name` views the header's own bytes.
 struct DirectoryEntry {

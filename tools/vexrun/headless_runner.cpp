@@ -49,6 +49,10 @@ int HeadlessRunner::run() {
         break;
       case MessageLoop::Step::Idled:
         if (runnerIsStalled()) return kStalledExitStatus;
+        // A scene other than the runner that keeps asking for idle calls
+        // draws by the clock (a timed screen effect): a frame's time passes
+        // between its calls, as on a display, or it would never end.
+        if (game_.currentScene() != &game_.scriptRunner()) headless_.advance(kIdleFrameMs);
         break;
       case MessageLoop::Step::Dispatched:
         break;

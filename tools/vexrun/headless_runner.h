@@ -56,6 +56,9 @@ class HeadlessRunner : private MessageBoxObserver, private WaitingGame {
   HeadlessPlatform& headless() { return headless_; }
 
  private:
+  // The time one idle call of a timed screen effect stands for: a refresh.
+  static constexpr std::uint64_t kIdleFrameMs = 16;
+
   void messageBoxShown(std::string_view title, std::string_view text) override;
   bool answerWait();
   bool waitsForPlayer();

@@ -10,6 +10,7 @@
 // does.
 // vexrun --check [GAMEDIR] lists the game's problems without playing it.
 
+#include "common/binary_io.h"
 #include "tools/vexrun/command_line.h"
 #include "tools/vexrun/game_checker.h"
 #include "tools/vexrun/headless_runner.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     return vex::kUsageExitStatus;
   }
   const vex::CommandLine& options = std::get<vex::CommandLine>(parsed);
+  vex::ignoreFileSizeLimitSignal();
   if (options.help) {
     std::fwrite(vex::kUsage.data(), 1, vex::kUsage.size(), stdout);
     return 0;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -63,10 +64,11 @@ class VexrunTest : public ::testing::Test {
   // Runs vexrun on the game folder.
   RunResult run() { return runWith(quoted(folder_)); }
 
-  // Runs vexrun with these arguments (shell words).
-  RunResult runWith(const std::string& arguments) {
+  // Runs vexrun with these arguments (shell words), after the shell commands
+  // of `setup`.
+  RunResult runWith(const std::string& arguments, const std::string& setup = "") {
     const std::string command =
-        "TMPDIR=" + quoted(temporaries_) + " " + VEXRUN_PATH + " " + arguments + " 2>" + quoted(errors_);
+        setup + "TMPDIR=" + quoted(temporaries_) + " " + VEXRUN_PATH + " " + arguments + " 2>" + quoted(errors_);
     RunResult result;
     std::FILE* pipe = popen(command.c_str(), "r");
     char buffer[4096];
@@ -420,6 +422,36 @@ TEST_F(VexrunTest, WithWriteStateTheEndWritesTheAutomaticSaveAndTheReadFlags) {
       << "the factory settings, confirmations on although the run answers every box itself";
 }
 
+TEST_F(VexrunTest, StateFilesThatCannotBeReadCountAsMissing) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* name;
+    void (*make)(const fs::path& saveFolder);
+  } cases[] = {
+      {"read flags that are a looping link",
+       [](const fs::path& f) { fs::create_symlink("Yonda.dat", f / "Yonda.dat"); }},
+      {"settings that are a FIFO", [](const fs::path& f) { ::mkfifo((f / "system.dat").c_str(), 0644); }},
+      {"settings that link to a FIFO",
+       [](const fs::path& f) {
+         ::mkfifo((f / "pipe").c_str(), 0644);
+         fs::create_symlink("pipe", f / "system.dat");
+       }},
+      {"read flags that are a folder", [](const fs::path& f) { fs::create_directory(f / "Yonda.dat"); }},
+  };
+  writeGame({{"a.txt", twoPages()}});
+  for (const auto& c : cases) {
+    for (const char* writeState : {"", "--write-state "}) {
+      SCOPED_TRACE(std::string(c.name) + " " + writeState);
+      fs::remove_all(folder_ / "Savedata");
+      fs::create_directory(folder_ / "Savedata");
+      c.make(folder_ / "Savedata");
+      const RunResult result = runWith(writeState + quoted(folder_));
+      EXPECT_EQ(result.status, 0) << result.errors;
+      EXPECT_TRUE(result.output.ends_with(" end\n")) << result.output;
+    }
+  }
+}
+
 TEST_F(VexrunTest, SettingsThatAskForConfirmationsDoNotKeepTheRunAtABox) {
   writeGame({{"a.txt", {std::uint8_t(Opcode::MidiStop), 99}}});
   std::filesystem::create_directory(folder_ / "Savedata");
@@ -433,6 +465,43 @@ TEST_F(VexrunTest, SettingsThatAskForConfirmationsDoNotKeepTheRunAtABox) {
   EXPECT_EQ(result.status, 1) << result.output;
 }
 
+TEST_F(VexrunTest, ASaveStoppedByTheFileSizeLimitSaysSoAndKeepsTheOldSlot) {
+  writeGame({{"a.txt", twoPages()}});
+  std::ofstream(folder_ / "save_03.dat") << "an older save";
+  const std::filesystem::path input = folder_ / "save.txt";
+  std::ofstream(input) << "# the second page: the system menu, its save row, slot 3\n"
+                          "click\nright\nkey Down\nkey Return\nkey Down\nkey Down\nkey Down\nkey Return\n"
+                          "key Escape\nkey Escape\n";
+
+  const RunResult result = runWith("--write-state --input " + quoted(input) + " " + quoted(folder_), "ulimit -f 0; ");
+
+  EXPECT_EQ(result.status, 0) << "not ended by SIGXFSZ";
+  EXPECT_NE(result.output.find("box \"保存失敗\" \"データの保存に失敗しました。\""), std::string::npos)
+      << result.output;
+  EXPECT_EQ(readFile(folder_ / "save_03.dat"), "an older save");
+}
+
+// Effects timed by the clock (the system settings' stepping by time) are
+// drawn in idle calls: the run lets time pass for them instead of hanging.
+TEST_F(VexrunTest, TimedScreenEffectsEnd) {
+  ScriptBuilder builder;
+  builder.stringOp(Opcode::LoadImage, "missing.bmp");
+  builder.op(Opcode::ShowImage);
+  writeGame({{"a.txt", *builder.build(TrailingEnd::Append)}});
+  std::filesystem::create_directory(folder_ / "Savedata");
+  Settings settings;
+  settings.transitionStepping = true;
+  settings.transitionTime = 3000;
+  const auto file = encodeSettingsFile(settings);
+  ASSERT_TRUE(file);
+  std::ofstream(folder_ / "Savedata" / "system.dat", std::ios::binary)
+      .write(reinterpret_cast<const char*>(file->data()), std::streamsize(file->size()));
+  // The hang was a busy loop: a CPU limit ends it.
+  const RunResult result = runWith(quoted(folder_), "ulimit -t 20; ");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_TRUE(result.output.ends_with(" end\n")) << result.output;
+}
+
 // The name of the first shot printed after the line that holds `after`.
 std::string shotAfter(const std::string& output, const std::string& after) {
   const std::size_t from = output.find(after);
@@ -443,7 +512,7 @@ std::string shotAfter(const std::string& output, const std::string& after) {
   return output.substr(name, output.find('\n', name) - name);
 }
 
-TEST_F(VexrunTest, ASaveToSlotThreeAtTheSecondPageIsLoadedByTheNextRunFromTheTitle) {
+TEST_F(VexrunTest, ASaveToSlotThreeIsLoadedFromTheTitleByTheNextRunUnlessItsPlaceIsDamaged) {
   ScriptBuilder builder;
   builder.op(Opcode::Title);
   for (const char* text : {"一頁", "二頁", "三頁"}) {
@@ -485,6 +554,21 @@ TEST_F(VexrunTest, ASaveToSlotThreeAtTheSecondPageIsLoadedByTheNextRunFromTheTit
   ASSERT_FALSE(loadedPage.empty());
   EXPECT_EQ(readFile(folder_ / "saving" / savedPage), readFile(folder_ / "loading" / loadedPage))
       << "the loaded page looks as the saved one did";
+
+  // The same save with its place moved one byte into the page's message.
+  std::vector<std::uint8_t> damaged = *readWholeFile(folder_ / "save_03.dat", 4096);
+  const std::size_t positionAt = 1 + damaged[0] + 2;  // after the title and the script index
+  ASSERT_TRUE(putU32(damaged, positionAt, *getU32(damaged, positionAt) + 1));
+  std::ofstream(folder_ / "save_03.dat", std::ios::binary)
+      .write(reinterpret_cast<const char*>(damaged.data()), std::streamsize(damaged.size()));
+  // The load menu then waits for input that never comes: the run stalls there.
+  const RunResult refused = runWith("--input " + quoted(load) + " " + quoted(folder_));
+  const std::size_t askedAgain = refused.output.find(loadBox);
+  ASSERT_NE(askedAgain, std::string::npos) << refused.output;
+  EXPECT_NE(refused.output.find("box \"ロード失敗\" \"データの読み込みに失敗しました。\"", askedAgain),
+            std::string::npos)
+      << refused.output;
+  EXPECT_EQ(refused.output.find("スクリプトエラー"), std::string::npos) << refused.output;
 }
 
 }  // namespace
