@@ -10,14 +10,12 @@ namespace {
 
 constexpr std::size_t kMagicAndHeaderSizeBytes = 12;
 
-// Feeds the scripts inside the file's `fileSize` bytes to a detector, each
-// as `readScript` gives it, until the detector has enough.
-template <typename ReadScript>
-TextMask detectFromScripts(const CompiledScriptHeader& header, std::uint64_t fileSize, ReadScript readScript) {
+TextMask findTextMask(const CompiledScriptHeader& header, const std::filesystem::path& file,
+                      std::uint64_t fileSize) {
   TextMaskDetector detector(header);
   for (const DirectoryEntry& entry : header.entries()) {
     if (entry.offset > fileSize || entry.size > fileSize - entry.offset) continue;
-    const auto script = readScript(entry);
+    const auto script = readFileRange(file, entry.offset, entry.size);
     if (script && !detector.addScript(*script)) break;
   }
   return detector.detect();
@@ -36,16 +34,8 @@ std::optional<CompiledScriptHeader> openCompiledScript(const std::filesystem::pa
   if (!headerBytes) return std::nullopt;
   auto header = CompiledScriptHeader::parse(std::move(*headerBytes));
   if (!header) return std::nullopt;
-  header->setTextMask(detectFromScripts(*header, fileSize, [&](const DirectoryEntry& entry) {
-    return readFileRange(file, entry.offset, entry.size);
-  }));
+  header->setTextMask(findTextMask(*header, file, fileSize));
   return header;
-}
-
-TextMask findTextMask(const CompiledScriptHeader& header, std::span<const std::uint8_t> image) {
-  return detectFromScripts(header, image.size(), [&](const DirectoryEntry& entry) {
-    return std::optional(image.subspan(entry.offset, entry.size));
-  });
 }
 
 }  // namespace vex

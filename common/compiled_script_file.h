@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <optional>
-#include <span>
 
 namespace vex {
 
@@ -16,9 +15,5 @@ namespace vex {
 // when the file cannot be read, its magic differs, or headerSize is below
 // the fixed header or beyond the end of the file.
 std::optional<CompiledScriptHeader> openCompiledScript(const std::filesystem::path& file);
-
-// The text mask of a compiled script held whole in memory, `header` parsed
-// from its first bytes; scripts that lie beyond its end are left out.
-TextMask findTextMask(const CompiledScriptHeader& header, std::span<const std::uint8_t> image);
 
 }  // namespace vex

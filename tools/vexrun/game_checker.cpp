@@ -5,6 +5,7 @@
 #include "common/compiled_script_search.h"
 #include "tools/vexrun/compile_error_text.h"
 #include "tools/vexrun/script_checker.h"
+#include "tools/sclm/source_map.h"
 #include "tools/vexrun/trace_printer.h"
 
 #include <optional>
@@ -38,9 +39,9 @@ std::string hexByte(std::uint8_t byte) {
 
 // A compiled script made by another build of the compiler reads fine, but
 // an author may want to know.
-std::string textMaskNote(const std::string& imageName, TextMask mask) {
-  return imageName + " comes from another build of the compiler: its texts are masked with " + hexByte(mask.byte()) +
-         " instead of " + hexByte(kTextMask);
+std::string textMaskNote(const std::filesystem::path& file, const CompiledScriptHeader& header) {
+  return file.filename().string() + " comes from another build of the compiler: its texts are masked with " +
+         hexByte(header.textMask().byte()) + " instead of " + hexByte(kTextMask);
 }
 
 }  // namespace
@@ -54,9 +55,11 @@ std::vector<std::string> GameChecker::check() {
   if (scripts.size() > 1) std::fprintf(stderr, "vexrun: %s\n", severalCompiledScriptsNote(folder_, scripts).c_str());
 
   const std::filesystem::path& file = scripts.front().path;
-  auto image = readWholeFile(file, kMaxCompiledScriptSize);
+  const auto opened = openCompiledScript(file);
+  auto image = opened ? readWholeFile(file, kMaxCompiledScriptSize) : std::nullopt;
   if (!image) return {file.string() + " is not a compiled script: the player refuses to start"};
-  checkImage(std::move(*image), file.string(), nullptr);
+  if (!opened->textMask().isThisBuilds()) std::fprintf(stderr, "vexrun: %s\n", textMaskNote(file, *opened).c_str());
+  checkImage(std::move(*image), file.string(), nullptr, opened->textMask());
   return problems_;
 }
 
@@ -65,21 +68,18 @@ std::vector<std::string> GameChecker::checkSources(const std::vector<std::filesy
   problems_.clear();
   CompiledSources compiled = SourceCompiler(folder_, encoding).compile(files);
   if (!compiled.image) return std::move(compiled.errors);
-  checkImage(std::move(*compiled.image), "the compiled sources", &compiled);
+  checkImage(std::move(*compiled.image), "the compiled sources", &compiled, TextMask());
   return problems_;
 }
 
 void GameChecker::checkImage(std::vector<std::uint8_t> image, const std::string& imageName,
-                             const CompiledSources* compiled) {
+                             const CompiledSources* compiled, TextMask mask) {
   auto header = CompiledScriptHeader::parse(image);
   if (!header) {
     problems_.push_back(imageName + " is not a compiled script: the player refuses to start");
     return;
   }
-  // What the compiler has just made is this build's; a file may be another's.
-  if (!compiled) header->setTextMask(findTextMask(*header, image));
-  if (!header->textMask().isThisBuilds())
-    std::fprintf(stderr, "vexrun: %s\n", textMaskNote(imageName, header->textMask()).c_str());
+  header->setTextMask(mask);
   const std::vector<DirectoryEntry> entries = header->entries();
   if (entries.empty()) {
     problems_.push_back(imageName + " holds no script: the player refuses to start");
@@ -92,8 +92,7 @@ void GameChecker::checkImage(std::vector<std::uint8_t> image, const std::string&
       continue;
     }
     const std::span<const std::uint8_t> script = std::span(image).subspan(entry.offset, entry.size);
-    const std::optional<SourceMap> beside =
-        compiled ? std::nullopt : SourceMap::find(folder_, entry.name, script, header->textMask());
+    const std::optional<SourceMap> beside = compiled ? std::nullopt : SourceMap::find(folder_, entry.name, script, mask);
     const SourceMap* map = compiled ? &compiled->maps[k] : beside ? &*beside : nullptr;
     const std::string where = compiled ? compiled->files[k] : shiftJisToDisplay(entry.name);
     if (!compiled) {

@@ -2,7 +2,7 @@
 
 #include "common/compiled_script_search.h"
 #include "player/message/choice_prompt.h"
-#include "tools/vexrun/source_map.h"
+#include "tools/sclm/source_map.h"
 #include "tools/vexrun/trace_printer.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "common/sjis.h"
 #include "player/message/choice_prompt.h"
-#include "tools/vexrun/instruction_operands.h"
+#include "common/instruction_operands.h"
 #include "tools/vexrun/shot_writer.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "tools/vexrun/script_checker.h"
 
-#include "tools/vexrun/source_map.h"
+#include "tools/sclm/source_map.h"
 #include "tools/vexrun/trace_printer.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "tools/vexrun/script_graph.h"
 
 #include "common/sjis.h"
-#include "tools/vexrun/instruction_operands.h"
+#include "common/instruction_operands.h"
 
 #include <algorithm>
 #include <map>

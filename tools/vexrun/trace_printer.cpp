@@ -2,7 +2,7 @@
 
 #include "common/compiled_script.h"
 #include "common/sjis.h"
-#include "tools/vexrun/instruction_operands.h"
+#include "common/instruction_operands.h"
 
 #include <cstdio>
 

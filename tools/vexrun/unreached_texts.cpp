@@ -1,6 +1,6 @@
 #include "tools/vexrun/unreached_texts.h"
 
-#include "tools/vexrun/instruction_operands.h"
+#include "common/instruction_operands.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "tools/vexrun/instruction_operands.h"
+#include "common/instruction_operands.h"
 
 #include "common/binary_io.h"
 

@@ -1,4 +1,4 @@
-#include "tools/vexrun/source_map.h"
+#include "tools/sclm/source_map.h"
 
 #include "common/binary_io.h"
 #include "tools/sclm/command_keywords.h"
@@ -25,6 +25,12 @@ sclm::CommandKeywords keywordsOf(const GamePath& folder) {
 
 std::optional<SourceMap> SourceMap::find(const GamePath& folder, std::string_view scriptName,
                                          std::span<const std::uint8_t> script, TextMask mask) {
+  if (!mask.isThisBuilds()) {
+    // The source compiles with this build's mask.
+    std::vector<std::uint8_t> asThisBuildWrites(script.begin(), script.end());
+    remaskStrings(asThisBuildWrites, mask, TextMask());
+    return find(folder, scriptName, asThisBuildWrites);
+  }
   const auto path = folder.findFile(scriptName);
   const auto source = path ? readWholeFile(*path, kMaxSourceSize) : std::nullopt;
   if (!source) return std::nullopt;
@@ -33,10 +39,7 @@ std::optional<SourceMap> SourceMap::find(const GamePath& folder, std::string_vie
   const sclm::CommandKeywords keywords = keywordsOf(folder);
   for (const sclm::ToolVariant variant : {sclm::ToolVariant::Sclm2, sclm::ToolVariant::Razodize}) {
     sclm::Translation translation = sclm::ScriptTranslator(variant, keywords).translate(shiftJis.bytes);
-    // The compiler writes this build's mask; the script may have another.
-    std::vector<std::uint8_t> masked = translation.script;
-    remaskStrings(masked, TextMask(), mask);
-    if (!translation.error && std::ranges::equal(masked, script))
+    if (!translation.error && std::ranges::equal(translation.script, script))
       return SourceMap(std::move(translation), sclm::physicalLineNumbers(shiftJis.bytes));
   }
   return std::nullopt;
