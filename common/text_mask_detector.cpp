@@ -9,35 +9,64 @@
 namespace vex {
 namespace {
 
-// Points of one character: a double-byte character weighs two one-byte ones,
-// and a byte that no text holds weighs against the mask that gives it.
-constexpr long kDoubleBytePoints = 2;
-constexpr long kSingleBytePoints = 1;
-constexpr long kInvalidPoints = -4;
+// Points of one character, by how often Japanese text holds it: kana and
+// the full-width punctuation most, then the common kanji, then the rest,
+// with ASCII text weighing byte for byte as much as kana.  A byte that no
+// text holds weighs against the mask that gives it.
+constexpr long kKanaPoints = 4;
+constexpr long kCommonKanjiPoints = 3;
+constexpr long kOtherDoubleBytePoints = 2;
+constexpr long kAsciiPoints = 2;
+constexpr long kHalfWidthKanaPoints = 1;
+constexpr long kInvalidPoints = -8;
+// Strings read as text under a mask when at most one character in this many
+// is one that no text holds.
+constexpr long kInvalidShare = 100;
 // A file name ending in a known extension, or a script name of the directory.
-constexpr long kNamePoints = 16;
+constexpr long kNamePoints = 32;
 
 constexpr std::array<std::string_view, 18> kKnownExtensions{
     "bmp", "blp", "cp4", "png", "jpg", "jpeg", "gif", "tga", "tif",
     "tiff", "pcx", "webp", "wav", "mid", "midi", "ogg", "mp3", "flac",
 };
 
-// Which two-byte codes CP932 defines, asked of iconv once.
+// The code point of one UTF-8 character of up to three bytes.
+char32_t codePointOf(std::string_view utf8) {
+  const auto byte = [&](std::size_t i) { return char32_t(std::uint8_t(utf8[i])); };
+  if (utf8.size() == 1) return byte(0);
+  if (utf8.size() == 2) return (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F);
+  return (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
+}
+
+// The points of every two-byte code, from what iconv makes of it, asked once.
+// The user-defined area (private use in Unicode) is no text of a game's own.
 class DoubleByteTable {
  public:
   DoubleByteTable() {
+    points_.fill(kInvalidPoints);
     for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
       if (!isLeadByte(std::uint8_t(lead))) continue;
       for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
         const char pair[2] = {char(lead), char(trail)};
-        if (cp932ToUtf8(std::string_view(pair, 2))) defined_.set(lead << 8 | trail);
+        const auto utf8 = cp932ToUtf8(std::string_view(pair, 2));
+        if (utf8) points_[lead << 8 | trail] = std::int8_t(pointsOf(lead << 8 | trail, codePointOf(*utf8)));
       }
     }
   }
-  bool defines(std::uint8_t lead, std::uint8_t trail) const { return defined_.test(unsigned(lead) << 8 | trail); }
+  long points(std::uint8_t lead, std::uint8_t trail) const { return points_[unsigned(lead) << 8 | trail]; }
 
  private:
-  std::bitset<0x10000> defined_;
+  static long pointsOf(unsigned code, char32_t character) {
+    const bool kana = character >= 0x3000 && character <= 0x30FF;
+    const bool fullWidth = character >= 0xFF01 && character <= 0xFF5E;
+    if (kana || fullWidth) return kKanaPoints;
+    // The first level of kanji, the common ones, ends at 0x9872.
+    if (character >= 0x4E00 && character <= 0x9FFF) return code <= 0x9872 ? kCommonKanjiPoints : kOtherDoubleBytePoints;
+    if (character >= 0xE000 && character <= 0xF8FF) return kInvalidPoints;
+    return kOtherDoubleBytePoints;
+  }
+
+  std::array<std::int8_t, 0x10000> points_;
 };
 
 const DoubleByteTable& doubleByteTable() {
@@ -48,7 +77,8 @@ const DoubleByteTable& doubleByteTable() {
 struct TextReading {
   long points = 0;
   bool hasZero = false;
-  bool allValid = true;
+  long characters = 0;
+  long invalid = 0;
 };
 
 TextReading readText(std::string_view text) {
@@ -57,15 +87,17 @@ TextReading readText(std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
     const auto byte = std::uint8_t(text[at]);
     if (byte == 0) reading.hasZero = true;
-    bool valid;
+    long points = kInvalidPoints;
     if (characterLength(text, at) == 2) {
-      valid = table.defines(byte, std::uint8_t(text[at + 1]));
-      reading.points += valid ? kDoubleBytePoints : kInvalidPoints;
-    } else {
-      valid = (byte >= 0x20 && byte <= 0x7E) || (byte >= 0xA1 && byte <= 0xDF);
-      reading.points += valid ? kSingleBytePoints : kInvalidPoints;
+      points = table.points(byte, std::uint8_t(text[at + 1]));
+    } else if (byte >= 0x20 && byte <= 0x7E) {
+      points = kAsciiPoints;
+    } else if (byte >= 0xA1 && byte <= 0xDF) {
+      points = kHalfWidthKanaPoints;
     }
-    reading.allValid = reading.allValid && valid;
+    reading.points += points;
+    ++reading.characters;
+    if (points == kInvalidPoints) ++reading.invalid;
     at = nextCharacter(text, at);
   }
   return reading;
@@ -104,9 +136,10 @@ bool TextMaskDetector::addScript(std::span<const std::uint8_t> script) {
 
 TextMask TextMaskDetector::detect() const {
   const TextMask thisBuilds;
-  if (readsWellFormed(thisBuilds)) return thisBuilds;
+  if (readsAsText(thisBuilds)) return thisBuilds;
 
-  // A byte that is stored somewhere cannot be the mask: it would unmask to 0.
+  // A byte that is stored somewhere cannot be another build's mask: it would
+  // unmask to 0.  This build's stays a candidate whatever its strings hold.
   std::bitset<256> stored;
   for (const Sample& sample : samples_) {
     for (char byte : sample.bytes) stored.set(std::uint8_t(byte));
@@ -115,7 +148,7 @@ TextMask TextMaskDetector::detect() const {
   int bestCount = 0;
   std::uint8_t bestByte = kTextMask;
   for (unsigned byte = 0; byte < 256; ++byte) {
-    if (stored.test(byte)) continue;
+    if (stored.test(byte) && byte != kTextMask) continue;
     const std::optional<long> points = score(TextMask(std::uint8_t(byte)));
     if (!points) continue;
     if (!best || *points > *best) {
@@ -138,7 +171,7 @@ std::optional<long> TextMaskDetector::score(TextMask mask) const {
     text = sample.bytes;
     mask.apply(std::span<char>(text));
     const TextReading reading = readText(text);
-    if (reading.hasZero) return std::nullopt;
+    if (reading.hasZero && !mask.isThisBuilds()) return std::nullopt;
     points += reading.points;
     if (sample.role == Role::FileName && hasKnownExtension(text)) points += kNamePoints;
     if (sample.role == Role::ScriptName && header_.findByName(text)) points += kNamePoints;
@@ -146,17 +179,21 @@ std::optional<long> TextMaskDetector::score(TextMask mask) const {
   return points;
 }
 
-bool TextMaskDetector::readsWellFormed(TextMask mask) const {
+bool TextMaskDetector::readsAsText(TextMask mask) const {
+  long characters = 0;
+  long invalid = 0;
   std::string text;
   for (const Sample& sample : samples_) {
     text = sample.bytes;
     mask.apply(std::span<char>(text));
     const TextReading reading = readText(text);
-    if (reading.hasZero || !reading.allValid) return false;
-    if (sample.role == Role::FileName && !hasKnownExtension(text)) return false;
-    if (sample.role == Role::ScriptName && !header_.findByName(text)) return false;
+    characters += reading.characters;
+    invalid += reading.invalid;
+    // A name that names nothing counts as one character that no text holds.
+    if (sample.role == Role::FileName && !hasKnownExtension(text)) ++invalid;
+    if (sample.role == Role::ScriptName && !header_.findByName(text)) ++invalid;
   }
-  return true;
+  return invalid * kInvalidShare <= characters;
 }
 
 }  // namespace vex

@@ -4,9 +4,9 @@
 // the strings themselves.  Text never holds a zero byte, so the true mask
 // never occurs among the stored bytes; under it the file names of pictures
 // and sounds end in their extensions, the names of load_script are names of
-// the directory, and messages read as valid Shift-JIS characters.  This
-// build's mask is kept whenever the strings read well-formed under it, and
-// also when the strings cannot tell one mask from another.
+// the directory, and messages read as valid Shift-JIS characters, mostly
+// kana and common kanji.  This build's mask is kept whenever the strings read
+// as text under it, and also when they cannot tell one mask from another.
 
 #include "common/compiled_script.h"
 
@@ -41,10 +41,13 @@ class TextMaskDetector {
   };
 
   // How well the strings read under `mask`: higher is better.  nullopt when
-  // a string would hold a zero byte.
+  // a string would hold a zero byte, unless `mask` is this build's.
   std::optional<long> score(TextMask mask) const;
-  // Whether every string reads as well-formed text under `mask`.
-  bool readsWellFormed(TextMask mask) const;
+  // Whether the strings read as text under `mask`: at most one character in
+  // a hundred is one that no text holds (a name that names nothing counting
+  // as one).  Another build's mask that differs in a few low bits leaves
+  // more than that.
+  bool readsAsText(TextMask mask) const;
 
   const CompiledScriptHeader& header_;
   std::vector<Sample> samples_;

@@ -98,6 +98,14 @@ TEST(TextMaskDetector, KeepsThisBuildsMaskWhenTheStringsCannotTellAnother) {
   for (const Case& c : cases) EXPECT_TRUE(detect(linkGame({{"a.txt", c.script}})).isThisBuilds()) << c.what;
 }
 
+TEST(TextMaskDetector, AZeroByteInAStringOfThisBuildKeepsItsMask) {
+  Game story = storyMaskedWith(TextMask());
+  ScriptBuilder odd;
+  odd.stringOp(Opcode::Message, Cp932Text("途中に").str() + std::string(1, '\0') + Cp932Text("ゼロ").str());
+  story.scripts.push_back(*odd.build(TrailingEnd::Append));
+  EXPECT_TRUE(detect(story).isThisBuilds());
+}
+
 TEST(TextMaskDetector, StopsTakingScriptsOnceTheSampleIsFull) {
   ScriptBuilder builder{TextMask(0x3C)};
   const std::string line(1000, 'x');
