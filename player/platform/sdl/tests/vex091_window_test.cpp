@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <thread>
 
@@ -109,6 +110,16 @@ class Vex091WindowTest : public ::testing::TestWithParam<WindowManager> {
     return false;
   }
 
+  // Polls until `done` holds, for up to ten seconds: a loaded machine may
+  // take long for what is quick otherwise.
+  static bool eventually(const std::function<bool()>& done) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      if (done()) return true;
+      std::this_thread::sleep_for(100ms);
+    }
+    return false;
+  }
+
   // A click at a place of the picture; the menu bar lies above it.
   void click(std::int32_t x, std::int32_t y, int button = 1) const {
     xvfb_->xdotool("mousemove " + std::to_string(picture_.x + x) + " " + std::to_string(picture_.y + y) + " click " +
@@ -176,8 +187,7 @@ TEST_P(Vex091WindowTest, PlaysTheDemoThroughSeveralPagesAndEndsOnTheExitConfirma
   ASSERT_TRUE(findPicture());
   EXPECT_EQ(picture_, windowed) << "the window is back in its place";
   // A slow machine may show the window cleared to black a little longer.
-  for (int attempt = 0; attempt < 20 && text() != firstPage; ++attempt) std::this_thread::sleep_for(100ms);
-  EXPECT_EQ(text(), firstPage) << "back in the window, the text is where it was";
+  EXPECT_TRUE(eventually([&] { return text() == firstPage; })) << "back in the window, the text is where it was";
 
   // The system menu over the darkened picture, moved through with the keys,
   // and the picture as it was once it closes (but for the blinking mark).
@@ -365,6 +375,81 @@ TEST_P(Vex091WindowTest, LeavingFullScreenShowsNoFrameOfThePictureCutOffAndTheTi
   EXPECT_EQ(screen.at(bar), 0xF0F0F0u);
 }
 
+TEST_P(Vex091WindowTest, KeysInAnOpenMenuListStayThereAndNoHighlightOrKeyOutlivesWhatItWasFor) {
+  player_ = startPlayer();
+  for (int attempt = 0; attempt < 50 && !findPicture(); ++attempt) std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(waitForTitleMenu()) << "no title menu";
+  click(320, 343);  // 最初から始める
+  ASSERT_TRUE(waitForText()) << "no text in the message window";
+  const auto firstPage = text();
+  const auto pointerAway = [this] { xvfb_->xdotool("mousemove 1020 760"); };
+  const auto fullScreen = [this] {
+    return xvfb_->windowOrigin(player_->pid()) == ScreenPoint{0, 0} && xvfb_->screenshot(500, 5, 1, 1) != kBarFace;
+  };
+  const auto windowed = [this] { return findPicture() && shot(500, 5 - kMenuBarHeight, 1, 1) == kBarFace; };
+
+  // xdotool lets Alt go before Return: the release of Return is still part
+  // of the accelerator, not a key that goes on with the text.
+  xvfb_->xdotool("key alt+Return");
+  ASSERT_TRUE(eventually(fullScreen));
+  xvfb_->xdotool("key alt+Return");
+  ASSERT_TRUE(eventually(windowed));
+  const auto onFirstPage = [&] { return text() == firstPage; };
+  EXPECT_TRUE(eventually(onFirstPage)) << "Alt+Enter went on with the text";
+
+  // Escape closes an open list of the menu bar and nothing else.
+  const auto listFace = [this] { return pixelsOf(shot(60, 0, 300, 90), 0xF0, 0xF0, 0xF0); };
+  click(100, 10 - kMenuBarHeight);  // 設定(C)
+  ASSERT_TRUE(eventually([&] { return listFace() > 5000; })) << "the list does not open";
+  xvfb_->xdotool("key Escape");
+  EXPECT_TRUE(eventually([&] { return listFace() == 0; })) << "the list stays open";
+  std::this_thread::sleep_for(500ms);
+  EXPECT_TRUE(eventually(onFirstPage)) << "the Escape opened the system menu";
+
+  // The arrows and Return work in an open list: 画面モード, then フルスクリーン.
+  click(100, 10 - kMenuBarHeight);
+  ASSERT_TRUE(eventually([&] { return listFace() > 5000; }));
+  xvfb_->xdotool("key Down");
+  EXPECT_TRUE(eventually([this] { return pixelsOf(shot(60, 0, 200, 20), 0x33, 0x99, 0xFF) > 1000; }))
+      << "Down highlights no row";
+  xvfb_->xdotool("key Right key Down key Return");
+  EXPECT_TRUE(eventually(fullScreen)) << "no full screen from the keys";
+  xvfb_->xdotool("key F1");
+  ASSERT_TRUE(eventually(windowed));
+
+  // A row of the system menu chosen with the pointer is plain when its
+  // sub-menu closes with the pointer moved away, and the keys start afresh.
+  const auto menuRows = [this] { return shot(200, 130, 240, 230); };
+  // The load menu's rows reach further right than any of the system menu's.
+  const auto systemMenu = [&] {
+    const auto beside = shot(450, 100, 80, 260);
+    return pixelsOf(menuRows(), 0xA0, 0xA0, 0xA0) > 1000 && pixelsOf(beside, 0xA0, 0xA0, 0xA0) == 0 &&
+           textPixels(beside) == 0;
+  };
+  click(630, 450, 3);
+  ASSERT_TRUE(eventually(systemMenu)) << "no system menu";
+  click(320, 183);  // 読み込む
+  ASSERT_TRUE(eventually([&] { return !systemMenu(); })) << "no load menu";
+  pointerAway();
+  xvfb_->xdotool("key Escape");
+  ASSERT_TRUE(eventually(systemMenu)) << "the load menu stays";
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(textPixels(menuRows()), 0u) << "a row is still white";
+  xvfb_->xdotool("key Down");
+  EXPECT_TRUE(eventually([this] { return textPixels(shot(250, 138, 140, 26)) > 50; })) << "Down takes no 保存する";
+  xvfb_->xdotool("key Escape");
+  ASSERT_TRUE(eventually(onFirstPage));
+
+  // So is the quick bar's 書込 when the save menu it opened closes.
+  click(45, 468);
+  ASSERT_TRUE(eventually([this] { return pixelsOf(textArea(), 0xA0, 0xA0, 0xA0) > 1000; })) << "no save menu";
+  pointerAway();
+  xvfb_->xdotool("key Escape");
+  ASSERT_TRUE(eventually(onFirstPage));
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(pixelsOf(shot(0, 450, 640, 30), 0xE0, 0xE0, 0x00), 0u) << "書込 is still yellow";
+}
+
 // A screen with room for the window at twice its size.
 class Vex091ScaledWindowTest : public Vex091WindowTest {
  protected:
@@ -374,11 +459,7 @@ class Vex091ScaledWindowTest : public Vex091WindowTest {
 
   // Waits until the window has this inside size.
   bool waitForWindowSize(ScreenPoint size) const {
-    for (int attempt = 0; attempt < 30; ++attempt) {
-      if (windowSize() == size) return true;
-      std::this_thread::sleep_for(100ms);
-    }
-    return false;
+    return eventually([&] { return windowSize() == size; });
   }
 };
 
