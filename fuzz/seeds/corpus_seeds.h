@@ -17,7 +17,8 @@ void writePictureSeeds(SeedWriter& seeds, const std::filesystem::path& sourceRoo
 void writeScriptSeeds(SeedWriter& seeds, const std::filesystem::path& sourceRoot);
 // message_layout_fuzz.
 void writeTextSeeds(SeedWriter& seeds);
-// persist_fuzz: a settings file, a save file and a read-flags file.
+// persist_fuzz: a settings file, a save file, a read-flags file and a window
+// size file.
 void writePersistSeeds(SeedWriter& seeds);
 
 }  // namespace vex::fuzz

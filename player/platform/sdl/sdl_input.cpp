@@ -16,7 +16,7 @@ bool SdlInput::isKeyDown(std::uint32_t virtualKey) const {
 }
 
 Point SdlInput::cursorPosition() const {
-  return window_.clientFromView(window_.view().toView(pointerInWindow()));
+  return window_.clientFromWindow(pointerInWindow());
 }
 
 Point SdlInput::pointerInWindow() const {
@@ -29,7 +29,7 @@ Point SdlInput::pointerInWindow() const {
 }
 
 void SdlInput::setCursorPosition(Point position) {
-  const Point at = window_.view().toWindow(window_.viewFromClient(position));
+  const Point at = window_.windowFromClient(position);
   SDL_WarpMouseInWindow(window_.handle(), at.x, at.y);
 }
 

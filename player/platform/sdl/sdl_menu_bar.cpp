@@ -121,7 +121,7 @@ SdlMenuBar::Hit SdlMenuBar::hitTest(Point view) const {
 
 bool SdlMenuBar::covers(Point view) const {
   if (!hitTest(view).path.empty()) return true;
-  return attached_ && view.y >= 0 && view.y < kBarHeight && view.x >= 0 && view.x < SdlView::kPictureWidth;
+  return attached_ && view.y >= 0 && view.y < kBarHeight && view.x >= 0 && view.x < width_;
 }
 
 bool SdlMenuBar::onMouseMove(Point view) {
@@ -258,7 +258,7 @@ void SdlMenuBar::draw(SDL_Renderer* renderer, const SdlView& view) {
 
 void SdlMenuBar::drawBar(SDL_Renderer* renderer, const SdlView& view) {
   setColour(renderer, kFace);
-  fill(renderer, view, {0, 0, SdlView::kPictureWidth, kBarHeight});
+  fill(renderer, view, {0, 0, width_, kBarHeight});
   for (std::size_t i = 0; i < items_->size(); ++i) {
     const Rect rect = topItemRect(i);
     if (rect.isEmpty()) continue;

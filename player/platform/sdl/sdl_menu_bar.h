@@ -35,6 +35,9 @@ class SdlMenuBar final : public MenuBar {
   void setAttached(bool attached) override;
   std::int32_t height() const override { return kBarHeight; }
 
+  // The bar's width in view coordinates: it spans the window.
+  void setWidth(std::int32_t width) { width_ = width; }
+
   bool isAttached() const { return attached_; }
   // A drop-down list is open: the pointer and the keys belong to the menu.
   bool isOpen() const { return !path_.empty(); }
@@ -98,6 +101,7 @@ class SdlMenuBar final : public MenuBar {
   MessageQueue& messages_;
   const std::vector<MenuBarItem>* items_ = nullptr;
   bool attached_ = true;
+  std::int32_t width_ = 640;
   bool changed_ = true;
   // The open lists: path_[0] is the bar item whose list is open, every
   // further index the highlighted row of the list before it.

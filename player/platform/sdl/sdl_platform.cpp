@@ -209,7 +209,7 @@ void SdlPlatform::takeMouseButton(const SDL_MouseButtonEvent& button) {
 }
 
 void SdlPlatform::postPointer(MessageType type, Point windowPixel) {
-  const Point client = window_->clientFromView(window_->view().toView(windowPixel));
+  const Point client = window_->clientFromWindow(windowPixel);
   messages_.post({type, 0, packPosition(client.x, client.y)});
 }
 
@@ -228,15 +228,9 @@ void SdlPlatform::takeWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       messages_.post({MessageType::ActivateApp, 0, 0});
       return;
-    case SDL_WINDOWEVENT_MAXIMIZED:
-      // The window has no maximise box; a maximise request means full screen.
-      // A window manager may also call the full-screen window maximised.
-      if (window_->isFullScreen()) return;
-      SDL_RestoreWindow(window_->handle());
-      messages_.post({MessageType::SysCommand, kSysCommandMaximize, 0});
-      return;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      window_->invalidate();
+      // Maximised or resized, the window shows the picture scaled to fit.
+      if (const auto area = window_->resized()) messages_.post({MessageType::Size, 0, packSize(*area)});
       return;
     default:
       return;
