@@ -111,7 +111,7 @@ void PixelBuffer::blendRect(PixelBuffer& destination, std::int32_t srcX, std::in
   if (!rect) return;
   const auto weight = std::uint16_t(std::min(alpha, 255) + 1);
   const std::size_t rowBytes = std::size_t(rect->w) * 3;
-  for (std::int32_t row = 0; row < rect->h; ++row) {
+  for (std::int32_t row = rect->h - 1; row >= 0; --row) {
     std::uint8_t* out = destination.pixelAddress(rect->dstX, rect->dstY + row);
     blendBytes(out, out, pixelAddress(rect->srcX, rect->srcY + row), rowBytes, weight);
   }
@@ -133,7 +133,9 @@ void PixelBuffer::tintRect(std::int32_t x, std::int32_t y, std::int32_t w, std::
   if (w <= 0 || h <= 0) return;
   const std::int32_t weight = std::min(strength, 255) + 1;
   const auto mix = ChannelMix::towardColour(std::uint16_t(256 - weight), colour, std::uint16_t(weight));
-  for (std::int32_t row = y; row < y + h; ++row) mix.apply(pixelAddress(x, row), pixelAddress(x, row), std::size_t(w));
+  // Bottom row first: rows lie bottom-up, so the memory is read in order.
+  for (std::int32_t row = y + h - 1; row >= y; --row)
+    mix.apply(pixelAddress(x, row), pixelAddress(x, row), std::size_t(w));
 }
 
 }  // namespace vex
