@@ -65,16 +65,22 @@ bool isNarrow(FT_Face face, FT_UInt index, std::int32_t cellHeight) {
 
 }  // namespace
 
-FontFace::FontFace(FT_Face face, std::int32_t cellHeight, std::int32_t ascent, bool embolden)
-    : face_(face), cellHeight_(cellHeight), ascent_(ascent), rasterizer_(face, cellHeight, ascent, embolden) {}
+FontFace::FontFace(std::unique_ptr<FontFileStream> stream, FT_Face face, std::int32_t cellHeight, std::int32_t ascent,
+                   bool embolden)
+    : stream_(std::move(stream)),
+      face_(face),
+      cellHeight_(cellHeight),
+      ascent_(ascent),
+      rasterizer_(face, cellHeight, ascent, embolden) {}
 
 FontFace::~FontFace() { FT_Done_Face(face_); }
 
 std::unique_ptr<FontFace> FontFace::open(FT_Library library, const FontFile& file, std::int32_t cellHeight,
                                          bool embolden) {
   if (cellHeight <= 0) return nullptr;
+  std::unique_ptr<FontFileStream> stream = FontFileStream::open(file.path);
   FT_Face face = nullptr;
-  if (FT_New_Face(library, file.path.c_str(), file.index, &face) != 0) return nullptr;
+  if (!stream || stream->openFace(library, file.index, &face) != 0) return nullptr;
   FT_Long ascentUnits = 0;
   const FT_Long cellUnits = cellUnitsOf(face, ascentUnits);
   const bool usable = FT_IS_SCALABLE(face) && cellUnits > 0 && FT_Select_Charmap(face, FT_ENCODING_UNICODE) == 0;
@@ -85,7 +91,7 @@ std::unique_ptr<FontFace> FontFace::open(FT_Library library, const FontFile& fil
   }
   const auto ascent = std::int32_t((ascentUnits * cellHeight + cellUnits / 2) / cellUnits);
   const bool synthesiseBold = embolden && !(face->style_flags & FT_STYLE_FLAG_BOLD);
-  return std::unique_ptr<FontFace>(new FontFace(face, cellHeight, ascent, synthesiseBold));
+  return std::unique_ptr<FontFace>(new FontFace(std::move(stream), face, cellHeight, ascent, synthesiseBold));
 }
 
 const GlyphBitmap* FontFace::glyph(std::uint16_t code, GlyphMode mode) {

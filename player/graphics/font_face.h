@@ -1,5 +1,6 @@
 #pragma once
 
+#include "player/graphics/font_file_stream.h"
 #include "player/graphics/glyph_cache.h"
 #include "player/graphics/glyph_rasterizer.h"
 
@@ -40,10 +41,13 @@ class FontFace {
   const GlyphBitmap* glyph(std::uint16_t code, GlyphMode mode);
 
  private:
-  FontFace(FT_Face face, std::int32_t cellHeight, std::int32_t ascent, bool embolden);
+  FontFace(std::unique_ptr<FontFileStream> stream, FT_Face face, std::int32_t cellHeight, std::int32_t ascent,
+           bool embolden);
 
   FT_UInt glyphIndexOf(std::uint16_t code) const;
 
+  // Read by the face until it is done, so declared before it.
+  std::unique_ptr<FontFileStream> stream_;
   FT_Face face_;
   std::int32_t cellHeight_;
   std::int32_t ascent_;
