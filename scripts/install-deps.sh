@@ -14,6 +14,7 @@ packages=(
   xvfb openbox xdotool x11-apps x11-utils imagemagick libx11-dev
   clang libclang-rt-14-dev
   python3
+  dpkg-dev lintian desktop-file-utils appstream librsvg2-bin groff-base
 )
 
 missing=()
