@@ -56,9 +56,10 @@ constexpr PixelKernelSet kPortable{blendPortable, mixPortable};
 
 #if VEX_AVX2_KERNELS
 
-// The AVX2 kernels widen 32 bytes at a time to 16-bit lanes, where the
-// products of a byte and a weight of at most 256 fit, and pack the 32
-// results back into bytes for one store.
+// The AVX2 kernels take 32 bytes at a time into 16-bit lanes, where the
+// products of a byte and a weight of at most 256 fit (the blend pairs each
+// byte with the one it is blended with), and pack the 32 results back into
+// bytes for one store.
 
 #define VEX_AVX2 __attribute__((target("avx2")))
 
@@ -83,7 +84,8 @@ VEX_AVX2 inline void narrowStore(std::uint8_t* out, __m256i low, __m256i high) {
 // weight as the sum of two byte-pair dot products (vpmaddubsw) whose factors
 // each add up to 128, (128 - h1, h1) and (128 - h2, h2) with h1 + h2 = weight.
 // Each product stays below 32768, the sum below 65536, and the logical
-// shift takes its top byte. That needs weights of 2 to 254.
+// shift takes its top byte. That needs weights of 2 to 254; the others (full
+// strength, the last frames of a timed crossfade) take the plain loop.
 constexpr std::uint16_t kFirstPairWeight = 2;
 constexpr std::uint16_t kLastPairWeight = 254;
 
