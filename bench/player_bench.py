@@ -3,7 +3,7 @@
 
 Starts Xvfb on a free display and measures, in one run:
   - the time from start to the first text on the screen (median of --runs),
-    at the text speed "ウェイトなし" from the settings file and at the
+    at the text speed "ノーウェイト" from the settings file and at the
     default speed;
   - resident memory at the first click wait;
   - wake-ups per second and CPU time over ten seconds at a click wait and
@@ -213,7 +213,7 @@ class Bench:
 
         bare = median_first_text(self.bare)
         no_wait = median_first_text(lambda: self.player("no_wait"))
-        self.add("first text on screen (speed ウェイトなし)", "ms", no_wait, bare)
+        self.add("first text on screen (speed ノーウェイト)", "ms", no_wait, bare)
         default_speed = median_first_text(lambda: self.player("first"))
         self.add("first text on screen (default speed, 36 ms a character)", "ms", default_speed, bare)
 

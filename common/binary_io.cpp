@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <string>
 
@@ -63,6 +64,20 @@ std::optional<std::size_t> readUpTo(int fd, std::span<std::uint8_t> bytes) {
   return total;
 }
 
+// A descriptor for reading a regular file, or -1.  O_NONBLOCK keeps the open
+// itself from waiting (a FIFO without a writer, a device); anything but a
+// regular file is then refused, so no read can wait either.
+int openRegularFile(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 // The mode a replacement file gets: the old file's, else rw-r--r--.
 mode_t replacementMode(const std::filesystem::path& path) {
   struct stat status {};
@@ -112,7 +127,7 @@ void appendU32(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
 }
 
 std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path, std::size_t maxSize) {
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  FileDescriptor fd(openRegularFile(path));
   if (fd.get() < 0) return std::nullopt;
   // One byte more than allowed tells an oversized file from one of exactly
   // maxSize bytes without trusting a size taken before the read.
@@ -134,7 +149,7 @@ std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::pa
 
 std::optional<std::vector<std::uint8_t>> readFileRange(const std::filesystem::path& path, std::uint64_t offset,
                                                        std::size_t length) {
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  FileDescriptor fd(openRegularFile(path));
   if (fd.get() < 0) return std::nullopt;
   struct stat status {};
   if (::fstat(fd.get(), &status) != 0) return std::nullopt;
@@ -166,6 +181,8 @@ bool writeFileAtomically(const std::filesystem::path& path, std::span<const std:
   syncFolder(folder);
   return true;
 }
+
+void ignoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 std::optional<std::string_view> atomicWriteTarget(std::string_view fileName) {
   if (fileName.size() <= kTemporaryPrefix.size() + kTemporarySuffix.size()) return std::nullopt;

@@ -23,6 +23,8 @@ bool putU32(std::span<std::uint8_t> bytes, std::size_t offset, std::uint32_t val
 void appendU16(std::vector<std::uint8_t>& bytes, std::uint16_t value);
 void appendU32(std::vector<std::uint8_t>& bytes, std::uint32_t value);
 
+// Both readers read regular files only (a link is followed): a FIFO, a
+// device or a folder is refused at once, without waiting on the open.
 // The whole file; nullopt if it cannot be read or is larger than maxSize.
 std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path, std::size_t maxSize);
 // Up to `length` bytes from `offset`; fewer when the file ends first (none at
@@ -33,6 +35,10 @@ std::optional<std::vector<std::uint8_t>> readFileRange(const std::filesystem::pa
 // over `path`.  Any failure returns false and leaves an existing file as it
 // was.
 bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+// Lets a write past the process's file-size limit (ulimit -f) fail with
+// EFBIG, which writeFileAtomically reports as a failure, instead of the
+// SIGXFSZ signal ending the process.  Programs that save call it at start.
+void ignoreFileSizeLimitSignal();
 // The temporary file of writing "NAME" is ".NAME.XXXXXX", six letters or
 // digits at the end; a process killed while writing leaves it behind.  The
 // name of the file such a temporary was to replace; nullopt for any other

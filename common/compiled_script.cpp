@@ -172,4 +172,25 @@ std::optional<DirectoryEntry> CompiledScriptHeader::findByPosition(std::size_t p
   return findByName(entry->name);
 }
 
+bool isInstructionStart(std::span<const std::uint8_t> script, std::size_t position) {
+  std::size_t at = 0;
+  while (at < position) {
+    const auto length = instructionLength(script, at);
+    if (!length) return false;
+    at += *length;
+  }
+  return at == position && (at == script.size() || instructionLength(script, at));
+}
+
+std::size_t countReadUnits(std::span<const std::uint8_t> script) {
+  std::size_t units = 0;
+  for (std::size_t at = 0; at < script.size();) {
+    const auto length = instructionLength(script, at);
+    if (!length) break;
+    if (findOpcode(script[at])->readUnit) ++units;
+    at += *length;
+  }
+  return units;
+}
+
 }  // namespace vex

@@ -80,6 +80,13 @@ std::string_view opcodeName(Opcode opcode);
 // the end, or when the instruction would run past the end of `script`.
 std::optional<std::size_t> instructionLength(std::span<const std::uint8_t> script, std::size_t position);
 
+// The walk over a script's instructions from offset 0, which stops at the
+// end or at the first invalid instruction.  Whether it passes the start of
+// an instruction at `position`, or ends exactly there at the script's end.
+bool isInstructionStart(std::span<const std::uint8_t> script, std::size_t position);
+// How many instructions of that walk advance the read-unit counter.
+std::size_t countReadUnits(std::span<const std::uint8_t> script);
+
 // One directory entry.  `name` views the header's own bytes.
 struct DirectoryEntry {
   std::uint16_t index;

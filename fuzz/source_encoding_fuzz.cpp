@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <span>
-#include <string>
 
 namespace {
 
@@ -19,8 +18,8 @@ long lineFeeds(std::span<const std::uint8_t> bytes) { return std::count(bytes.be
 
 void check(std::span<const std::uint8_t> source, SourceEncoding encoding) {
   const vex::sclm::ShiftJisSource result = vex::sclm::toShiftJis(source, encoding);
-  if (!result.error.empty()) {
-    if (!result.bytes.empty() || std::stol(result.error) > lineFeeds(source) + 1) std::abort();
+  if (result.error) {
+    if (!result.bytes.empty() || result.error->lineNumber > lineFeeds(source) + 1) std::abort();
     return;
   }
   if (lineFeeds(result.bytes) != lineFeeds(source)) std::abort();

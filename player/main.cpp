@@ -1,6 +1,7 @@
 // vex091 [GAMEDIR]: plays the game in the current folder, or in the folder
 // given as the one argument, in an SDL window.
 
+#include "common/binary_io.h"
 #include "common/compiled_script_search.h"
 #include "player/core/game.h"
 #include "player/core/message_loop.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
   }
   const auto folder = enterGameFolder(argc, argv);
   if (!folder) return 1;
+  vex::ignoreFileSizeLimitSignal();
 
   const vex::SingleInstanceLock lock(vex::SingleInstanceLock::runtimeFolder(), "VEX091");
   if (!lock.acquired()) return 0;  // another copy is running

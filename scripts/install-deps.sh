@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev
+  libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libgif-dev
   libfreetype-dev libfontconfig-dev
   fonts-ipafont-mincho fonts-ipafont-gothic
   timgm6mb-soundfont
@@ -15,6 +15,7 @@ packages=(
   clang libclang-rt-14-dev
   python3
   dpkg-dev lintian desktop-file-utils appstream librsvg2-bin groff-base
+  chromium
 )
 
 missing=()

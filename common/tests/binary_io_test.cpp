@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <csignal>
 #include <fstream>
@@ -75,6 +76,21 @@ TEST_F(WholeFile, RangeReadsStopAtTheEndOfTheFile) {
   EXPECT_EQ(readFileRange(folder / "f", 5, 1), Bytes{});
   EXPECT_EQ(readFileRange(folder / "f", UINT64_MAX, 1), Bytes{});
   EXPECT_EQ(readFileRange(folder / "missing", 0, 1), std::nullopt);
+}
+
+TEST_F(WholeFile, RefusesAnythingButARegularFileWithoutWaiting) {
+  writePlain(folder / "real", {7});
+  ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0644), 0);
+  fs::create_symlink("fifo", folder / "link-to-fifo");
+  fs::create_symlink("loop-b", folder / "loop-a");
+  fs::create_symlink("loop-a", folder / "loop-b");
+  fs::create_symlink("/dev/zero", folder / "device");
+  fs::create_symlink("real", folder / "link-to-real");
+  for (const char* name : {"fifo", "link-to-fifo", "loop-a", "device"}) {
+    EXPECT_EQ(readWholeFile(folder / name, 100), std::nullopt) << name;
+    EXPECT_EQ(readFileRange(folder / name, 0, 100), std::nullopt) << name;
+  }
+  EXPECT_EQ(readWholeFile(folder / "link-to-real", 100), Bytes{7}) << "a link to a file is read";
 }
 
 using AtomicWrite = TemporaryFolder;

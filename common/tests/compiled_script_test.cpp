@@ -53,6 +53,19 @@ TEST(InstructionLength, CoversEveryOperandShapeAndRefusesOverruns) {
   }
 }
 
+TEST(InstructionWalk, FindsInstructionStartsAndReadUnitsUpToTheFirstInvalidInstruction) {
+  // message "ab" (0-4), click_wait (5), wait 3 (6-8), an invalid byte (9), new_page (10)
+  const Bytes script{1, 2, 0, 'a', 'b', 2, 11, 3, 0, 200, 4};
+  for (const std::size_t start : {0, 5, 6}) EXPECT_TRUE(isInstructionStart(script, start)) << start;
+  for (const std::size_t inside : {1, 2, 4, 7, 8, 9, 10, 11, 99})
+    EXPECT_FALSE(isInstructionStart(script, inside)) << inside;
+  EXPECT_EQ(countReadUnits(script), 3u) << "new_page after the invalid byte is never reached";
+
+  const Bytes whole{2, 4};
+  EXPECT_TRUE(isInstructionStart(whole, 2)) << "the end of a script that the walk reaches";
+  EXPECT_FALSE(isInstructionStart(Bytes{1, 9, 0}, 3)) << "a message that runs past the end has no end to reach";
+}
+
 TEST(OpcodeTable, ReadUnitsAreMessageClickWaitShowClearAndWait) {
   std::vector<std::uint8_t> readUnits;
   for (unsigned opcode = 0; opcode < 256; ++opcode) {

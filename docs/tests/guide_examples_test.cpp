@@ -76,6 +76,17 @@ class GuideExampleTest : public ::testing::TestWithParam<GuideExample> {
     return runProgram({arguments, folder, {}});
   }
 
+  // vexrun --check --sources on the example's sources, in the guide's order.
+  void checkSources(const fs::path& folder) const {
+    std::vector<std::string> options{"--check", "--sources"};
+    for (const GuideFile& file : GetParam().files) {
+      if (file.name.ends_with(".txt")) options.push_back(file.name);
+    }
+    const ProgramResult checked = vexrun(options, folder);
+    EXPECT_EQ(checked.out, *GetParam().sourceProblems);
+    EXPECT_EQ(checked.status, GetParam().sourceProblems->empty() ? 0 : 1) << checked.err;
+  }
+
   ProgramResult vexrun(std::vector<std::string> options, const fs::path& folder) const {
     options.insert(options.begin(), "vexrun");
     options.push_back(".");
@@ -87,6 +98,7 @@ TEST_P(GuideExampleTest, CompilesChecksAndPlaysAsTheGuideShows) {
   const GuideExample& example = GetParam();
   const TempFolder game;
   const ProgramResult compiled = compile(game.path(), false);
+  if (example.sourceProblems) checkSources(game.path());
   if (example.compileError) {
     EXPECT_EQ(compiled.status, 1);
     EXPECT_EQ(compiled.err, *example.compileError);

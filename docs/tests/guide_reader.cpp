@@ -43,6 +43,8 @@ class Reader {
       example->trace = std::move(block);
     } else if (kind == "check") {
       example->problems = std::move(block);
+    } else if (kind == "check-sources") {
+      example->sourceProblems = std::move(block);
     } else if (kind == "sclm2") {
       example->compileError = std::move(block);
     } else {

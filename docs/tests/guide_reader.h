@@ -9,6 +9,8 @@
 //                                            what `vexrun [OPTION...]` prints,
 //                                            ending with status N (default 0)
 //   <!-- check: NAME -->                     what `vexrun --check` prints
+//   <!-- check-sources: NAME -->             what `vexrun --check --sources`
+//                                            prints for the example's sources
 //   <!-- sclm2: NAME -->                     what the compiler prints on
 //                                            standard error when it fails
 
@@ -32,6 +34,7 @@ struct GuideExample {
   int playStatus = 0;
   std::optional<std::string> trace;
   std::optional<std::string> problems;
+  std::optional<std::string> sourceProblems;
   std::optional<std::string> compileError;
 };
 

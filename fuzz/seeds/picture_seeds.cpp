@@ -56,6 +56,8 @@ void writeLoaderSeeds(SeedWriter& seeds, const std::filesystem::path& sourceRoot
       {"png", dataFile(sourceRoot, "left_top.png")},  {"png", dataFile(sourceRoot, "transparent.png")},
       {"jpg", dataFile(sourceRoot, "left_top.jpg")},  {"gif", dataFile(sourceRoot, "left_top.gif")},
       {"tga", test::tgaFile(4, 3, Bytes(36, 0x5A))},  {"pic", test::coreBmpFile(2, 2)},
+      // The fuzzer's find that crashed SDL2_image's GIF reader.
+      {"gif", dataFile(sourceRoot, "sdl_image_crash.gif")},
   };
   for (const auto& [ending, picture] : pictures) {
     for (const bool inArchive : {false, true}) {

@@ -56,6 +56,7 @@ void writeScriptSeeds(SeedWriter& seeds, const std::filesystem::path& sourceRoot
     }
     writer.add(script.name, script.script);
     seeds.write("source_encoding_fuzz", script.source);
+    seeds.write("compile_diagnostics_fuzz", script.source);
     const std::string utf8 = cp932ToUtf8Lossy(std::string(script.source.begin(), script.source.end()));
     seeds.write("source_encoding_fuzz", std::span(reinterpret_cast<const std::uint8_t*>(utf8.data()), utf8.size()));
     seeds.write("script_checker_fuzz", script.script);

@@ -19,12 +19,15 @@ const Cp932Text kTitleLoadFailedTitle{"読み込み失敗"};
 
 SaveSlots PlayRecords::slots() const { return SaveSlots(GamePath(game_.stateFolder())); }
 
-void PlayRecords::recordPageStart() { autoSaveRecord_ = game_.captureState(); }
+void PlayRecords::recordPageStart() {
+  autoSaveRecord_ = game_.captureState();
+  pageStartRecorded_ = true;
+}
 
 void PlayRecords::writeAutoSave() {
   if (!game_.scriptRunner().header()) return;
   game_.scriptRunner().saveReadFlags();
-  writeStateFile(SaveSlots::autoSaveFileName(), autoSaveRecord_);
+  if (pageStartRecorded_) writeStateFile(SaveSlots::autoSaveFileName(), autoSaveRecord_);
 }
 
 void PlayRecords::recordTitle() {
@@ -60,19 +63,20 @@ void PlayRecords::returnToTitle() { load(SaveSlots::titleFileName(), kTitleLoadF
 
 void PlayRecords::load(std::string_view name, std::string_view failureTitle) {
   const auto file = slots().read(name);
-  if (!file || !restoreState(file->state)) {
+  if (!file || !loadRecord(file->state))
     game_.messageBox().show(kLoadFailedText, failureTitle, BoxAction::none(), BoxButtons::OkOnly, 0);
-    return;
-  }
-  loadedRecord_ = file->state;
+}
+
+bool PlayRecords::loadRecord(const PlayState& record) {
+  if (!restoreState(record)) return false;
+  loadedRecord_ = record;
   game_.loadTransitionScene().enter();
+  return true;
 }
 
 bool PlayRecords::restoreState(const PlayState& record) {
   ScriptRunner& runner = game_.scriptRunner();
-  const auto& header = runner.header();
-  const auto entry = header ? header->findByPosition(record.scriptIndex) : std::nullopt;
-  if (!entry || record.position > entry->size) return false;
+  if (!runner.canResumeAt(record.scriptIndex, record.position, record.unitCounter)) return false;
   if (!runner.loadScriptByIndex(record.scriptIndex) || !runner.setPc(record.position)) return false;
   runner.setWindowTitle(record.title);
   runner.setUnitCounter(record.unitCounter);
@@ -93,6 +97,7 @@ void PlayRecords::restoreAudio(const PlayState& record) {
 void PlayRecords::clearRecords() {
   titleRecord_ = {};
   autoSaveRecord_ = {};
+  pageStartRecorded_ = false;
 }
 
 void PlayRecords::resumeLoadedGame() {

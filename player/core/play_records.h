@@ -26,7 +26,11 @@ class PlayRecords final : public PlayRecorder {
   PlayRecords& operator=(const PlayRecords&) = delete;
 
   void recordPageStart() override;
-  // Nothing while no compiled script is open: there is no game to save.
+  // Also at the end of the game.  Nothing while no compiled script is open:
+  // there is no game to save.  Only the read flags while no page has
+  // started since the game started or restarted: quitting at the title or
+  // the system settings screen keeps the automatic save of the last play
+  // instead of wiping it with the cleared record.
   void writeAutoSave() override;
   void recordTitle() override;
 
@@ -41,13 +45,19 @@ class PlayRecords final : public PlayRecorder {
   // "タイトルに戻る": the title state from its file, as a load.
   void returnToTitle();
 
+  // Loads a record held in memory as a saved game is loaded: false, with
+  // nothing changed, when restoreState refuses it.
+  bool loadRecord(const PlayState& record);
   // The record's caption, script, place and pictures become the game's.
   // False, with nothing changed, when the compiled script has no such
-  // script or the place lies beyond it.  The music waits for restoreAudio.
+  // script, no instruction of it starts at the place, or the unit counter
+  // exceeds the script's read units (a damaged file: saves carry no
+  // checksum).  The music waits for restoreAudio.
   bool restoreState(const PlayState& record);
   // Plays the record's music and CD track, if it names them.
   void restoreAudio(const PlayState& record);
-  // The automatic save and the title state of a game that has not started.
+  // The automatic save and the title state of a game that has not started,
+  // with no page start recorded yet.
   void clearRecords();
   // The end of the load transition: the sounds of the loaded record, an
   // empty page and message window, no skipping, and the script running.
@@ -68,6 +78,7 @@ class PlayRecords final : public PlayRecorder {
   PlayState titleRecord_;
   PlayState autoSaveRecord_;
   PlayState loadedRecord_;
+  bool pageStartRecorded_ = false;
 };
 
 }  // namespace vex

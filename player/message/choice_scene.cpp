@@ -37,26 +37,33 @@ void ChoiceScene::enter() {
 
 QuickButtonBar& ChoiceScene::bar() { return window_.clickWaitBar(); }
 
-// The rows start at the text cursor and each further one at the start of
-// the line below the one before, one line spacing apart, in the page's
-// style; a caption too long for the panel wraps into a taller row.
+std::vector<Rect> ChoiceScene::rowAreas(const TextRenderer& page, std::int32_t panelX,
+                                        std::span<const std::string> captions) {
+  const std::int32_t maxWidth = page.rightLimit - panelX;
+  std::vector<Rect> areas;
+  Point at{page.cursorX, page.cursorY};
+  for (const std::string& caption : captions) {
+    const TextSize size = page.measureBlock(caption, maxWidth);
+    areas.push_back({at.x, at.y, size.width, size.height});
+    at = {page.lineStartX, at.y + size.height + page.lineSpacing};
+  }
+  return areas;
+}
+
 void ChoiceScene::buildRows() {
   const TextRenderer& page = window_.activeRenderer();
   TextRenderer font;
   static_cast<TextStyle&>(font) = page;
   applyAntialiasSettings(font, host().settings());
-  const std::int32_t maxWidth = page.rightLimit - window_.panel().x;
   const Surface& screen = host().displayScreen();
 
   items().clear();
-  Point at{page.cursorX, page.cursorY};
+  const std::vector<Rect> areas = rowAreas(page, window_.panel().x, std::span(captions_.data(), count_));
   for (std::size_t item = 0; item < count_; ++item) {
-    const TextSize size = font.measureBlock(captions_[item], maxWidth);
-    Row& row = *items().add({at.x, at.y, size.width, size.height}, commands_[item], true);
+    Row& row = *items().add(areas[item], commands_[item], true);
     row.capture(RowImage::Background, screen);
     row.paintLabel(RowImage::Normal, RowImage::Background, font, captions_[item], kCaptionColour);
     row.paintLabel(RowImage::Highlighted, RowImage::Background, font, captions_[item], kHighlightedCaptionColour);
-    at = {page.lineStartX, at.y + size.height + font.lineSpacing};
   }
 }
 

@@ -15,8 +15,10 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vex {
 
@@ -30,6 +32,13 @@ class ChoiceScene : public MenuScene, public ChoicePrompt {
   static constexpr std::size_t kMaxCaptionLength = 255;
   static constexpr Colour kCaptionColour = 0xA0A0A0;
   static constexpr Colour kHighlightedCaptionColour = 0x00E0E0;  // yellow
+
+  // Where the rows of the captions go: the first at the page's text
+  // cursor, each further one at the start of the line below the one before,
+  // one line spacing apart, in the page's style; a caption too long for the
+  // panel, whose left edge is at `panelX`, wraps into a taller row.
+  static std::vector<Rect> rowAreas(const TextRenderer& page, std::int32_t panelX,
+                                    std::span<const std::string> captions);
 
   // Shows its rows in `window`, goes on in `script`, opens `menus`.
   ChoiceScene(SceneHost& host, MessageWindow& window, ScriptProgress& script, const QuickMenus& menus)

@@ -85,7 +85,8 @@ ReadFlags ScriptRunner::freshReadFlags() {
 
 bool ScriptRunner::loadReadFlags() {
   const auto path = GamePath(host().stateFolder()).resolve(kReadFlagsLoadName);
-  if (!path || !std::filesystem::is_regular_file(*path)) return false;
+  std::error_code error;
+  if (!path || !std::filesystem::is_regular_file(*path, error)) return false;
   ReadFlags table = freshReadFlags();
   const auto file = readFileRange(*path, 0, ReadFlagsFile::kHeaderSize + table.readFlagsSize());
   if (!file || !table.adoptFlagsFrom(*file, fileTime_)) return false;
@@ -150,20 +151,31 @@ bool ScriptRunner::loadScriptByName(std::string_view name) {
   const auto entry = header_->findByName(name);
   if (!entry) return false;
   unloadScript();
-  // No script of a real file is larger than the file itself; a size beyond
-  // it comes from a damaged directory and would only waste memory.
-  const auto fileSize = compiledFileSize();
-  if (!fileSize || entry->size > *fileSize) return false;
-  auto bytes = readFileRange(filePath_, entry->offset, entry->size);
+  auto bytes = readScript(*entry);
   if (!bytes) return false;
-  // A file cut short leaves the missing bytes 0, which read as `end`.
-  bytes->resize(entry->size);
   script_ = std::move(*bytes);
   scriptName_ = cutName(entry->name);
   pc_ = 0;
   scriptIndex_ = entry->index;
   unitCounter_ = 0;
   return true;
+}
+
+std::optional<std::vector<std::uint8_t>> ScriptRunner::readScript(const DirectoryEntry& entry) const {
+  // No script of a real file is larger than the file itself; a size beyond
+  // it comes from a damaged directory and would only waste memory.
+  const auto fileSize = compiledFileSize();
+  if (!fileSize || entry.size > *fileSize) return std::nullopt;
+  auto bytes = readFileRange(filePath_, entry.offset, entry.size);
+  if (bytes) bytes->resize(entry.size);
+  return bytes;
+}
+
+bool ScriptRunner::canResumeAt(std::size_t position, std::uint32_t pc, std::uint16_t unitCounter) const {
+  if (fileName_.empty() || !header_) return false;
+  const auto entry = header_->findByPosition(position);
+  const auto bytes = entry ? readScript(*entry) : std::nullopt;
+  return bytes && isInstructionStart(*bytes, pc) && unitCounter <= countReadUnits(*bytes);
 }
 
 void ScriptRunner::unloadScript() {

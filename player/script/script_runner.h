@@ -48,6 +48,11 @@ class ScriptRunner : public Scene, public ScriptProgress {
   bool open();
   // Loads the script at directory position k (looked up by that entry's name).
   bool loadScriptByIndex(std::size_t position);
+  // Whether a saved place fits the open compiled script: the script at
+  // directory position k exists, an instruction of it starts at `pc` (or pc
+  // is its end) and `unitCounter` does not exceed its read units.  Nothing
+  // is loaded.
+  bool canResumeAt(std::size_t position, std::uint32_t pc, std::uint16_t unitCounter) const;
   // Loads the first script whose name matches over the shorter length, ASCII
   // case ignored, and starts it at offset 0.  On failure no script is loaded.
   bool loadScriptByName(std::string_view name);
@@ -129,6 +134,9 @@ class ScriptRunner : public Scene, public ScriptProgress {
 
  private:
   void unloadScript();
+  // The bytes of a directory entry's script; a file cut short leaves the
+  // missing bytes 0, which read as `end`.
+  std::optional<std::vector<std::uint8_t>> readScript(const DirectoryEntry& entry) const;
   std::optional<std::uint64_t> compiledFileSize() const;
   void trace(std::optional<std::size_t> length) const;
   ReadFlags freshReadFlags();

@@ -58,7 +58,8 @@ const std::vector<ItemText>& itemTexts() {
 const Cp932Text kCaption{"-VEX- システム設定メニュー"};
 const Cp932Text kKeyHelp{"↑↓ｷｰ:選択,←→ｷｰ設定:,BSｷｰ:出荷時設定,ESCｷｰ:ﾒﾆｭｰ終了"};
 const Cp932Text kVersionLine{"-VEX- 091  Version 1.00"};
-const Cp932Text kNoticeLine{"設定は終了時に保存されます"};
+// The settings file is written when the menu is left (see leave).
+const Cp932Text kNoticeLine{"設定はメニュー終了時に保存されます"};
 
 // A framed area with its caption over a gap cut into the frame's top edge.
 struct Frame {

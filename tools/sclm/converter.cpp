@@ -27,8 +27,8 @@ bool Converter::convert(const GamePath& folder, std::string_view sourceName) {
     return report(cannotOpen(sourceName));
   }
   const ShiftJisSource shiftJis = toShiftJis(*source, encoding_);
-  if (!shiftJis.error.empty()) {
-    return report(shiftJis.error);
+  if (shiftJis.error) {
+    return report(shiftJis.error->message());
   }
   const Translation translation = translator_.translate(shiftJis.bytes);
   if (translation.error) {

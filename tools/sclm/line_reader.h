@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace vex::sclm {
 
@@ -22,10 +23,18 @@ class LineReader {
 
   // The next line's bytes that count, or nullopt at the end of the source.
   std::optional<std::string_view> next();
+  // The line returned last ends a physical line: with its line feed or at
+  // the end of the source.
+  bool endsLine() const { return endsLine_; }
 
  private:
   std::string_view source_;
   std::size_t position_ = 0;
+  bool endsLine_ = false;
 };
+
+// For each line the reader returns, in order, the number of the physical
+// line it is part of, as an editor counts lines (from 1).
+std::vector<int> physicalLineNumbers(std::span<const std::uint8_t> source);
 
 }  // namespace vex::sclm

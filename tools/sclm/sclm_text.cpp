@@ -99,4 +99,10 @@ std::string notInShiftJis(char32_t codePoint) {
   return concat(kBefore, code, kAfter);
 }
 
+std::string mixedWithUtf8(int utf8LineNumber) {
+  static const Cp932Text kBefore{"UTF-8として読めないバイトがありますが、"};
+  static const Cp932Text kAfter{"行目はUTF-8で書かれています。ファイル全体を一つの文字コードで保存してください。"};
+  return concat(kBefore, std::to_string(utf8LineNumber), kAfter);
+}
+
 }  // namespace vex::sclm

@@ -57,5 +57,8 @@ std::string cannotCreate(std::string_view fileName);
 // The line of a UTF-8 source holds a character Shift-JIS has no code for;
 // the box names it as U+XXXX.
 std::string notInShiftJis(char32_t codePoint);
+// A line with bytes that cannot be UTF-8 in a source whose line
+// `utf8LineNumber` is UTF-8.
+std::string mixedWithUtf8(int utf8LineNumber);
 
 }  // namespace vex::sclm

@@ -10,7 +10,13 @@ std::string TranslationError::message() const { return linePrefix(lineNumber).ap
 ScriptTranslator::ScriptTranslator(ToolVariant variant, const CommandKeywords& keywords)
     : variant_(variant), keywords_(variant == ToolVariant::Sclm2 ? keywords : CommandKeywords{}) {}
 
-Translation ScriptTranslator::translate(std::span<const std::uint8_t> source) {
+Translation ScriptTranslator::translate(std::span<const std::uint8_t> source) { return translate(source, nullptr); }
+
+Translation ScriptTranslator::translateAll(std::span<const std::uint8_t> source, const FailureSink& onFailure) {
+  return translate(source, &onFailure);
+}
+
+Translation ScriptTranslator::translate(std::span<const std::uint8_t> source, const FailureSink* onFailure) {
   builder_ = ScriptBuilder{};
   labels_.clear();
   lines_.clear();
@@ -18,24 +24,38 @@ Translation ScriptTranslator::translate(std::span<const std::uint8_t> source) {
   lineNumber_ = 1;
   error_.reset();
 
+  std::optional<TranslationError> firstError;
   LineReader reader(source);
   for (auto line = reader.next(); line; line = reader.next(), ++lineNumber_) {
-    if (!translateLine(*line)) {
+    if (translateLine(*line)) continue;
+    if (!onFailure) {
       return failedTranslation();
     }
+    (*onFailure)(failureOn(*line));
+    if (!firstError) firstError = error_;
   }
   // Jumps carry explicit targets, patched below, so building cannot fail.
   std::vector<std::uint8_t> script = *builder_.build(TrailingEnd::Append);
-  if (!resolveReferences(script)) {
+  if (!resolveReferences(script, onFailure) && !firstError) firstError = error_;
+  if (firstError) {
+    error_ = firstError;
     return failedTranslation();
   }
   return {std::move(script), std::nullopt, std::move(lines_), std::move(definedLabels_)};
 }
 
+LineFailure ScriptTranslator::failureOn(std::string_view line) const {
+  return {*error_, line, itemStart_, word_, messageBefore_, messageEnd_, {}};
+}
+
 bool ScriptTranslator::translateLine(std::string_view line) {
   const auto lineStart = std::uint32_t(builder_.size());
   SourceCursor cursor(line);
+  messageBefore_.reset();
+  messageEnd_ = 0;
   while (!cursor.atEnd()) {
+    itemStart_ = cursor.position();
+    word_ = {};
     if (!readItem(cursor)) {
       return false;
     }
@@ -64,6 +84,8 @@ bool ScriptTranslator::readItem(SourceCursor& cursor) {
       return fail(*text.error);
     }
     builder_.stringOp(Opcode::Message, text.value);
+    messageBefore_ = text.value;
+    messageEnd_ = cursor.position();
     return true;
   }
   return readCommand(cursor);
@@ -80,6 +102,7 @@ bool ScriptTranslator::readCommand(SourceCursor& cursor) {
   if (!word.ok()) {
     return fail(*word.error);
   }
+  word_ = word.value;
   const std::optional<Command> command = keywords_.match(word.value, !reduced);
   if (!command) {
     return fail(SclmText::UnknownCommand);
@@ -254,20 +277,26 @@ bool ScriptTranslator::writeMenuItem(SourceCursor& cursor) {
   return true;
 }
 
-bool ScriptTranslator::resolveReferences(std::vector<std::uint8_t>& script) {
+bool ScriptTranslator::resolveReferences(std::vector<std::uint8_t>& script, const FailureSink* onFailure) {
+  bool resolved = true;
   for (const LabelTable::Reference& reference : labels_.references()) {
     const std::optional<std::uint32_t> value = labels_.valueOf(reference.name);
-    if (!value) {
-      return fail(SclmText::LabelNotFound, reference.lineNumber);
+    if (value) {
+      putU32(script, reference.targetOffset, *value);
+      continue;
     }
-    putU32(script, reference.targetOffset, *value);
+    if (resolved) fail(SclmText::LabelNotFound, reference.lineNumber);
+    resolved = false;
+    if (!onFailure) return false;
+    (*onFailure)({{SclmText::LabelNotFound, reference.lineNumber}, {}, 0, {}, std::nullopt, 0, reference.name});
   }
-  return true;
+  return resolved;
 }
 
 Translation ScriptTranslator::failedTranslation() const {
   Translation translation;
   translation.error = error_;
+  translation.labels = definedLabels_;
   return translation;
 }
 

@@ -10,7 +10,9 @@
 #include "tools/sclm/source_cursor.h"
 #include "tools/sclm/tool_variant.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -48,12 +50,37 @@ struct Translation {
   std::vector<DefinedLabel> labels;
 };
 
+// A failure as a caller that goes on after it sees it: the message, and
+// what the translator had read when it failed.
+struct LineFailure {
+  TranslationError error;
+  // The line (at most 1023 bytes, Shift-JIS) and where in it the item that
+  // failed starts; an empty line for a jump whose label is not defined.
+  std::string_view line;
+  std::size_t itemStart = 0;
+  // The item's command word, when it had got as far as one.
+  std::string_view word;
+  // The text of the line's last message before the item, and where the
+  // item after it could start (just after its closing quote).
+  std::optional<std::string_view> messageBefore;
+  std::size_t messageEnd = 0;
+  // The label a jump or a choice item names, when it is not defined.
+  std::string_view missingLabel;
+};
+
 class ScriptTranslator {
  public:
+  using FailureSink = std::function<void(const LineFailure&)>;
+
   // razodize ignores `keywords` and uses the defaults with its own forms.
   ScriptTranslator(ToolVariant variant, const CommandKeywords& keywords);
 
+  // Stops at the first failure, as the tools do.
   Translation translate(std::span<const std::uint8_t> source);
+  // Goes on at the next line after a failure, and past every jump to a
+  // label that is not defined, telling `onFailure` of each.  The result is
+  // as translate()'s would be, with the first failure as its error.
+  Translation translateAll(std::span<const std::uint8_t> source, const FailureSink& onFailure);
 
  private:
   bool translateLine(std::string_view line);
@@ -73,7 +100,9 @@ class ScriptTranslator {
   bool writeLabelJump(SourceCursor& cursor);
   bool writeMenuItem(SourceCursor& cursor);
 
-  bool resolveReferences(std::vector<std::uint8_t>& script);
+  Translation translate(std::span<const std::uint8_t> source, const FailureSink* onFailure);
+  LineFailure failureOn(std::string_view line) const;
+  bool resolveReferences(std::vector<std::uint8_t>& script, const FailureSink* onFailure);
   Translation failedTranslation() const;
   bool fail(SclmText text);
   bool fail(SclmText text, int lineNumber);
@@ -86,6 +115,11 @@ class ScriptTranslator {
   std::vector<DefinedLabel> definedLabels_;
   int lineNumber_ = 1;
   std::optional<TranslationError> error_;
+  // What failureOn tells of the current line.
+  std::size_t itemStart_ = 0;
+  std::string_view word_;
+  std::optional<std::string_view> messageBefore_;
+  std::size_t messageEnd_ = 0;
 };
 
 }  // namespace vex::sclm

@@ -41,6 +41,7 @@ class SourceCursor {
   explicit SourceCursor(std::string_view line) : line_(line) {}
 
   bool atEnd() const { return position_ >= line_.size(); }
+  std::size_t position() const { return position_; }
   // The byte at the cursor; only when not at the end.
   char peek() const { return line_[position_]; }
   void advance() { ++position_; }

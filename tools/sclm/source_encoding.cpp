@@ -56,16 +56,19 @@ char32_t codePointOf(std::string_view sequence) {
   return value;
 }
 
-// Whether the text is well-formed UTF-8 with at least one non-ASCII character.
-bool isUtf8WithNonAscii(std::string_view text) {
+enum class Utf8Form { Ascii, Utf8, NotUtf8 };
+
+// Whether the text is ASCII, well-formed UTF-8 with at least one non-ASCII
+// character, or neither.
+Utf8Form utf8FormOf(std::string_view text) {
   bool nonAscii = false;
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t length = utf8SequenceLength(text, at);
-    if (length == 0) return false;
+    if (length == 0) return Utf8Form::NotUtf8;
     nonAscii = nonAscii || length > 1;
     at += length;
   }
-  return nonAscii;
+  return nonAscii ? Utf8Form::Utf8 : Utf8Form::Ascii;
 }
 
 // How typical one Shift-JIS character is of Japanese text: kana most,
@@ -100,6 +103,10 @@ struct Typicality {
     sum += value;
     ++characters;
   }
+  void add(const Typicality& other) {
+    sum += other.sum;
+    characters += other.characters;
+  }
   bool exceeds(const Typicality& other) const { return sum * other.characters > other.sum * characters; }
 };
 
@@ -126,7 +133,47 @@ Typicality utf8Typicality(std::string_view utf8) {
   return total;
 }
 
-ShiftJisSource failure(int lineNumber, std::string_view text) { return {{}, linePrefix(lineNumber).append(text)}; }
+// Well-formed UTF-8 with non-ASCII characters that is UTF-8 rather than
+// Shift-JIS that happens to be well-formed: not Shift-JIS at all, or more
+// typical of Japanese read as UTF-8.
+bool readsAsUtf8(std::string_view text) {
+  if (!cp932ToUtf8(text)) return true;
+  return utf8Typicality(text).exceeds(shiftJisTypicality(text));
+}
+
+// The lines of a source that mixes UTF-8 lines with lines that cannot be
+// UTF-8: the UTF-8 lines, taken together, must read as UTF-8.
+std::optional<SourceDecodingError> findMixedLines(std::string_view text) {
+  int firstNotUtf8 = 0;
+  int firstUtf8 = 0;
+  bool utf8LinesAreShiftJis = true;
+  Typicality asUtf8;
+  Typicality asShiftJis;
+  int lineNumber = 1;
+  for (std::size_t at = 0; at < text.size(); ++lineNumber) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    const std::string_view line = text.substr(at, end - at);
+    at = end + 1;
+    switch (utf8FormOf(line)) {
+      case Utf8Form::NotUtf8:
+        if (firstNotUtf8 == 0) firstNotUtf8 = lineNumber;
+        break;
+      case Utf8Form::Utf8:
+        if (firstUtf8 == 0) firstUtf8 = lineNumber;
+        utf8LinesAreShiftJis = utf8LinesAreShiftJis && cp932ToUtf8(line);
+        asUtf8.add(utf8Typicality(line));
+        asShiftJis.add(shiftJisTypicality(line));
+        break;
+      case Utf8Form::Ascii:
+        break;
+    }
+  }
+  if (firstNotUtf8 == 0 || firstUtf8 == 0) return std::nullopt;
+  if (utf8LinesAreShiftJis && !asUtf8.exceeds(asShiftJis)) return std::nullopt;
+  return SourceDecodingError{SourceDecodingError::Kind::Mixed, firstNotUtf8, 0, firstUtf8};
+}
+
+ShiftJisSource failure(SourceDecodingError error) { return {{}, error}; }
 
 ShiftJisSource utf8ToShiftJis(std::string_view text) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
@@ -135,7 +182,7 @@ ShiftJisSource utf8ToShiftJis(std::string_view text) {
   int lineNumber = 1;
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t length = utf8SequenceLength(text, at);
-    if (length == 0) return failure(lineNumber, sclmText(SclmText::NotUtf8));
+    if (length == 0) return failure({SourceDecodingError::Kind::NotUtf8, lineNumber});
     const std::string_view character = text.substr(at, length);
     at += length;
     if (length == 1) {
@@ -144,13 +191,26 @@ ShiftJisSource utf8ToShiftJis(std::string_view text) {
       continue;
     }
     const auto sjis = utf8ToCp932(character);
-    if (!sjis) return failure(lineNumber, notInShiftJis(codePointOf(character)));
+    if (!sjis) return failure({SourceDecodingError::Kind::NotInShiftJis, lineNumber, codePointOf(character)});
     result.bytes.insert(result.bytes.end(), sjis->begin(), sjis->end());
   }
   return result;
 }
 
 }  // namespace
+
+std::string SourceDecodingError::message() const {
+  std::string text = linePrefix(lineNumber);
+  switch (kind) {
+    case Kind::NotUtf8:
+      return text.append(sclmText(SclmText::NotUtf8));
+    case Kind::NotInShiftJis:
+      return text.append(notInShiftJis(codePoint));
+    case Kind::Mixed:
+      return text.append(mixedWithUtf8(utf8LineNumber));
+  }
+  return text;
+}
 
 std::optional<SourceEncoding> parseSourceEncoding(std::string_view name) {
   std::string folded(name);
@@ -165,13 +225,17 @@ std::optional<SourceEncoding> parseSourceEncoding(std::string_view name) {
 SourceEncoding guessSourceEncoding(std::span<const std::uint8_t> source) {
   const std::string_view text = asText(source);
   if (text.starts_with(kByteOrderMark)) return SourceEncoding::Utf8;
-  if (!isUtf8WithNonAscii(text)) return SourceEncoding::ShiftJis;
-  if (!cp932ToUtf8(text)) return SourceEncoding::Utf8;
-  return utf8Typicality(text).exceeds(shiftJisTypicality(text)) ? SourceEncoding::Utf8 : SourceEncoding::ShiftJis;
+  if (utf8FormOf(text) != Utf8Form::Utf8) return SourceEncoding::ShiftJis;
+  return readsAsUtf8(text) ? SourceEncoding::Utf8 : SourceEncoding::ShiftJis;
 }
 
 ShiftJisSource toShiftJis(std::span<const std::uint8_t> source, SourceEncoding encoding) {
-  if (encoding == SourceEncoding::Auto) encoding = guessSourceEncoding(source);
+  if (encoding == SourceEncoding::Auto) {
+    encoding = guessSourceEncoding(source);
+    if (encoding == SourceEncoding::ShiftJis) {
+      if (auto mixed = findMixedLines(asText(source))) return failure(*mixed);
+    }
+  }
   if (encoding == SourceEncoding::ShiftJis) return {{source.begin(), source.end()}, {}};
   return utf8ToShiftJis(asText(source));
 }

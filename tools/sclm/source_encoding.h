@@ -27,14 +27,34 @@ std::optional<SourceEncoding> parseSourceEncoding(std::string_view name);
 // weighed the same way.  Everything else is Shift-JIS.
 SourceEncoding guessSourceEncoding(std::span<const std::uint8_t> source);
 
+// Why a source cannot be read as Shift-JIS, and the line that shows it.
+struct SourceDecodingError {
+  enum class Kind {
+    NotUtf8,        // a UTF-8 source holds bytes that are not UTF-8
+    NotInShiftJis,  // a UTF-8 character Shift-JIS has no code for
+    Mixed,          // lines of UTF-8 and lines that cannot be UTF-8
+  };
+
+  Kind kind;
+  int lineNumber;          // the line named, from 1
+  char32_t codePoint = 0;  // NotInShiftJis: the character
+  int utf8LineNumber = 0;  // Mixed: the first line written in UTF-8
+
+  // The box text, "N行目\n..." in CP932.
+  std::string message() const;
+};
+
 struct ShiftJisSource {
   std::vector<std::uint8_t> bytes;  // empty when there is an error
-  std::string error;                // the box text, "N行目\n..." in CP932; empty on success
+  std::optional<SourceDecodingError> error;
 };
 
 // The source as Shift-JIS.  A UTF-8 source with a character that Shift-JIS
 // cannot hold, or with bytes that are not UTF-8, gives an error that names
-// the line.
+// the line.  So does, in the guess, a source that mixes the two: lines of
+// well-formed UTF-8 that read as UTF-8 better than as Shift-JIS, and lines
+// with bytes that cannot be UTF-8 (a Shift-JIS line pasted into a UTF-8
+// file); the error names the first line that cannot be UTF-8.
 ShiftJisSource toShiftJis(std::span<const std::uint8_t> source, SourceEncoding encoding);
 
 }  // namespace vex::sclm

@@ -29,7 +29,7 @@ std::optional<ChoiceAnswers> ChoiceAnswers::parse(std::string_view list) {
 }
 
 std::size_t ChoiceAnswers::next() {
-  if (used_ == numbers_.size()) return 1;
+  if (usedUp()) return 1;
   return numbers_[used_++];
 }
 

@@ -23,6 +23,8 @@ class ChoiceAnswers {
 
   // The item number for the next choice.
   std::size_t next();
+  // Every number of the list has been given: each choice now takes item 1.
+  bool usedUp() const { return used_ == numbers_.size(); }
 
  private:
   std::vector<std::size_t> numbers_;

@@ -2,20 +2,31 @@
 
 #include "common/binary_io.h"
 #include "common/compiled_script_search.h"
+#include "tools/vexrun/compile_error_text.h"
 #include "tools/vexrun/script_checker.h"
-#include "tools/vexrun/source_map.h"
 #include "tools/vexrun/trace_printer.h"
+
+#include <optional>
+#include <span>
 
 namespace vex {
 namespace {
 
 // A compiled script file larger than this is refused rather than read.
 constexpr std::size_t kMaxCompiledScriptSize = std::size_t{1} << 30;
+// Far beyond any scenario, as the compiler allows.
+constexpr std::size_t kMaxSourceSize = std::size_t{1} << 30;
 
-std::string locate(const DirectoryEntry& entry, const SourceMap* source, std::uint32_t offset) {
-  std::string where = shiftJisToDisplay(entry.name);
-  if (source) return where + ":" + std::to_string(source->lineAt(offset));
-  return where + " offset " + std::to_string(offset);
+// What the compiler would now say of the script's source beside the game,
+// when it cannot read its encoding: a mixed file compiled before the
+// compiler refused it shows its UTF-8 lines garbled.
+std::optional<std::string> sourceEncodingProblem(const GamePath& folder, std::string_view scriptName) {
+  const auto path = folder.findFile(scriptName);
+  const auto source = path ? readWholeFile(*path, kMaxSourceSize) : std::nullopt;
+  if (!source) return std::nullopt;
+  const auto error = sclm::toShiftJis(*source, sclm::SourceEncoding::Auto).error;
+  if (!error) return std::nullopt;
+  return shiftJisToDisplay(scriptName) + ":" + std::to_string(error->lineNumber) + ": " + describeDecodingError(*error);
 }
 
 }  // namespace
@@ -29,30 +40,52 @@ std::vector<std::string> GameChecker::check() {
   if (scripts.size() > 1) std::fprintf(stderr, "vexrun: %s\n", severalCompiledScriptsNote(folder_, scripts).c_str());
 
   const std::filesystem::path& file = scripts.front().path;
-  auto bytes = readWholeFile(file, kMaxCompiledScriptSize);
-  auto header = bytes ? CompiledScriptHeader::parse(std::move(*bytes)) : std::nullopt;
-  if (!header) return {file.string() + " is not a compiled script: the player refuses to start"};
-  const std::vector<DirectoryEntry> entries = header->entries();
-  if (entries.empty()) return {file.string() + " holds no script: the player refuses to start"};
-  for (const DirectoryEntry& entry : entries) checkScript(*header, entry, file);
+  auto image = readWholeFile(file, kMaxCompiledScriptSize);
+  if (!image) return {file.string() + " is not a compiled script: the player refuses to start"};
+  checkImage(std::move(*image), file.string(), nullptr);
   return problems_;
 }
 
-void GameChecker::checkScript(const CompiledScriptHeader& header, const DirectoryEntry& entry,
-                              const std::filesystem::path& file) {
-  const auto script = readFileRange(file, entry.offset, entry.size);
-  if (!script || script->size() != entry.size) {
-    problems_.push_back(shiftJisToDisplay(entry.name) + ": the script lies beyond the end of " + file.string());
-    return;
-  }
-  const std::optional<SourceMap> source = SourceMap::find(folder_, entry.name, *script);
-  const SourceMap* map = source ? &*source : nullptr;
-  for (const ScriptProblem& problem : ScriptChecker(header, assets_, map).check(*script))
-    problems_.push_back(locate(entry, map, problem.offset) + ": " + problem.text);
+std::vector<std::string> GameChecker::checkSources(const std::vector<std::filesystem::path>& files,
+                                                   sclm::SourceEncoding encoding) {
+  problems_.clear();
+  CompiledSources compiled = SourceCompiler(folder_, encoding).compile(files);
+  if (!compiled.image) return std::move(compiled.errors);
+  checkImage(std::move(*compiled.image), "the compiled sources", &compiled);
+  return problems_;
 }
 
-int checkGame(const std::filesystem::path& gameFolder, std::FILE* out) {
-  const std::vector<std::string> problems = GameChecker(gameFolder).check();
+void GameChecker::checkImage(std::vector<std::uint8_t> image, const std::string& imageName,
+                             const CompiledSources* compiled) {
+  const auto header = CompiledScriptHeader::parse(image);
+  if (!header) {
+    problems_.push_back(imageName + " is not a compiled script: the player refuses to start");
+    return;
+  }
+  const std::vector<DirectoryEntry> entries = header->entries();
+  if (entries.empty()) {
+    problems_.push_back(imageName + " holds no script: the player refuses to start");
+    return;
+  }
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    const DirectoryEntry& entry = entries[k];
+    if (entry.offset > image.size() || entry.size > image.size() - entry.offset) {
+      problems_.push_back(shiftJisToDisplay(entry.name) + ": the script lies beyond the end of " + imageName);
+      continue;
+    }
+    const std::span<const std::uint8_t> script = std::span(image).subspan(entry.offset, entry.size);
+    const std::optional<SourceMap> beside = compiled ? std::nullopt : SourceMap::find(folder_, entry.name, script);
+    const SourceMap* map = compiled ? &compiled->maps[k] : beside ? &*beside : nullptr;
+    const std::string where = compiled ? compiled->files[k] : shiftJisToDisplay(entry.name);
+    if (!compiled) {
+      if (auto problem = sourceEncodingProblem(folder_, entry.name)) problems_.push_back(std::move(*problem));
+    }
+    for (const ScriptProblem& problem : ScriptChecker(*header, assets_, map).check(script))
+      problems_.push_back(describePlace(where, map, problem.offset) + ": " + problem.text);
+  }
+}
+
+int reportProblems(const std::vector<std::string>& problems, std::FILE* out) {
   for (const std::string& problem : problems) std::fprintf(out, "%s\n", problem.c_str());
   if (problems.empty()) {
     std::fprintf(stderr, "vexrun: no problems found\n");

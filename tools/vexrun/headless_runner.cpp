@@ -2,12 +2,22 @@
 
 #include "common/compiled_script_search.h"
 #include "player/message/choice_prompt.h"
+#include "tools/vexrun/source_map.h"
 #include "tools/vexrun/trace_printer.h"
 
 #include <algorithm>
 #include <iterator>
 
 namespace vex {
+namespace {
+
+// How far the clock moves at each idle call of a scene that waits for time:
+// a frame of a 60 Hz display, as often as a window would be drawn.
+constexpr std::uint64_t kFrameMs = 16;
+
+constexpr std::string_view kStalledReason = "the game stopped making progress";
+
+}  // namespace
 
 HeadlessRunner::HeadlessRunner(const std::filesystem::path& gameFolder, std::FILE* out)
     : game_(platformWithDecoder(headless_, pictureDecoder_), gameFolder),
@@ -20,7 +30,13 @@ HeadlessRunner::HeadlessRunner(const std::filesystem::path& gameFolder, std::FIL
   game_.scriptRunner().setTraceHook(
       [this](const ScriptRunner& runner, std::uint32_t offset, std::span<const std::uint8_t> bytes) {
         ++executed_;
-        print(formatInstruction(runner.scriptName(), offset, bytes));
+        if (out_) print(formatInstruction(runner.scriptName(), offset, bytes));
+        // An observer keeps its own watch: it may load a saved state, which
+        // passes the same places again without a loop.
+        if (observer_)
+          observer_->beforeInstruction(runner, offset, bytes);
+        else
+          watchProgress(runner, offset, bytes);
       });
 }
 
@@ -36,31 +52,68 @@ void HeadlessRunner::setShotsFolder(const std::filesystem::path& folder) {
 }
 
 int HeadlessRunner::run() {
+  start();
+  for (;;) {
+    if (const auto status = step()) return *status;
+  }
+}
+
+void HeadlessRunner::start() {
   const GamePath folder(game_.gameFolder());
   const auto scripts = findCompiledScripts(folder);
   if (scripts.size() > 1) std::fprintf(stderr, "vexrun: %s\n", severalCompiledScriptsNote(folder, scripts).c_str());
   game_.start();
-  for (;;) {
-    switch (loop_.runOnce()) {
-      case MessageLoop::Step::Ended:
-        return loop_.exitStatus();
-      case MessageLoop::Step::WouldWait:
-        if (!headless_.waitEvents()) return kStalledExitStatus;
-        break;
-      case MessageLoop::Step::Idled:
-        if (runnerIsStalled()) return kStalledExitStatus;
-        break;
-      case MessageLoop::Step::Dispatched:
-        break;
-    }
+}
+
+std::optional<int> HeadlessRunner::step() {
+  stopReason_.clear();
+  switch (loop_.runOnce()) {
+    case MessageLoop::Step::Ended:
+      return loop_.exitStatus();
+    case MessageLoop::Step::WouldWait:
+      if (!headless_.waitEvents()) stopReason_ = kStalledReason;
+      break;
+    case MessageLoop::Step::Idled:
+      if (runnerIsStalled()) stopReason_ = kStalledReason;
+      if (game_.currentScene() != &game_.scriptRunner()) headless_.advance(kFrameMs);
+      break;
+    case MessageLoop::Step::Dispatched:
+      break;
   }
+  if (!stopReason_.empty()) return kStalledExitStatus;
+  return std::nullopt;
+}
+
+void HeadlessRunner::watchProgress(const ScriptRunner& runner, std::uint32_t offset,
+                                   std::span<const std::uint8_t> bytes) {
+  if (loops_.pass(runner.scriptName(), offset)) {
+    stopReason_ = "the game loops from " + placeOf(runner, offset);
+    return;
+  }
+  if (bytes.empty() || bytes.front() != std::uint8_t(Opcode::NewPage)) return;
+  if (++pagesEnded_ == pageLimit_) stopReason_ = "stopped after page " + std::to_string(pagesEnded_) + " (--max-pages)";
+}
+
+std::string HeadlessRunner::placeOf(const ScriptRunner& runner, std::uint32_t offset) const {
+  const std::optional<SourceMap> source =
+      SourceMap::find(GamePath(game_.gameFolder()), runner.scriptName(), runner.script());
+  return describePlace(shiftJisToDisplay(runner.scriptName()), source ? &*source : nullptr, offset);
 }
 
 bool HeadlessRunner::answerWait() {
+  if (observer_ && observer_->answerWait(choice())) return true;
   if (shots_) {
     if (const auto answered = shootWait()) return *answered;
   }
-  if (waitsForPlayer() && player_.answer(*this)) return true;
+  if (waitsForPlayer()) {
+    // Once the file and the list are used up, every answer is the same
+    // default, so a run that comes back to a place loops for ever.
+    const bool decides = player_.hasInput();
+    if (player_.answer(*this)) {
+      if (decides) loops_.decide();
+      return true;
+    }
+  }
   if (game_.currentScene() == &game_.titleMenuScene()) {
     startFromTitle();
     return true;
@@ -150,10 +203,12 @@ bool HeadlessRunner::runnerIsStalled() {
 }
 
 void HeadlessRunner::messageBoxShown(std::string_view title, std::string_view text) {
-  print(formatMessageBox(title, text));
+  if (observer_) observer_->messageBoxShown(title, text);
+  if (out_) print(formatMessageBox(title, text));
 }
 
 void HeadlessRunner::print(const std::string& line) {
+  if (!out_) return;
   std::fwrite(line.data(), 1, line.size(), out_);
   std::fputc('\n', out_);
 }

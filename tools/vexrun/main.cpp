@@ -1,5 +1,5 @@
 // vexrun [--shots DIR] [--input FILE] [--choose N,N,...] [--write-state]
-// [GAMEDIR]: plays the game in GAMEDIR (default: the current folder) without
+// [--max-pages N] [GAMEDIR]: plays the game in GAMEDIR (default: the current folder) without
 // a window, answering every wait at once, and prints each executed
 // instruction and each message box.  With --shots, the screen at every click
 // wait, choice and message box is also written into DIR as a PNG.  --input
@@ -7,12 +7,19 @@
 // player's own files (read flags, save files, settings) are read from the
 // game folder but written into a scratch copy that goes at the end, unless
 // --write-state lets the run write them into the game folder as the player
-// does.
-// vexrun --check [GAMEDIR] lists the game's problems without playing it.
+// does.  A run that would loop for ever, or that reaches --max-pages, stops
+// with status 2.
+// vexrun --check [GAMEDIR] lists the game's problems without playing it;
+// with --sources FILE..., the compile errors of those sources, or the
+// problems of what they compile to.
+// vexrun --routes [GAMEDIR] plays every route through the choices; --report
+// DIR writes a storyboard of all their pages.
 
+#include "common/binary_io.h"
 #include "tools/vexrun/command_line.h"
 #include "tools/vexrun/game_checker.h"
 #include "tools/vexrun/headless_runner.h"
+#include "tools/vexrun/routes_command.h"
 #include "tools/vexrun/scratch_state_folder.h"
 
 #include <cstdio>
@@ -42,12 +49,21 @@ int main(int argc, char** argv) {
     return vex::kUsageExitStatus;
   }
   const vex::CommandLine& options = std::get<vex::CommandLine>(parsed);
+  vex::ignoreFileSizeLimitSignal();
   if (options.help) {
     std::fwrite(vex::kUsage.data(), 1, vex::kUsage.size(), stdout);
     return 0;
   }
   if (!isFolder(options.gameFolder)) return usageError(options.gameFolder.string() + " is not a folder");
-  if (options.check) return vex::checkGame(options.gameFolder, stdout);
+  if (options.check) {
+    vex::GameChecker checker(options.gameFolder);
+    const auto problems =
+        options.sources.empty()
+            ? checker.check()
+            : checker.checkSources(options.sources, options.encoding.value_or(vex::sclm::SourceEncoding::Auto));
+    return vex::reportProblems(problems, stdout);
+  }
+  if (options.routes || options.reportFolder) return vex::runRoutes(options, stdout);
   auto player = vex::scriptedPlayerFor(options);
   if (const auto* error = std::get_if<std::string>(&player)) {
     std::fprintf(stderr, "%s\n", error->c_str());
@@ -66,8 +82,8 @@ int main(int argc, char** argv) {
     if (!isFolder(*options.shotsFolder)) return usageError("cannot make the folder " + options.shotsFolder->string());
     runner.setShotsFolder(*options.shotsFolder);
   }
+  if (options.maxPages) runner.setPageLimit(*options.maxPages);
   const int status = runner.run();
-  if (status == vex::HeadlessRunner::kStalledExitStatus)
-    std::fprintf(stderr, "vexrun: the game stopped making progress\n");
+  if (!runner.stopReason().empty()) std::fprintf(stderr, "vexrun: %s\n", runner.stopReason().c_str());
   return status;
 }

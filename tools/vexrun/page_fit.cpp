@@ -1,6 +1,7 @@
 #include "tools/vexrun/page_fit.h"
 
 #include "player/core/game.h"
+#include "player/message/choice_scene.h"
 #include "player/message/message_window.h"
 
 namespace vex {
@@ -23,6 +24,17 @@ void PageFit::newPage() { moveTo(origin_); }
 void PageFit::jump(std::uint32_t offset, std::uint32_t target) { carry(offset, target, cursor()); }
 
 void PageFit::choice(std::uint32_t offset, std::uint32_t target) { carry(offset, target, origin_); }
+
+std::optional<std::size_t> PageFit::firstChoiceRowOffScreen(std::span<const std::string> captions) const {
+  // The page's text starts the panel's margin inside its left edge.
+  const std::int32_t panelX = renderer_.lineStartX - MessageWindow::kTextMargin;
+  const std::vector<Rect> rows = ChoiceScene::rowAreas(renderer_, panelX, captions);
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    // A row's height holds the spacing below its last line.
+    if (rows[row].bottom() - renderer_.lineSpacing > Game::kHeight) return row;
+  }
+  return std::nullopt;
+}
 
 void PageFit::carry(std::uint32_t offset, std::uint32_t target, const Cursor& cursor) {
   if (target <= offset) return;

@@ -3,7 +3,8 @@
 // A temporary folder that stands in for a game folder as the place of the
 // player's own files: it starts with copies of the game's save folder and of
 // the slot files beside the game, so that a run reads what the player would
-// read, and whatever the run writes goes with the folder when it is
+// read (a file it cannot read is left out, as the player takes it for
+// missing), and whatever the run writes goes with the folder when it is
 // destroyed.
 
 #include <filesystem>
@@ -14,8 +15,11 @@ namespace vex {
 
 class ScratchStateFolder {
  public:
-  // nullopt when the folder cannot be made or the files cannot be copied.
+  // nullopt when the folder or a copy of a readable file cannot be written.
   static std::optional<ScratchStateFolder> copyOf(const std::filesystem::path& gameFolder);
+  // The same inside `parent` rather than the temporary folder.
+  static std::optional<ScratchStateFolder> copyOf(const std::filesystem::path& gameFolder,
+                                                  const std::filesystem::path& parent);
 
   ScratchStateFolder(ScratchStateFolder&& other) noexcept : path_(std::exchange(other.path_, {})) {}
   ScratchStateFolder& operator=(ScratchStateFolder&&) = delete;

@@ -55,8 +55,11 @@ void ScriptChecker::checkInstruction(std::uint32_t offset, Opcode opcode, const 
       return add(offset, "wait " + std::to_string(operands.number) +
                              " is longer than 300 tenths of a second: the player does not wait at all");
     case Opcode::MenuItem:
-      if (++choiceItems_ != kChoiceItems + 1) return;
+      choice_.push_back({offset, operands.text});
+      if (choice_.size() != kChoiceItems + 1) return;
       return add(offset, "a choice shows at most 12 items: this one and those after it are left out");
+    case Opcode::MenuOpen:
+      return checkChoiceRows();
     case Opcode::Message:
       if (!page_.message(operands.text)) return;
       return add(offset, "the text runs past the bottom of the message window: start a new page (p:) before it");
@@ -83,8 +86,8 @@ void ScriptChecker::checkFlow(std::uint32_t offset, Opcode opcode, const Instruc
       checkTarget(offset, operands.target);
       return page_.choice(offset, operands.target);
     case Opcode::MenuOpen:
-      if (choiceItems_ > 0) page_.stopFallingThrough();
-      choiceItems_ = 0;
+      if (!choice_.empty()) page_.stopFallingThrough();
+      choice_.clear();
       return;
     case Opcode::End:
     case Opcode::LoadScript:
@@ -92,6 +95,20 @@ void ScriptChecker::checkFlow(std::uint32_t offset, Opcode opcode, const Instruc
     default:
       return;
   }
+}
+
+void ScriptChecker::checkChoiceRows() {
+  std::vector<std::string> captions;
+  for (const ChoiceItem& item : choice_) {
+    if (captions.size() == kChoiceItems) break;
+    captions.push_back(item.caption);
+  }
+  const auto row = page_.firstChoiceRowOffScreen(captions);
+  if (!row) return;
+  add(choice_[*row].offset,
+      "choice item " + std::to_string(*row + 1) + " " + quoteShiftJis(captions[*row]) +
+          " does not fit on the screen: its row runs below the bottom edge, yet the arrow "
+          "keys still choose it; start a new page (p:) before the choice, or give it fewer items");
 }
 
 void ScriptChecker::checkTarget(std::uint32_t offset, std::uint32_t target) {

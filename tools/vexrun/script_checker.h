@@ -3,7 +3,8 @@
 // Reads one script of a compiled script from its first instruction to its
 // last without playing it, and lists what a player would meet: missing
 // pictures, sounds, CD tracks and scripts, labels nothing jumps to, choices
-// with more items than are shown, text that runs past the message window,
+// with more items than are shown or rows below the screen, text that runs
+// past the message window,
 // waits that do not wait, jumps past the end and invalid instructions.
 
 #include "common/compiled_script.h"
@@ -44,6 +45,7 @@ class ScriptChecker {
   void checkInstruction(std::uint32_t offset, Opcode opcode, const InstructionOperands& operands);
   void checkFlow(std::uint32_t offset, Opcode opcode, const InstructionOperands& operands);
   void checkTarget(std::uint32_t offset, std::uint32_t target);
+  void checkChoiceRows();
   void addUnusedLabels();
   void add(std::uint32_t offset, std::optional<std::string> problem);
 
@@ -52,7 +54,11 @@ class ScriptChecker {
   const SourceMap* source_;
   std::uint32_t scriptSize_ = 0;
   PageFit page_;
-  int choiceItems_ = 0;
+  struct ChoiceItem {
+    std::uint32_t offset;
+    std::string caption;
+  };
+  std::vector<ChoiceItem> choice_;                 // the items of the choice being built
   std::map<std::uint32_t, std::uint32_t> labels_;  // label_set offset by the position jumps land at
   std::set<std::uint32_t> targets_;
   std::vector<ScriptProblem> problems_;

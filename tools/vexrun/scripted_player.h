@@ -23,6 +23,9 @@ class ScriptedPlayer {
   // choice with the next --choose answer.  False when neither applies: the
   // wait is the runner's to answer as without a file.
   bool answer(WaitingGame& game);
+  // Events of the file or --choose answers are left: what the player does
+  // next is still the file's or the list's, not the same default each time.
+  bool hasInput() const { return nextEvent_ < events_.size() || !answers_.usedUp(); }
 
  private:
   // False when the event does not fit the wait (a choose away from a

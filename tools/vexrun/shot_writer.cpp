@@ -26,11 +26,11 @@ std::string shotName(int number, std::string_view kind) {
 
 }  // namespace
 
-std::optional<std::filesystem::path> ShotWriter::write(const HeadlessWindow& window, std::string_view kind) {
+bool writeWindowPng(const HeadlessWindow& window, const std::filesystem::path& path) {
   const Rect bounds = window.bounds();
   std::unique_ptr<SDL_Surface, SurfaceDeleter> image(
       SDL_CreateRGBSurfaceWithFormat(0, bounds.width, bounds.height, 24, SDL_PIXELFORMAT_BGR24));
-  if (!image) return std::nullopt;
+  if (!image) return false;
   for (std::int32_t y = 0; y < bounds.height; ++y) {
     auto* row = static_cast<std::uint8_t*>(image->pixels) + std::ptrdiff_t(y) * image->pitch;
     for (std::int32_t x = 0; x < bounds.width; ++x, row += 3) {
@@ -40,8 +40,12 @@ std::optional<std::filesystem::path> ShotWriter::write(const HeadlessWindow& win
       row[2] = std::uint8_t(colour);
     }
   }
+  return IMG_SavePNG(image.get(), path.c_str()) == 0;
+}
+
+std::optional<std::filesystem::path> ShotWriter::write(const HeadlessWindow& window, std::string_view kind) {
   const std::filesystem::path path = folder_ / shotName(++taken_, kind);
-  if (IMG_SavePNG(image.get(), path.c_str()) != 0) return std::nullopt;
+  if (!writeWindowPng(window, path)) return std::nullopt;
   return path.filename();
 }
 

@@ -12,6 +12,9 @@ namespace vex {
 
 class HeadlessWindow;
 
+// Writes the window's picture to `path` as a PNG; false if it failed.
+bool writeWindowPng(const HeadlessWindow& window, const std::filesystem::path& path);
+
 class ShotWriter {
  public:
   explicit ShotWriter(std::filesystem::path folder) : folder_(std::move(folder)) {}

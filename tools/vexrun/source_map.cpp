@@ -2,6 +2,7 @@
 
 #include "common/binary_io.h"
 #include "tools/sclm/command_keywords.h"
+#include "tools/sclm/line_reader.h"
 #include "tools/sclm/source_encoding.h"
 #include "tools/sclm/tool_window_model.h"
 
@@ -14,13 +15,13 @@ namespace {
 // Far beyond any scenario, as the compiler allows.
 constexpr std::size_t kMaxSourceSize = std::size_t{1} << 30;
 
+}  // namespace
+
 sclm::CommandKeywords keywordsOf(const GamePath& folder) {
   sclm::CommandKeywords keywords;
   if (const auto file = folder.findFile(sclm::kKeywordsFileName)) keywords.load(*file);
   return keywords;
 }
-
-}  // namespace
 
 std::optional<SourceMap> SourceMap::find(const GamePath& folder, std::string_view scriptName,
                                          std::span<const std::uint8_t> script) {
@@ -28,11 +29,12 @@ std::optional<SourceMap> SourceMap::find(const GamePath& folder, std::string_vie
   const auto source = path ? readWholeFile(*path, kMaxSourceSize) : std::nullopt;
   if (!source) return std::nullopt;
   const sclm::ShiftJisSource shiftJis = sclm::toShiftJis(*source, sclm::SourceEncoding::Auto);
-  if (!shiftJis.error.empty()) return std::nullopt;
+  if (shiftJis.error) return std::nullopt;
   const sclm::CommandKeywords keywords = keywordsOf(folder);
   for (const sclm::ToolVariant variant : {sclm::ToolVariant::Sclm2, sclm::ToolVariant::Razodize}) {
     sclm::Translation translation = sclm::ScriptTranslator(variant, keywords).translate(shiftJis.bytes);
-    if (!translation.error && std::ranges::equal(translation.script, script)) return SourceMap(std::move(translation));
+    if (!translation.error && std::ranges::equal(translation.script, script))
+      return SourceMap(std::move(translation), sclm::physicalLineNumbers(shiftJis.bytes));
   }
   return std::nullopt;
 }
@@ -41,7 +43,8 @@ int SourceMap::lineAt(std::uint32_t offset) const {
   const auto& lines = translation_.lines;
   const auto after = std::ranges::upper_bound(lines, offset, {}, &sclm::SourceLine::offset);
   // A source without instructions compiles to the closing end byte alone.
-  return after == lines.begin() ? 1 : std::prev(after)->lineNumber;
+  const int line = after == lines.begin() ? 1 : std::prev(after)->lineNumber;
+  return line <= int(physicalLines_.size()) ? physicalLines_[std::size_t(line - 1)] : line;
 }
 
 std::optional<std::string> SourceMap::labelAt(std::uint32_t position) const {
@@ -49,6 +52,11 @@ std::optional<std::string> SourceMap::labelAt(std::uint32_t position) const {
     if (label.position == position) return label.name;
   }
   return std::nullopt;
+}
+
+std::string describePlace(const std::string& where, const SourceMap* source, std::uint32_t offset) {
+  if (source) return where + ":" + std::to_string(source->lineAt(offset));
+  return where + " offset " + std::to_string(offset);
 }
 
 }  // namespace vex

@@ -109,13 +109,24 @@ TEST_F(PlayRecordsTest, ASlotThatCannotBeWrittenIsReportedAndLeavesNoFile) {
   EXPECT_TRUE(fs::is_regular_file(folder_ / "Savedata"));
 }
 
-TEST_F(PlayRecordsTest, TheEndWritesTheAutomaticSaveEvenBeforeAnyPageStarted) {
+// Quitting at the title or the system settings screen used to write the
+// cleared record over the automatic save of the last play.
+TEST_F(PlayRecordsTest, TheEndBeforeAnyPageStartKeepsTheAutomaticSaveOfTheLastPlay) {
+  const std::vector<std::uint8_t> lastPlay{'a', ' ', 'g', 'o', 'o', 'd', ' ', 's', 'a', 'v', 'e'};
+  fs::create_directory(folder_ / "Savedata");
+  writeFile("Savedata/AutoSave.dat", lastPlay);
+  startQuickly();
+  game_->restart();
+  game_->shutdown();
+  EXPECT_EQ(fileBytes("Savedata/AutoSave.dat"), lastPlay) << "no page start since the restart";
+  EXPECT_TRUE(fs::exists(folder_ / "Savedata" / "Yonda.dat")) << "the read flags are written all the same";
+
   ScriptBuilder builder;
   builder.stringOp(Opcode::WndTitle, "t");
   writeCompiled({{"start.txt", scriptOf(builder)}});
   startQuickly();
   ASSERT_EQ(game_->exitStatus(), 0);
-  EXPECT_EQ(fileBytes("Savedata/AutoSave.dat"), fileOf(PlayState{}));
+  EXPECT_EQ(fileBytes("Savedata/AutoSave.dat"), lastPlay) << "a game that ends before its first page";
 }
 
 TEST_F(PlayRecordsTest, TheEndOfAGameThatNeverOpenedWritesNoState) {
@@ -167,25 +178,54 @@ TEST_F(PlayRecordsTest, TheAutomaticSaveIsSlotZero) {
   EXPECT_EQ(runner().pc(), secondPageAt_);
 }
 
+// Saves carry no checksum: a damaged place must be caught by what it points
+// at.  Every way of loading refuses the same files.
 TEST_F(PlayRecordsTest, AFileThatCannotBeLoadedIsReportedAndChangesNothing) {
   startQuickly();
   nextPage();
-  PlayState beyondTheScript = game_->records().autoSaveRecord();
-  beyondTheScript.position = runner().scriptSize() + 1;
-  PlayState noSuchScript = game_->records().autoSaveRecord();
-  noSuchScript.scriptIndex = 1;
-  const std::vector<std::vector<std::uint8_t>> files{{1, 2, 3}, fileOf(beyondTheScript), fileOf(noSuchScript)};
+  const PlayState good = game_->records().autoSaveRecord();
+  const auto damaged = [&](auto change) {
+    PlayState state = good;
+    change(state);
+    return fileOf(state);
+  };
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> file;
+  } files[] = {
+      {"too short", {1, 2, 3}},
+      {"beyond the script", damaged([&](PlayState& s) { s.position = runner().scriptSize() + 1; })},
+      {"no such script", damaged([](PlayState& s) { s.scriptIndex = 1; })},
+      {"inside a message", damaged([&](PlayState& s) { s.position = firstPageAt_ + 3; })},
+      {"inside a message's length", damaged([&](PlayState& s) { s.position = firstPageAt_ + 1; })},
+      // Read units: two show_image, three message and three click_wait.
+      {"more units than the script's eight", damaged([](PlayState& s) { s.unitCounter = 9; })},
+  };
+  const struct {
+    const char* file;
+    const char* failureTitle;
+    void (*load)(PlayRecords&);
+  } loads[] = {
+      {"save_01.dat", "ロード失敗", [](PlayRecords& r) { r.loadFromSlot(1); }},
+      {"Savedata/AutoSave.dat", "ロード失敗", [](PlayRecords& r) { r.loadFromSlot(0); }},
+      {"Savedata/Title.dat", "読み込み失敗", [](PlayRecords& r) { r.returnToTitle(); }},
+  };
   const std::uint32_t pc = runner().pc();
-  for (const auto& bytes : files) {
-    writeFile("save_01.dat", bytes);
-    game_->records().loadFromSlot(1);
-    EXPECT_EQ(lastBox().title, cp932("ロード失敗"));
-    EXPECT_EQ(lastBox().text, cp932("データの読み込みに失敗しました。"));
-    EXPECT_TRUE(waitsForAClick());
-    EXPECT_EQ(runner().pc(), pc);
+  for (const auto& load : loads) {
+    for (const auto& file : files) {
+      SCOPED_TRACE(std::string(load.file) + ": " + file.what);
+      writeFile(load.file, file.file);
+      load.load(game_->records());
+      EXPECT_EQ(lastBox().title, cp932(load.failureTitle));
+      EXPECT_EQ(lastBox().text, cp932("データの読み込みに失敗しました。"));
+      EXPECT_TRUE(waitsForAClick());
+      EXPECT_EQ(runner().pc(), pc);
+      EXPECT_EQ(game_->images().shownPictureName(), "b.bmp");
+    }
   }
-  game_->records().returnToTitle();
-  EXPECT_EQ(lastBox().title, cp932("読み込み失敗"));
+  writeFile("save_01.dat", damaged([](PlayState& s) { s.unitCounter = 8; }));
+  game_->records().loadFromSlot(1);
+  EXPECT_EQ(runner().pc(), good.position) << "a counter at the script's last unit is loaded";
 }
 
 TEST_F(PlayRecordsTest, TheTitleInstructionWritesTheTitleStateThatTheSystemMenuReturnsTo) {

@@ -3,7 +3,7 @@
 // SDL2_image, loaded when the first picture needs the system decoder rather
 // than with the program: the library and the image libraries it brings
 // (TIFF, WebP, JPEG, PNG and theirs, about 0.7 MB resident) cost a game that
-// shows only BLP, BMP and CP4 pictures nothing. Loaded once, kept until the
+// shows only BLP, BMP, CP4 and GIF pictures nothing. Loaded once, kept until the
 // process ends.
 
 #include <SDL_image.h>
@@ -15,7 +15,6 @@ namespace vex {
 // clang-format off
 #define VEX_IMAGE_FUNCTIONS(X) \
   X(LoadBMP_RW) \
-  X(LoadGIF_RW) \
   X(LoadJPG_RW) \
   X(LoadPNG_RW) \
   X(LoadTGA_RW)

@@ -1,5 +1,6 @@
 #include "player/platform/sdl_image/sdl_picture_decoder.h"
 
+#include "player/platform/sdl_image/gif_decoder.h"
 #include "player/platform/sdl_image/picture_header.h"
 #include "player/platform/sdl_image/sdl_image_library.h"
 #include "player/platform/sdl_image/zero_padded_stream.h"
@@ -24,8 +25,8 @@ SDL_Surface* loadAs(const SdlImageLibrary& image, PictureFormat format, SDL_RWop
   switch (format) {
     case PictureFormat::Bmp:
       return image.LoadBMP_RW(stream);
-    case PictureFormat::Gif:
-      return image.LoadGIF_RW(stream);
+    case PictureFormat::Gif:  // giflib's, see decode
+      break;
     case PictureFormat::Jpeg:
       return image.LoadJPG_RW(stream);
     case PictureFormat::Png:
@@ -64,6 +65,10 @@ bool drawBottomUp(SDL_Surface* source, std::uint8_t* pixels) {
 bool SdlPictureDecoder::decode(std::span<const std::uint8_t> encoded, const PixelAllocator& allocate) {
   const auto header = readPictureHeader(encoded);
   if (!header || !isWithinLimit(header->width) || !isWithinLimit(header->height)) return false;
+  if (header->format == PictureFormat::Gif) {
+    std::uint8_t* pixels = allocate(std::int32_t(header->width), std::int32_t(header->height));
+    return pixels && decodeGif(encoded, std::int32_t(header->width), std::int32_t(header->height), pixels);
+  }
   SurfacePtr loaded = loadFromMemory(header->format, encoded);
   if (!loaded || loaded->w != header->width || loaded->h != header->height) return false;
   std::uint8_t* pixels = allocate(loaded->w, loaded->h);

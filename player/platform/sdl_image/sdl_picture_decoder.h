@@ -4,8 +4,9 @@
 
 namespace vex {
 
-// Decodes PNG, JPEG, GIF, BMP and TGA pictures from memory with SDL2_image,
-// each through its own format's loader once its header's size has been
+// Decodes PNG, JPEG, BMP and TGA pictures from memory with SDL2_image, each
+// through its own format's loader, and GIF with giflib straight into the
+// picture's memory (decodeGif), in every case once its header's size has been
 // checked, so that no claimed size is allocated unchecked. Transparent parts
 // (a PNG's alpha channel, a GIF's transparent colour) are shown over black.
 class SdlPictureDecoder : public PictureDecoder {

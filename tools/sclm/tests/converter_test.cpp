@@ -121,5 +121,16 @@ TEST_F(ConverterTest, TheEncodingOptionOverridesTheGuess) {
   EXPECT_EQ(folder.read("b.obj"), std::string(expected.begin(), expected.end()));
 }
 
+TEST_F(ConverterTest, AShiftJisLinePastedIntoAUtf8SourceIsRefusedWithItsLine) {
+  const std::string mixed = "'雨'p:\n; 晴れ\n" + sjis("'雪'p:\n") + "'霧'p:\n";
+  folder.write("a.txt", mixed);
+  EXPECT_FALSE(convert("a.txt"));
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, sjis("3行目\nUTF-8として読めないバイトがありますが、1行目はUTF-8で書かれています。"
+                                      "ファイル全体を一つの文字コードで保存してください。"));
+  EXPECT_FALSE(folder.exists("a.obj"));
+  EXPECT_TRUE(convert("a.txt", SourceEncoding::ShiftJis)) << "the option still reads it as Shift-JIS";
+}
+
 }  // namespace
 }  // namespace vex::sclm

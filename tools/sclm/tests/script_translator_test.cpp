@@ -1,5 +1,7 @@
 #include "tools/sclm/script_translator.h"
 
+#include "tools/sclm/line_reader.h"
+
 #include "tools/sclm/tests/script_bytes.h"
 
 #include <gtest/gtest.h>
@@ -324,6 +326,57 @@ TEST(Translator, StartsAfreshForEverySource) {
   const Translation second = translator.translate(asBytes("label_set a:"));
   ASSERT_FALSE(second.error);
   EXPECT_EQ(second.script, E().op(9).op(0).closed());
+}
+
+}  // namespace
+}  // namespace vex::sclm
+
+namespace vex::sclm {
+namespace {
+
+TEST(LongLines, CountAsOnePhysicalLineEach) {
+  const std::string source = "n:\n" + repeat(2100) + "\r\n" + repeat(1023) + "\n\nn:";
+  EXPECT_EQ(physicalLineNumbers(asBytes(source)), (std::vector<int>{1, 2, 2, 2, 3, 3, 4, 5}));
+  EXPECT_EQ(physicalLineNumbers(asBytes("")), std::vector<int>{});
+}
+
+// What translateAll tells of each failure, in a compact form.
+std::string describe(const LineFailure& failure) {
+  std::string text = std::to_string(failure.error.lineNumber) + " " + std::to_string(int(failure.error.text)) + " at " +
+                     std::to_string(failure.itemStart) + " word \"" + std::string(failure.word) + "\"";
+  if (failure.messageBefore)
+    text += " after '" + std::string(*failure.messageBefore) + "' ending at " + std::to_string(failure.messageEnd);
+  if (!failure.missingLabel.empty()) text += " label " + std::string(failure.missingLabel);
+  return text;
+}
+
+TEST(TranslateAll, GoesOnAtTheNextLineAndPastEveryMissingLabel) {
+  const std::string source =
+      "shwo_image:\n"
+      "'ok'p: label_jump nowhere:\n"
+      "'Let's go'p:\n"
+      "label_set here:\n"
+      "menu_item elsewhere,Go:\n"
+      "end\n";
+  std::vector<std::string> failures;
+  const Translation all =
+      ScriptTranslator(ToolVariant::Sclm2, {}).translateAll(asBytes(source), [&](const LineFailure& failure) {
+        failures.push_back(describe(failure));
+      });
+  const auto code = [](SclmText text) { return std::to_string(int(text)); };
+  EXPECT_EQ(failures, (std::vector<std::string>{
+                          "1 " + code(SclmText::UnknownCommand) + " at 0 word \"shwo_image\"",
+                          "3 " + code(SclmText::UnknownCommand) + " at 5 word \"s\" after 'Let' ending at 5",
+                          "6 " + code(SclmText::UnknownCommand) + " at 0 word \"\"",
+                          "2 " + code(SclmText::LabelNotFound) + " at 0 word \"\" label nowhere",
+                          "5 " + code(SclmText::LabelNotFound) + " at 0 word \"\" label elsewhere",
+                      }));
+  const Translation first = translate(source);
+  ASSERT_TRUE(all.error);
+  EXPECT_EQ(all.error->message(), first.error->message());
+  EXPECT_TRUE(all.script.empty());
+  ASSERT_EQ(all.labels.size(), 1u);
+  EXPECT_EQ(all.labels[0].name, "here");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "tools/vexrun/game_checker.h"
 
 #include "common/binary_io.h"
+#include "common/sjis.h"
 #include "tools/boxes/console_box_reporter.h"
 #include "tools/sclm/command_line.h"
 
@@ -73,6 +74,9 @@ class GameCheckerTest : public ::testing::Test {
 
   std::vector<std::string> check() const { return GameChecker(folder_).check(); }
 
+  // start.txt and pages.txt below, with some of the files start.txt names.
+  void writeSourcesAndAssets() const;
+
   fs::path folder_;
 };
 
@@ -107,7 +111,7 @@ std::string pages() {
   return source;
 }
 
-TEST_F(GameCheckerTest, TellsEachProblemByItsSourceLine) {
+void GameCheckerTest::writeSourcesAndAssets() const {
   write("start.txt", kStart);
   write("pages.txt", pages());
   write("pictures.lif", archiveWith("BG.BMP", tinyBmp()));
@@ -116,6 +120,10 @@ TEST_F(GameCheckerTest, TellsEachProblemByItsSourceLine) {
   write("theme.mid", std::string_view("MThd"));
   fs::create_directory(folder_ / "CD");
   write("CD/Track02.OGG", std::string_view("OggS"));
+}
+
+TEST_F(GameCheckerTest, TellsEachProblemByItsSourceLine) {
+  writeSourcesAndAssets();
   compile({"-o", "game", "start.txt", "pages.txt"});
 
   EXPECT_EQ(check(), (std::vector<std::string>{
@@ -173,6 +181,104 @@ TEST_F(GameCheckerTest, FollowsThePageThroughJumpsAndChoices) {
                          "start.txt:26: the text runs past the bottom of the message window: start a new page "
                          "(p:) before it",
                      }));
+}
+
+TEST_F(GameCheckerTest, SourcesTellEveryCompileErrorOfEveryFileByTheLineAnEditorShows) {
+  // The author's own word for a timed wait counts for "did you mean".
+  write("sclm2cmd.dat", std::string_view("end\r\np\r\nn\r\nw\r\nr\r\nload_image\r\nshow_image\r\nclear_image\r\n"
+                                         "warte\r\n"));
+  // 1,405 characters, 1,406 bytes in Shift-JIS: three pieces for the compiler.
+  const std::string longMessage = "'" + std::string(1400, 'a') + "あ'p:\n";
+  write("a.txt",
+        "wnd_title 試し:\n"
+        "shwo_image:\n"
+        "label_jump ending:\n" +
+            longMessage + longMessage +
+            "'Let's go'p:\n"
+            "wartr 10:\n"
+            "end\n"
+            "label_set endng:\n");
+  write("b.txt", "'雨'p:\n; 晴れ\n" + *utf8ToCp932("'雪'p:\n") + "'霧'p:\n");
+  write("c.txt", std::string_view("'fine'p:\n"));
+
+  EXPECT_EQ(
+      GameChecker(folder_).checkSources({folder_ / "a.txt", folder_ / "b.txt", folder_ / "c.txt"},
+                                        sclm::SourceEncoding::Auto),
+      (std::vector<std::string>{
+          (folder_ / "a.txt:2: error: unknown command \"shwo_image\"; did you mean \"show_image\"?").string(),
+          (folder_ / "a.txt:3: error: label \"ending\" is not defined in this file; did you mean \"endng\"?").string(),
+          (folder_ / "a.txt:4: error: the line is 1406 bytes long: the compiler reads 1023 bytes of a line at "
+                     "a time and takes the rest as a line of its own; break the line up")
+              .string(),
+          (folder_ / "a.txt:5: error: the line is 1406 bytes long: the compiler reads 1023 bytes of a line at "
+                     "a time and takes the rest as a line of its own; break the line up")
+              .string(),
+          (folder_ / "a.txt:6: error: the quote character ' ends the message \"Let\", and the rest of the line, "
+                     "\"s go'p:\", is read as commands: a message cannot hold its quote character (write ’ for "
+                     "an apostrophe)")
+              .string(),
+          (folder_ / "a.txt:7: error: unknown command \"wartr\"; did you mean \"warte\"?").string(),
+          (folder_ / "a.txt:8: error: \"end\" needs a colon after it").string(),
+          (folder_ / "b.txt:3: error: this line is not UTF-8, but line 1 is: the file mixes encodings (a "
+                     "Shift-JIS line among UTF-8 ones?); save the whole file in one encoding")
+              .string(),
+      }));
+  EXPECT_FALSE(fs::exists(folder_ / "a.obj") || fs::exists(folder_ / "c.obj") || fs::exists(folder_ / "script.asm"))
+      << "nothing is written";
+}
+
+TEST_F(GameCheckerTest, SourcesThatCompileAreCheckedAsTheCompiledScript) {
+  writeSourcesAndAssets();
+  compile({"-o", "game", "start.txt", "pages.txt"});
+  std::vector<std::string> expected;
+  for (const std::string& problem : check()) expected.push_back((folder_ / problem).string());
+  fs::remove(folder_ / "game.asm");
+
+  EXPECT_EQ(
+      GameChecker(folder_).checkSources({folder_ / "start.txt", folder_ / "pages.txt"}, sclm::SourceEncoding::Auto),
+      expected);
+
+  // The compiler reads a line longer than 1023 bytes in pieces; a piece
+  // that compiles is still told by the line it is part of.
+  write("long.txt", "'a'p:" + std::string(1018, ' ') + "load_image gone.bmp:\nload_image lost.bmp:\n");
+  EXPECT_EQ(
+      GameChecker(folder_).checkSources({folder_ / "long.txt"}, sclm::SourceEncoding::Auto),
+      (std::vector<std::string>{
+          (folder_ / "long.txt:1: picture \"gone.bmp\" not found (in the game folder or its .lif archives)").string(),
+          (folder_ / "long.txt:2: picture \"lost.bmp\" not found (in the game folder or its .lif archives)").string(),
+      }));
+}
+
+TEST_F(GameCheckerTest, ChoiceRowsThatDoNotFitOnTheScreenAreToldByTheirItem) {
+  std::string lines;
+  for (int line = 1; line <= 17; ++line) lines += "'一行の文章です。'n:\n";
+  const std::string choice = "menu_item a,はい:\nmenu_item a,いいえ:\nmenu_open:\nlabel_set a:\n";
+  const struct {
+    std::string what;
+    std::string source;
+    std::vector<std::string> problems;
+  } cases[] = {
+      {"under seventeen lines",
+       lines + choice,
+       {(folder_ / "s.txt:19: choice item 2 \"いいえ\" does not fit on the screen: its row runs below the bottom edge, "
+                   "yet the arrow keys still choose it; start a new page (p:) before the choice, or give it fewer "
+                   "items")
+            .string()}},
+      {"on a new page", lines + "p:\n" + choice, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    write("s.txt", c.source);
+    EXPECT_EQ(GameChecker(folder_).checkSources({folder_ / "s.txt"}, sclm::SourceEncoding::Auto), c.problems);
+  }
+}
+
+TEST_F(GameCheckerTest, ASourceBesideTheGameThatMixesEncodingsIsAProblem) {
+  write("start.txt", "'雨'p:\n'" + *utf8ToCp932("雪") + "'p:\n");
+  compile({"--encoding", "sjis", "start.txt"});
+  EXPECT_EQ(check(), std::vector<std::string>{"start.txt:2: this line is not UTF-8, but line 1 is: the file mixes "
+                                              "encodings (a Shift-JIS line among UTF-8 ones?); save the whole file "
+                                              "in one encoding"});
 }
 
 TEST_F(GameCheckerTest, AFolderWithoutACompiledScriptIsOneProblem) {

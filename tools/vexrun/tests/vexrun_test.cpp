@@ -7,9 +7,12 @@
 #include "common/sjis.h"
 #include "common/system_time.h"
 #include "player/persist/settings_file.h"
+#include "tools/sclm/command_keywords.h"
+#include "tools/sclm/script_translator.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -63,10 +66,11 @@ class VexrunTest : public ::testing::Test {
   // Runs vexrun on the game folder.
   RunResult run() { return runWith(quoted(folder_)); }
 
-  // Runs vexrun with these arguments (shell words).
-  RunResult runWith(const std::string& arguments) {
+  // Runs vexrun with these arguments (shell words), after the shell commands
+  // of `setup`.
+  RunResult runWith(const std::string& arguments, const std::string& setup = "") {
     const std::string command =
-        "TMPDIR=" + quoted(temporaries_) + " " + VEXRUN_PATH + " " + arguments + " 2>" + quoted(errors_);
+        setup + "TMPDIR=" + quoted(temporaries_) + " " + VEXRUN_PATH + " " + arguments + " 2>" + quoted(errors_);
     RunResult result;
     std::FILE* pipe = popen(command.c_str(), "r");
     char buffer[4096];
@@ -84,6 +88,15 @@ class VexrunTest : public ::testing::Test {
       files[std::filesystem::relative(entry.path(), folder_).string()] =
           entry.is_regular_file() ? readFile(entry.path()) : "a folder";
     return files;
+  }
+
+  // The settings file the player reads at start.
+  void writeSettings(const Settings& settings) {
+    std::filesystem::create_directory(folder_ / "Savedata");
+    const auto file = encodeSettingsFile(settings);
+    ASSERT_TRUE(file);
+    std::ofstream(folder_ / "Savedata" / "system.dat", std::ios::binary)
+        .write(reinterpret_cast<const char*>(file->data()), std::streamsize(file->size()));
   }
 
   std::filesystem::path folder_;
@@ -274,8 +287,7 @@ TEST_F(VexrunTest, ChooseAnswersTheChoicesInOrderAndShootsEachBeforeAnsweringIt)
   EXPECT_EQ(result.output.find("message \"森の先\""), std::string::npos);
   EXPECT_EQ(result.errors, "--choose: item 3 of a choice of 2 items; item 1 is taken\n");
   EXPECT_EQ(result.status, 0);
-  EXPECT_LT(result.output.find("shot 0003-choice.png"), result.output.find("choice 1"))
-      << "shot before it is answered";
+  EXPECT_LT(result.output.find("shot 0003-choice.png"), result.output.find("choice 1")) << "shot before it is answered";
 }
 
 TEST_F(VexrunTest, InputReachesTheBacklogAndTheChoice) {
@@ -292,8 +304,8 @@ TEST_F(VexrunTest, InputReachesTheBacklogAndTheChoice) {
   const RunResult result = runWith("--input " + quoted(input) + " " + quoted(folder_));
 
   EXPECT_EQ(linesStartingWith(result.output, "choice"), "choice 2 \"川\"\nchoice 1 \"はい\"\n");
-  EXPECT_EQ(result.errors, (folder_ / "input.txt").string() +
-                               ":3: choose 2, but the game waits at no choice; the line is skipped\n");
+  EXPECT_EQ(result.errors,
+            (folder_ / "input.txt").string() + ":3: choose 2, but the game waits at no choice; the line is skipped\n");
   EXPECT_EQ(result.status, 0);
 }
 
@@ -311,6 +323,17 @@ TEST_F(VexrunTest, ABadCommandLineOrInputFileStopsBeforePlayingWithStatus64) {
   } cases[] = {
       {"", "--frames " + game, "vexrun: unknown option --frames"},
       {"", game + " --shots", "vexrun: --shots needs a value"},
+      {"", "--max-pages 0 " + game, "vexrun: --max-pages takes a number of pages from 1, such as 200"},
+      {"", "--routes --max-routes x " + game, "vexrun: --max-routes takes a number of routes from 1, such as 100"},
+      {"", "--json " + game, "vexrun: --json and --max-routes go with --routes or --report"},
+      {"", "--routes --choose 2 " + game,
+       "vexrun: --routes and --report take no --check, --shots, --input, --choose, --write-state or --max-pages"},
+      {"", "--report " + quoted(folder_ / "game.asm" / "report") + " " + game,
+       "vexrun: cannot make the folder " + (folder_ / "game.asm" / "report").string()},
+      {"", "--sources " + quoted(input) + " " + game, "vexrun: --sources goes with --check"},
+      {"", "--check --sources " + game, "vexrun: --sources needs at least one file"},
+      {"", "--check --encoding sjis " + game, "vexrun: --encoding goes with --check --sources"},
+      {"", "--check --encoding latin1 --sources " + quoted(input), "vexrun: --encoding takes sjis, utf-8 or auto"},
       {"", "--choose 2,0 " + game,
        "vexrun: --choose takes item numbers from 1 to 12 separated by commas, such as 2,1,3"},
       {"", game + " " + game, "vexrun: one game folder only, not also " + folder_.string()},
@@ -382,17 +405,145 @@ TEST_F(VexrunTest, WithWriteStateTheEndWritesTheAutomaticSaveAndTheReadFlags) {
       << "the factory settings, confirmations on although the run answers every box itself";
 }
 
+TEST_F(VexrunTest, StateFilesThatCannotBeReadCountAsMissing) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* name;
+    void (*make)(const fs::path& saveFolder);
+  } cases[] = {
+      {"read flags that are a looping link",
+       [](const fs::path& f) { fs::create_symlink("Yonda.dat", f / "Yonda.dat"); }},
+      {"settings that are a FIFO", [](const fs::path& f) { ::mkfifo((f / "system.dat").c_str(), 0644); }},
+      {"settings that link to a FIFO",
+       [](const fs::path& f) {
+         ::mkfifo((f / "pipe").c_str(), 0644);
+         fs::create_symlink("pipe", f / "system.dat");
+       }},
+      {"read flags that are a folder", [](const fs::path& f) { fs::create_directory(f / "Yonda.dat"); }},
+  };
+  writeGame({{"a.txt", twoPages()}});
+  for (const auto& c : cases) {
+    for (const char* writeState : {"", "--write-state "}) {
+      SCOPED_TRACE(std::string(c.name) + " " + writeState);
+      fs::remove_all(folder_ / "Savedata");
+      fs::create_directory(folder_ / "Savedata");
+      c.make(folder_ / "Savedata");
+      const RunResult result = runWith(writeState + quoted(folder_));
+      EXPECT_EQ(result.status, 0) << result.errors;
+      EXPECT_TRUE(result.output.ends_with(" end\n")) << result.output;
+    }
+  }
+}
+
 TEST_F(VexrunTest, SettingsThatAskForConfirmationsDoNotKeepTheRunAtABox) {
   writeGame({{"a.txt", {std::uint8_t(Opcode::MidiStop), 99}}});
-  std::filesystem::create_directory(folder_ / "Savedata");
   Settings settings;
   settings.confirmMessages = true;
-  const auto file = encodeSettingsFile(settings);
-  ASSERT_TRUE(file);
-  std::ofstream(folder_ / "Savedata" / "system.dat", std::ios::binary)
-      .write(reinterpret_cast<const char*>(file->data()), std::streamsize(file->size()));
+  writeSettings(settings);
   const RunResult result = run();
   EXPECT_EQ(result.status, 1) << result.output;
+}
+
+TEST_F(VexrunTest, ASaveStoppedByTheFileSizeLimitSaysSoAndKeepsTheOldSlot) {
+  writeGame({{"a.txt", twoPages()}});
+  std::ofstream(folder_ / "save_03.dat") << "an older save";
+  const std::filesystem::path input = folder_ / "save.txt";
+  std::ofstream(input) << "# the second page: the system menu, its save row, slot 3\n"
+                          "click\nright\nkey Down\nkey Return\nkey Down\nkey Down\nkey Down\nkey Return\n"
+                          "key Escape\nkey Escape\n";
+
+  const RunResult result = runWith("--write-state --input " + quoted(input) + " " + quoted(folder_), "ulimit -f 0; ");
+
+  EXPECT_EQ(result.status, 0) << "not ended by SIGXFSZ";
+  EXPECT_NE(result.output.find("box \"保存失敗\" \"データの保存に失敗しました。\""), std::string::npos)
+      << result.output;
+  EXPECT_EQ(readFile(folder_ / "save_03.dat"), "an older save");
+}
+
+TEST_F(VexrunTest, ScreenEffectsTimedByTheClockPlayToTheEnd) {
+  ScriptBuilder builder;
+  builder.op(Opcode::ShowImage);
+  builder.op(Opcode::ClearImage);
+  writeGame({{"a.txt", *builder.build(TrailingEnd::Append)}});
+  Settings settings;
+  settings.transitionStepping = true;
+  settings.transitionTime = 3000;
+  writeSettings(settings);
+  const RunResult result = run();
+  EXPECT_EQ(result.output, "a.txt 0 show_image\na.txt 1 clear_image\na.txt 2 end\n");
+  EXPECT_EQ(result.status, 0);
+}
+
+// A scenario source compiled as sclm2 compiles it, for a game whose source
+// lies beside its compiled script.
+std::vector<std::uint8_t> compiled(std::string_view source) {
+  const std::span bytes(reinterpret_cast<const std::uint8_t*>(source.data()), source.size());
+  sclm::Translation translation = sclm::ScriptTranslator(sclm::ToolVariant::Sclm2, {}).translate(bytes);
+  EXPECT_FALSE(translation.error) << translation.error->message();
+  return translation.script;
+}
+
+TEST_F(VexrunTest, ARunThatWouldLoopForEverStopsWithStatusTwoAndSaysWhere) {
+  const std::string pageLoop = "label_set a:\n'x'p:\nlabel_jump a:\n";
+  // Each answer of the list is a decision of the player's; the default
+  // answer that follows it is the same every time.
+  const std::string choiceLoop = "label_set a:\nmenu_item a,again:\nmenu_item b,out:\nmenu_open:\nlabel_set b:\n";
+  ScriptBuilder waitLoop;
+  waitLoop.labelSet();
+  waitLoop.numberOp(Opcode::Wait, 300);
+  waitLoop.labelJump(2);
+  const struct {
+    std::string what;
+    std::string source;  // beside the game when not empty
+    std::vector<std::uint8_t> script;
+    std::string arguments;
+    std::string errors;
+    int status;
+  } cases[] = {
+      {"a page shown again", pageLoop, compiled(pageLoop), "", "vexrun: the game loops from a.txt:2\n", 2},
+      {"a choice answered by default", choiceLoop, compiled(choiceLoop), "--choose 1,1",
+       "vexrun: the game loops from a.txt:2\n", 2},
+      {"a choice answered otherwise", choiceLoop, compiled(choiceLoop), "--choose 1,2", "", 0},
+      {"waits without a page, no source", "", *waitLoop.build(TrailingEnd::Append), "",
+       "vexrun: the game loops from a.txt offset 2\n", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeGame({{"a.txt", c.script}});
+    std::filesystem::remove(folder_ / "a.txt");
+    if (!c.source.empty()) std::ofstream(folder_ / "a.txt") << c.source;
+    const RunResult result = runWith(c.arguments + " " + quoted(folder_));
+    EXPECT_EQ(result.errors, c.errors);
+    EXPECT_EQ(result.status, c.status);
+  }
+}
+
+TEST_F(VexrunTest, CheckSourcesListsTheErrorsOfTheFilesNamedAndExitsOne) {
+  const std::filesystem::path source = folder_ / "a.txt";
+  std::ofstream(source) << "n:\nshow_imag:\n";
+  const RunResult failing = runWith("--check --sources " + quoted(source) + " " + quoted(folder_));
+  EXPECT_EQ(failing.output,
+            source.string() + ":2: error: unknown command \"show_imag\"; did you mean \"show_image\"?\n");
+  EXPECT_EQ(failing.errors, "vexrun: 1 problem found\n");
+  EXPECT_EQ(failing.status, 1);
+
+  std::ofstream(source) << "n:\n";
+  const RunResult passing = runWith("--check --sources " + quoted(source));
+  EXPECT_EQ(passing.output, "");
+  EXPECT_EQ(passing.status, 0);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "a.obj"));
+}
+
+TEST_F(VexrunTest, MaxPagesStopsTheRunAfterThatManyPages) {
+  writeGame({{"a.txt", twoPages()}});
+  const RunResult capped = runWith("--max-pages 1 " + quoted(folder_));
+  EXPECT_EQ(capped.output,
+            "a.txt 0 message \"one\"\n"
+            "a.txt 6 click_wait\n"
+            "a.txt 7 new_page\n");
+  EXPECT_EQ(capped.errors, "vexrun: stopped after page 1 (--max-pages)\n");
+  EXPECT_EQ(capped.status, 2);
+  EXPECT_EQ(runWith("--max-pages 2 " + quoted(folder_)).status, 0) << "the second page has no new_page";
 }
 
 // The name of the first shot printed after the line that holds `after`.
@@ -405,7 +556,7 @@ std::string shotAfter(const std::string& output, const std::string& after) {
   return output.substr(name, output.find('\n', name) - name);
 }
 
-TEST_F(VexrunTest, ASaveToSlotThreeAtTheSecondPageIsLoadedByTheNextRunFromTheTitle) {
+TEST_F(VexrunTest, ASaveToSlotThreeIsLoadedFromTheTitleByTheNextRunUnlessItsPlaceIsDamaged) {
   ScriptBuilder builder;
   builder.op(Opcode::Title);
   for (const char* text : {"一頁", "二頁", "三頁"}) {
@@ -447,6 +598,21 @@ TEST_F(VexrunTest, ASaveToSlotThreeAtTheSecondPageIsLoadedByTheNextRunFromTheTit
   ASSERT_FALSE(loadedPage.empty());
   EXPECT_EQ(readFile(folder_ / "saving" / savedPage), readFile(folder_ / "loading" / loadedPage))
       << "the loaded page looks as the saved one did";
+
+  // The same save with its place moved one byte into the page's message.
+  std::vector<std::uint8_t> damaged = *readWholeFile(folder_ / "save_03.dat", 4096);
+  const std::size_t positionAt = 1 + damaged[0] + 2;  // after the title and the script index
+  ASSERT_TRUE(putU32(damaged, positionAt, *getU32(damaged, positionAt) + 1));
+  std::ofstream(folder_ / "save_03.dat", std::ios::binary)
+      .write(reinterpret_cast<const char*>(damaged.data()), std::streamsize(damaged.size()));
+  // The load menu then waits for input that never comes: the run stalls there.
+  const RunResult refused = runWith("--input " + quoted(load) + " " + quoted(folder_));
+  const std::size_t askedAgain = refused.output.find(loadBox);
+  ASSERT_NE(askedAgain, std::string::npos) << refused.output;
+  EXPECT_NE(refused.output.find("box \"ロード失敗\" \"データの読み込みに失敗しました。\"", askedAgain),
+            std::string::npos)
+      << refused.output;
+  EXPECT_EQ(refused.output.find("スクリプトエラー"), std::string::npos) << refused.output;
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+#include "tools/vexrun/routes_command.h"
+
+#include "tools/vexrun/game_checker.h"
+#include "tools/vexrun/game_scripts.h"
+#include "tools/vexrun/route_explorer.h"
+#include "tools/vexrun/route_printer.h"
+#include "tools/vexrun/scratch_state_folder.h"
+#include "tools/vexrun/storyboard_writer.h"
+#include "tools/vexrun/unreached_texts.h"
+
+namespace vex {
+namespace {
+
+int cannot(const std::string& what) {
+  std::fprintf(stderr, "vexrun: cannot %s\n", what.c_str());
+  return kUsageExitStatus;
+}
+
+// Exploring writes the automatic save and the read flags at every choice
+// shown, each flushed to the disk: thousands of flushes that only a folder
+// in memory makes cheap.  Nobody reads them after the run.
+std::optional<ScratchStateFolder> scratchInMemory(const std::filesystem::path& gameFolder) {
+  const std::filesystem::path memory = "/dev/shm";
+  std::error_code error;
+  if (std::filesystem::is_directory(memory, error)) {
+    if (auto folder = ScratchStateFolder::copyOf(gameFolder, memory)) return folder;
+  }
+  return ScratchStateFolder::copyOf(gameFolder);
+}
+
+std::string gameNameOf(const std::filesystem::path& folder) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::weakly_canonical(folder, error);
+  return (error ? folder : absolute).filename().string();
+}
+
+}  // namespace
+
+int runRoutes(const CommandLine& options, std::FILE* out) {
+  const std::optional<ScratchStateFolder> scratch = scratchInMemory(options.gameFolder);
+  if (!scratch) return cannot("make a scratch copy of the game's state files");
+  RouteExplorer explorer(options.gameFolder, scratch->path(), options.maxRoutes);
+  if (options.reportFolder) {
+    std::error_code error;
+    std::filesystem::create_directories(*options.reportFolder, error);
+    if (!std::filesystem::is_directory(*options.reportFolder, error))
+      return cannot("make the folder " + options.reportFolder->string());
+    explorer.setPictureFolder(*options.reportFolder);
+  }
+  const RouteMap routes = explorer.explore();
+  const GameScripts game = GameScripts::read(options.gameFolder).value_or(GameScripts{});
+  const std::vector<UnreachedText> unreached = findUnreachedTexts(game, routes);
+  if (options.json)
+    printRoutesJson(routes, game, unreached, options.maxRoutes, out);
+  else if (options.routes)
+    printRoutes(routes, game, unreached, options.maxRoutes, out);
+  if (options.reportFolder) {
+    const std::vector<std::string> findings = GameChecker(options.gameFolder).check();
+    const StoryboardContents contents{
+        gameNameOf(options.gameFolder), routes, game, unreached, findings, options.maxRoutes};
+    if (!writeStoryboard(*options.reportFolder, contents))
+      return cannot("write " + (*options.reportFolder / "index.html").string());
+    if (!options.routes && !options.json)
+      std::fprintf(out, "%s, %zu pages: %s\n", routeSummary(routes).c_str(), routes.pages.size(),
+                   (*options.reportFolder / "index.html").c_str());
+  }
+  return routes.anyFatalBox() ? 1 : 0;
+}
+
+}  // namespace vex

@@ -1,0 +1,202 @@
+// vexrun --report opened the way an author opens it: from the file system,
+// in a real browser (headless Chromium), whose DOM is then read back: every
+// page's text and picture, every choice item's link to the page it leads
+// to, every link's target, and a browser that logged nothing.
+
+#include "tools/boxes/console_box_reporter.h"
+#include "tools/sclm/command_line.h"
+#include "tools/vexrun/command_line.h"
+#include "tools/vexrun/routes_command.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vex {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kChromium = "/usr/bin/chromium";
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string shellWord(const fs::path& path) { return "'" + path.string() + "'"; }
+
+struct BrowserRun {
+  int status = -1;
+  std::string dom;
+  std::string log;
+};
+
+// Opens a file in headless Chromium with a fresh profile and nothing that
+// reaches the network, and returns the DOM it built and what it logged.
+BrowserRun openInBrowser(const fs::path& file, const fs::path& scratch) {
+  std::string command = kChromium.string() +
+                        " --headless --disable-gpu --no-first-run --disable-background-networking"
+                        " --disable-component-update --disable-sync --enable-logging=stderr --v=0"
+                        " --window-size=1280,20000 --virtual-time-budget=5000 --user-data-dir=" +
+                        shellWord(scratch / "profile");
+  // The sandbox cannot run as root; an ordinary user keeps it.
+  if (geteuid() == 0) command += " --no-sandbox";
+  command += " --dump-dom " + shellWord("file://" + fs::absolute(file).string()) + " >" +
+             shellWord(scratch / "dom.html") + " 2>" + shellWord(scratch / "log.txt");
+  BrowserRun run;
+  run.status = std::system(command.c_str());
+  run.dom = readFile(scratch / "dom.html");
+  run.log = readFile(scratch / "log.txt");
+  return run;
+}
+
+struct PageSection {
+  std::string picture;
+  std::string html;
+};
+
+// The page sections of the DOM by id, with their pictures.
+std::map<std::string, PageSection> pageSections(const std::string& dom) {
+  std::map<std::string, PageSection> pages;
+  const std::regex article(R"re(<article class="page" id="([^"]+)">([\s\S]*?)</article>)re");
+  const std::regex image(R"re(<img src="([^"]+)")re");
+  for (auto match = std::sregex_iterator(dom.begin(), dom.end(), article); match != std::sregex_iterator(); ++match) {
+    PageSection& page = pages[(*match)[1]];
+    page.html = (*match)[2];
+    std::smatch picture;
+    if (std::regex_search(page.html, picture, image)) page.picture = picture[1];
+  }
+  return pages;
+}
+
+std::set<std::string> matchesOf(const std::string& text, const std::regex& pattern) {
+  std::set<std::string> found;
+  for (auto match = std::sregex_iterator(text.begin(), text.end(), pattern); match != std::sregex_iterator(); ++match)
+    found.insert((*match)[1]);
+  return found;
+}
+
+// A picture as the player draws it: 640 x 480 and not one colour.
+::testing::AssertionResult isScreenPicture(const fs::path& path) {
+  SDL_Surface* surface = IMG_Load(path.c_str());
+  if (!surface) return ::testing::AssertionFailure() << path << " cannot be read: " << IMG_GetError();
+  SDL_Surface* pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0);
+  SDL_FreeSurface(surface);
+  const bool fullSize = pixels->w == 640 && pixels->h == 480;
+  std::set<std::uint32_t> colours;
+  for (int y = 0; y < pixels->h && colours.size() < 2; y += 4) {
+    const auto* row = static_cast<const std::uint8_t*>(pixels->pixels) + std::ptrdiff_t(y) * pixels->pitch;
+    for (int x = 0; x < pixels->w; ++x) colours.insert(row[x * 3] | row[x * 3 + 1] << 8 | row[x * 3 + 2] << 16);
+  }
+  SDL_FreeSurface(pixels);
+  if (!fullSize) return ::testing::AssertionFailure() << path << " is not 640 x 480";
+  if (colours.size() < 2) return ::testing::AssertionFailure() << path << " is one colour";
+  return ::testing::AssertionSuccess();
+}
+
+class StoryboardBrowserTest : public ::testing::Test {
+ protected:
+  StoryboardBrowserTest() {
+    std::string pattern = (fs::temp_directory_path() / "vex-storyboard-XXXXXX").string();
+    folder_ = mkdtemp(pattern.data());
+    fs::create_directory(game());
+  }
+  ~StoryboardBrowserTest() override { fs::remove_all(folder_); }
+
+  fs::path game() const { return folder_ / "game"; }
+  fs::path report() const { return folder_ / "report"; }
+
+  void compile(std::string_view source) const {
+    std::ofstream(game() / "start.txt", std::ios::binary) << source;
+    std::ostringstream out;
+    std::ostringstream err;
+    ConsoleBoxReporter boxes(out, err);
+    const std::vector<std::string_view> arguments{"-o", "game", "start.txt"};
+    ASSERT_EQ(
+        sclm::runCommandLine(sclm::ToolVariant::Sclm2, sclm::CommandLine::parse(arguments), GamePath(game()), boxes), 0)
+        << err.str();
+  }
+
+  int writeReport() const {
+    const std::string folder = report().string();
+    const std::string gameFolder = game().string();
+    const char* argv[] = {"vexrun", "--report", folder.c_str(), gameFolder.c_str()};
+    const auto options = parseCommandLine(4, argv);
+    std::FILE* out = std::tmpfile();
+    const int status = runRoutes(std::get<CommandLine>(options), out);
+    std::fclose(out);
+    return status;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(StoryboardBrowserTest, ShowsEveryPageWithItsPictureAndLinksEachChoiceItemToItsPage) {
+  ASSERT_TRUE(fs::exists(kChromium)) << "Chromium is missing: scripts/install-deps.sh installs it";
+  compile(
+      "wnd_title 旅の記録:\n"
+      "'朝が来た。'p:\n"
+      "menu_item east,東へ: menu_item west,西へ:\n"
+      "menu_open:\n"
+      "label_set east: wave_play door.wav: '東の扉を開けた。'p: label_jump town:\n"
+      "label_set west: '西へ歩いた。'p:\n"
+      "label_set town: '町に着いた。'p:\n"
+      "end:\n"
+      "'誰も読まない。'p:\n");
+  ASSERT_EQ(writeReport(), 0);
+
+  const BrowserRun browser = openInBrowser(report() / "index.html", folder_);
+  ASSERT_EQ(browser.status, 0) << browser.log;
+  EXPECT_EQ(browser.log.find("CONSOLE"), std::string::npos) << browser.log;
+
+  // Every page once, with its text, its place and a picture of it.
+  const std::map<std::string, PageSection> pages = pageSections(browser.dom);
+  const std::map<std::string, std::string> textOfPage{{"朝が来た。", "start.txt:2"},
+                                                      {"東の扉を開けた。", "start.txt:5"},
+                                                      {"西へ歩いた。", "start.txt:6"},
+                                                      {"町に着いた。", "start.txt:7"}};
+  std::map<std::string, std::string> pageOfText;
+  for (const auto& [id, page] : pages) {
+    EXPECT_TRUE(isScreenPicture(report() / page.picture)) << id;
+    for (const auto& [text, place] : textOfPage) {
+      if (page.html.find(text) == std::string::npos) continue;
+      EXPECT_FALSE(pageOfText.contains(text)) << text << " is on two pages";
+      pageOfText[text] = id;
+      EXPECT_NE(page.html.find(place), std::string::npos) << text;
+    }
+  }
+  EXPECT_EQ(pageOfText.size(), textOfPage.size()) << browser.dom;
+  // The choice page and the four text pages.
+  EXPECT_EQ(pages.size(), 5u);
+
+  // Each item leads to the page its branch shows first.
+  const std::map<std::string, std::string> itemLeadsTo{{"東へ", "東の扉を開けた。"}, {"西へ", "西へ歩いた。"}};
+  for (const auto& [caption, text] : itemLeadsTo)
+    EXPECT_NE(browser.dom.find("<a href=\"#" + pageOfText[text] + "\">" + caption + "</a>"), std::string::npos)
+        << caption;
+  const std::set<std::string> ids = matchesOf(browser.dom, std::regex(R"re(\bid="([^"]+)")re"));
+  for (const std::string& target : matchesOf(browser.dom, std::regex(R"re(href="#([^"]+)")re")))
+    EXPECT_TRUE(ids.contains(target)) << "a link to #" << target << " has no section";
+
+  // The page's title and sound, the --check finding and the text no route shows.
+  EXPECT_NE(pages.at(pageOfText["東の扉を開けた。"]).html.find("wave door.wav"), std::string::npos);
+  EXPECT_NE(pages.at(pageOfText["朝が来た。"]).html.find("旅の記録"), std::string::npos);
+  EXPECT_NE(browser.dom.find("start.txt:5: wave \"door.wav\" not found"), std::string::npos);
+  EXPECT_NE(browser.dom.find("start.txt:9 \"誰も読まない。\""), std::string::npos);
+  EXPECT_NE(browser.dom.find("<svg"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vex
