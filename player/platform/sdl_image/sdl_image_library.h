@@ -3,8 +3,8 @@
 // SDL2_image, loaded when the first picture needs the system decoder rather
 // than with the program: the library and the image libraries it brings
 // (TIFF, WebP, JPEG, PNG and theirs, about 0.7 MB resident) cost a game that
-// shows only BLP, BMP, CP4 and GIF pictures nothing. Loaded once, kept until the
-// process ends.
+// shows only BLP, BMP, CP4 and GIF pictures nothing. Loaded once, kept until
+// the process ends.
 
 #include <SDL_image.h>
 
