@@ -68,14 +68,6 @@ std::optional<std::size_t> operandLength(OperandKind kind, std::span<const std::
 
 }  // namespace
 
-void applyTextMask(std::span<std::uint8_t> bytes) {
-  for (std::uint8_t& byte : bytes) byte = maskTextByte(byte);
-}
-
-void applyTextMask(std::span<char> bytes) {
-  for (char& byte : bytes) byte = static_cast<char>(maskTextByte(static_cast<std::uint8_t>(byte)));
-}
-
 const OpcodeInfo* findOpcode(std::uint8_t opcode) {
   if (opcode >= kOpcodeCount) return nullptr;
   return &kOpcodes[opcode];
@@ -97,6 +89,27 @@ std::optional<std::size_t> instructionLength(std::span<const std::uint8_t> scrip
   }
   if (length > script.size() - position) return std::nullopt;
   return length;
+}
+
+std::vector<StringOperand> stringOperands(std::span<const std::uint8_t> script) {
+  std::vector<StringOperand> strings;
+  std::size_t at = 0;
+  while (const auto length = instructionLength(script, at)) {
+    const OpcodeInfo& info = *findOpcode(script[at]);
+    std::size_t operand = at + 1;
+    for (OperandKind kind : info.operands) {
+      const std::size_t operandBytes = *operandLength(kind, script, operand);
+      if (kind == K::String) strings.push_back({info.opcode, operand + 2, operandBytes - 2});
+      operand += operandBytes;
+    }
+    at += *length;
+  }
+  return strings;
+}
+
+void remaskStrings(std::span<std::uint8_t> script, TextMask from, TextMask to) {
+  const TextMask change(from.byte() ^ to.byte());
+  for (const StringOperand& operand : stringOperands(script)) change.apply(script.subspan(operand.offset, operand.length));
 }
 
 std::optional<std::uint32_t> CompiledScriptHeader::peekHeaderSize(std::span<const std::uint8_t> prefix) {

@@ -4,6 +4,8 @@
 // their byte-coded instruction streams.  Everything here is bounds-checked:
 // the bytes may come from any file.
 
+#include "common/text_mask.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -19,14 +21,6 @@ inline constexpr std::string_view kCompiledScriptMagic = "RAZODIZE";
 inline constexpr std::size_t kCompiledScriptFixedHeaderSize = 14;
 // index (2) + nameLength (1) + offset (4) + size (4), followed by the name
 inline constexpr std::size_t kDirectoryEntryFixedSize = 11;
-
-// Every text byte of a string operand is stored XOR this mask.
-inline constexpr std::uint8_t kTextMask = 0xA5;
-
-inline constexpr std::uint8_t maskTextByte(std::uint8_t byte) { return byte ^ kTextMask; }
-// Applies the mask in place; masking twice gives the text back.
-void applyTextMask(std::span<std::uint8_t> bytes);
-void applyTextMask(std::span<char> bytes);
 
 enum class Opcode : std::uint8_t {
   End = 0,
@@ -80,6 +74,18 @@ std::string_view opcodeName(Opcode opcode);
 // the end, or when the instruction would run past the end of `script`.
 std::optional<std::size_t> instructionLength(std::span<const std::uint8_t> script, std::size_t position);
 
+// Where one string operand of a script lies: its text bytes, still masked,
+// start at `offset` and run for `length` bytes.
+struct StringOperand {
+  Opcode opcode;
+  std::size_t offset;
+  std::size_t length;
+};
+// The string operands of a script in instruction order, from its first
+// instruction up to the first one that is invalid or runs past the end.
+std::vector<StringOperand> stringOperands(std::span<const std::uint8_t> script);
+// Stores the strings of a script, masked with `from`, masked with `to` instead.
+void remaskStrings(std::span<std::uint8_t> script, TextMask from, TextMask to);
 // The walk over a script's instructions from offset 0, which stops at the
 // end or at the first invalid instruction.  Whether it passes the start of
 // an instruction at `position`, or ends exactly there at the script's end.
@@ -114,6 +120,10 @@ class CompiledScriptHeader {
   std::uint32_t headerSize() const { return headerSize_; }
   std::uint16_t scriptCount() const { return scriptCount_; }
   std::span<const std::uint8_t> bytes() const { return bytes_; }
+  // The mask the scripts' string operands are stored with: this build's,
+  // unless the reader that opened the file found another.
+  TextMask textMask() const { return textMask_; }
+  void setTextMask(TextMask mask) { textMask_ = mask; }
 
   // The directory walk: entries from the first on, as long as each entry
   // starts and ends inside the header.  scriptCount takes no part.
@@ -140,6 +150,7 @@ class CompiledScriptHeader {
   std::vector<std::uint8_t> bytes_;
   std::uint32_t headerSize_;
   std::uint16_t scriptCount_;
+  TextMask textMask_;
 };
 
 }  // namespace vex

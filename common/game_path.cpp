@@ -50,16 +50,56 @@ std::optional<std::vector<std::string_view>> components(std::string_view name) {
   return parts;
 }
 
-// The name of the entry of `folder` that `wanted` means: the exact name if
-// it exists, else the first case-blind match in listing order, else nothing.
-std::optional<std::string> existingEntryName(const fs::path& folder, const std::string& wanted) {
+// Whether a folder entry's name is stored as UTF-8; a name unpacked from an
+// archive without conversion keeps its Shift-JIS bytes instead.
+bool isUtf8(std::string_view name) {
+  for (std::size_t i = 0; i < name.size();) {
+    const auto lead = static_cast<std::uint8_t>(name[i]);
+    std::size_t length = 0;
+    if (lead < 0x80) {
+      length = 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+    } else if ((lead & 0xF0) == 0xE0) {
+      length = 3;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+    }
+    if (length == 0 || name.size() - i < length) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      if ((static_cast<std::uint8_t>(name[i + k]) & 0xC0) != 0x80) return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+// The Shift-JIS name of a folder entry: its UTF-8 name converted, or the
+// raw bytes of a name that is not UTF-8 but reads as Shift-JIS.
+std::optional<std::string> sjisNameOfEntry(const std::string& name) {
+  if (isUtf8(name)) return utf8ToCp932(name);
+  if (cp932ToUtf8(name)) return name;
+  return std::nullopt;
+}
+
+// The name of the entry of `folder` that a name means, given as UTF-8 (if it
+// has a UTF-8 form) and as Shift-JIS: the exact UTF-8 name if it exists,
+// else the first case-blind UTF-8 match in listing order, else the first
+// entry whose raw bytes are the Shift-JIS name, ASCII case ignored.
+std::optional<std::string> existingEntryName(const fs::path& folder, const std::optional<std::string>& utf8,
+                                             std::string_view sjis) {
   std::error_code error;
-  if (fs::exists(folder / wanted, error)) return wanted;
+  if (utf8 && fs::exists(folder / *utf8, error)) return utf8;
+  std::optional<std::string> rawMatch;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     std::string name = it->path().filename().string();
-    if (utf8EqualsIgnoringAsciiCase(name, wanted)) return name;
+    if (isUtf8(name)) {
+      if (utf8 && utf8EqualsIgnoringAsciiCase(name, *utf8)) return name;
+    } else if (!rawMatch && equalsIgnoringAsciiCase(name, sjis)) {
+      rawMatch = std::move(name);
+    }
   }
-  return std::nullopt;
+  return rawMatch;
 }
 
 bool charactersMatch(std::string_view name, std::size_t n, std::string_view pattern, std::size_t p) {
@@ -81,11 +121,11 @@ std::optional<std::filesystem::path> GamePath::resolve(std::string_view sjisName
   fs::path path = root_;
   bool parentExists = true;
   for (std::string_view part : *parts) {
-    auto utf8 = cp932ToUtf8(part);
-    if (!utf8) return std::nullopt;
+    const auto utf8 = cp932ToUtf8(part);
     std::optional<std::string> existing;
-    if (parentExists) existing = existingEntryName(path, *utf8);
+    if (parentExists) existing = existingEntryName(path, utf8, part);
     parentExists = existing.has_value();
+    if (!existing && !utf8) return std::nullopt;
     path /= existing ? *existing : *utf8;
   }
   return path;
@@ -106,7 +146,7 @@ std::vector<GamePath::Listing> GamePath::listFiles(std::string_view sjisFolder, 
   for (fs::directory_iterator it(*folder, error), end; !error && it != end; it.increment(error)) {
     std::error_code typeError;
     if (it->is_directory(typeError)) continue;
-    auto sjisName = utf8ToCp932(it->path().filename().string());
+    auto sjisName = sjisNameOfEntry(it->path().filename().string());
     if (sjisName && matchesPattern(*sjisName, pattern)) {
       files.push_back({std::move(*sjisName), it->path()});
     }

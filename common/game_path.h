@@ -23,10 +23,13 @@ class GamePath {
   // separate components; empty and "." components are skipped; ".." goes up
   // one component but never above the root.  Every component that names an
   // existing entry is replaced by that entry's own name (an exact match
-  // first, else the first case-blind match of the listing); the rest are kept
-  // as given, for files and folders still to be created.  nullopt for an
-  // empty name, an absolute name, a drive letter, a name climbing out of the
-  // root, a zero byte, or a name with no UTF-8 form.
+  // first, else the first case-blind match of the listing, else the first
+  // entry whose name is not UTF-8 but the component's own Shift-JIS bytes,
+  // ASCII case ignored, as archives unpacked without converting their names
+  // leave them); the rest are kept as given, in UTF-8, for files and folders
+  // still to be created.  nullopt for an empty name, an absolute name, a
+  // drive letter, a name climbing out of the root, a zero byte, or a
+  // component with no UTF-8 form that names no existing entry.
   std::optional<std::filesystem::path> resolve(std::string_view sjisName) const;
   // The resolved path of a name that is an existing regular file: how the
   // player finds the sound files a script names.
@@ -39,8 +42,9 @@ class GamePath {
   // The files of a folder inside the root (given as for resolve; "" is the
   // root itself) whose Shift-JIS names match `pattern`, ASCII case ignored,
   // in the order the folder listing yields them.  In the pattern '*' stands
-  // for any run of characters and '?' for one character.  Folders and names
-  // without a Shift-JIS form are left out.
+  // for any run of characters and '?' for one character.  A name that is not
+  // UTF-8 but reads as Shift-JIS is its own Shift-JIS name.  Folders and
+  // names without a Shift-JIS form are left out.
   std::vector<Listing> listFiles(std::string_view sjisFolder, std::string_view pattern) const;
 
  private:

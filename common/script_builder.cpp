@@ -77,7 +77,7 @@ void ScriptBuilder::appendTarget(std::uint32_t target) { appendU32(bytes_, targe
 
 void ScriptBuilder::appendString(std::string_view text) {
   appendU16(bytes_, static_cast<std::uint16_t>(text.size()));
-  for (char byte : text) bytes_.push_back(maskTextByte(static_cast<std::uint8_t>(byte)));
+  for (char byte : text) bytes_.push_back(mask_.apply(static_cast<std::uint8_t>(byte)));
 }
 
 }  // namespace vex

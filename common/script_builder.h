@@ -23,6 +23,10 @@ class ScriptBuilder {
     std::size_t id;
   };
 
+  // Strings are stored with `mask`: this build's unless a test asks for
+  // another build's.
+  explicit ScriptBuilder(TextMask mask = TextMask()) : mask_(mask) {}
+
   // An instruction without operands (end, click_wait, show_image, ...).
   void op(Opcode opcode);
   // An instruction whose only operand is a string (message, load_image, ...).
@@ -67,6 +71,7 @@ class ScriptBuilder {
   // The text must fit a 2-byte length.
   void appendString(std::string_view text);
 
+  TextMask mask_;
   std::vector<std::uint8_t> bytes_;
   std::vector<std::optional<std::uint32_t>> labelValues_;
   std::vector<LabelReference> references_;

@@ -27,4 +27,11 @@ inline constexpr SystemTime kReadFlagsTime{2026, 1, 0, 1, 0, 0, 0, 0};
 // other on the same page.
 inline constexpr std::size_t kStyleBytes = 2;
 
+// decompiler_fuzz: the first byte's bits choose what the rest is, a script
+// or (kDecompileSource) a source compiled by sclm2 or (kDecompileRazodize)
+// razodize, and whether the sources are written in UTF-8.
+inline constexpr std::uint8_t kDecompileUtf8 = 1;
+inline constexpr std::uint8_t kDecompileSource = 2;
+inline constexpr std::uint8_t kDecompileRazodize = 4;
+
 }  // namespace vex::fuzz

@@ -67,8 +67,13 @@ int main(int argc, char** argv) {
   if (!folder) return 1;
   vex::ignoreFileSizeLimitSignal();
 
-  const vex::SingleInstanceLock lock(vex::SingleInstanceLock::runtimeFolder(), "VEX091");
-  if (!lock.acquired()) return 0;  // another copy is running
+  const std::filesystem::path lockFolder = vex::SingleInstanceLock::runtimeFolder();
+  const vex::SingleInstanceLock lock(lockFolder, "VEX091");
+  if (!lock.acquired()) {
+    std::fprintf(stderr, "vex091: another copy of the player is running (it holds %s); this one quits\n",
+                 (lockFolder / "VEX091").c_str());
+    return 0;
+  }
 
   vex::SdlPlatform sdl;
   if (!sdl.isOpen()) {

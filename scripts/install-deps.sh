@@ -12,10 +12,11 @@ packages=(
   qt6-base-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb openbox xdotool x11-apps x11-utils imagemagick libx11-dev
+  weston
   clang libclang-rt-14-dev
   python3
   dpkg-dev lintian desktop-file-utils appstream librsvg2-bin groff-base
-  chromium
+  chromium gettext
 )
 
 missing=()

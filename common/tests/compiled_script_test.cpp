@@ -53,6 +53,26 @@ TEST(InstructionLength, CoversEveryOperandShapeAndRefusesOverruns) {
   }
 }
 
+TEST(StringOperands, FindsEveryStringUpToTheFirstBrokenInstruction) {
+  const Bytes script{
+      1,  2, 0, 'h', 'i',            // message "hi" at 3
+      9,  0,                         // label_set
+      14, 0, 0, 0, 0, 1, 0, 'x',     // menu_item: the caption follows the target, at 12
+      5,  0, 0,                      // load_image ""
+      1,  5, 0, 'c', 'u', 't',       // a message running past the end
+  };
+  const std::vector<StringOperand> strings = stringOperands(script);
+  ASSERT_EQ(strings.size(), 3u);
+  EXPECT_EQ(strings[0].opcode, Opcode::Message);
+  EXPECT_EQ(strings[0].offset, 3u);
+  EXPECT_EQ(strings[0].length, 2u);
+  EXPECT_EQ(strings[1].opcode, Opcode::MenuItem);
+  EXPECT_EQ(strings[1].offset, 14u);
+  EXPECT_EQ(strings[1].length, 1u);
+  EXPECT_EQ(strings[2].opcode, Opcode::LoadImage);
+  EXPECT_EQ(strings[2].length, 0u);
+}
+
 TEST(InstructionWalk, FindsInstructionStartsAndReadUnitsUpToTheFirstInvalidInstruction) {
   // message "ab" (0-4), click_wait (5), wait 3 (6-8), an invalid byte (9), new_page (10)
   const Bytes script{1, 2, 0, 'a', 'b', 2, 11, 3, 0, 200, 4};
@@ -188,9 +208,10 @@ TEST(CompiledScriptHeader, FindsByPositionThroughTheEntrysName) {
 TEST(TextMask, MaskingTwiceGivesTheTextBack) {
   std::string text = "abc\x82\xa0";
   const std::string original = text;
-  applyTextMask(std::span<char>(text));
+  const TextMask mask;
+  mask.apply(std::span<char>(text));
   for (std::size_t i = 0; i < text.size(); ++i) EXPECT_NE(text[i], original[i]);
-  applyTextMask(std::span<char>(text));
+  mask.apply(std::span<char>(text));
   EXPECT_EQ(text, original);
 }
 

@@ -92,6 +92,52 @@ TEST_F(GameFolder, ListsMatchingFilesInListingOrder) {
   EXPECT_TRUE(game.listFiles("missing", "*").empty());
 }
 
+// Names as an archive unpacked without conversion leaves them: the raw
+// Shift-JIS bytes, which are not UTF-8.
+class RawShiftJisNames : public GameFolder {
+ protected:
+  void SetUp() override {
+    GameFolder::SetUp();
+    sunset = Cp932Text{"夕焼け.bmp"}.str();
+    pictures = Cp932Text{"画像"}.str();
+    fs::create_directory(root / pictures);
+    for (const std::string& file : {sunset, "Bg" + sunset, pictures + "/" + Cp932Text{"空.BMP"}.str()}) {
+      std::ofstream(root / file) << "raw";
+    }
+  }
+
+  std::string sunset;
+  std::string pictures;
+};
+
+TEST_F(RawShiftJisNames, ANameMatchesTheEntryOfItsShiftJisBytesWhenNoUtf8EntryDoes) {
+  const GamePath game(root);
+  struct Case {
+    std::string name;
+    std::string expected;  // below the root
+  };
+  const std::vector<Case> cases{
+      {sunset, sunset},
+      {"BG" + sunset, "Bg" + sunset},
+      {pictures + "\\" + Cp932Text{"空.bmp"}.str(), pictures + "/" + Cp932Text{"空.BMP"}.str()},
+      {pictures + "\\new.dat", pictures + "/new.dat"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(game.resolve(c.name), root / c.expected) << c.expected;
+  }
+  EXPECT_EQ(game.findFile(sunset), root / sunset);
+
+  std::ofstream(root / "夕焼け.BMP") << "utf-8";
+  EXPECT_EQ(game.findFile(sunset), root / "夕焼け.BMP") << "the UTF-8 entry wins";
+}
+
+TEST_F(RawShiftJisNames, AreListedUnderTheirOwnBytes) {
+  const auto files = GamePath(root).listFiles(pictures, "*.bmp");
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(files[0].sjisName, Cp932Text{"空.BMP"}.str());
+  EXPECT_EQ(files[0].path, root / pictures / Cp932Text{"空.BMP"}.str());
+}
+
 TEST(MatchesPattern, HandlesStarsQuestionMarksAndDoubleByteCharacters) {
   const std::string a = Cp932Text{"ア"}.str();   // 0x83 0x41
   const std::string di = Cp932Text{"ヂ"}.str();  // 0x83 0x61

@@ -39,7 +39,7 @@ TEST(ScriptBuilder, MessageOfTheLongestLengthRoundTrips) {
   EXPECT_EQ(getU16(script, 1), 1021u);
   std::string stored(script.begin() + 3, script.end());
   EXPECT_NE(stored, text) << "text is stored masked";
-  applyTextMask(std::span<char>(stored));
+  TextMask().apply(std::span<char>(stored));
   EXPECT_EQ(stored, text);
 }
 
@@ -53,7 +53,7 @@ TEST(ScriptBuilder, MessageThenPageBreakMatchesTheConverterBytes) {
   ASSERT_TRUE(script);
 
   Bytes expected{1, 10, 0};
-  for (char byte : hello.view()) expected.push_back(maskTextByte(static_cast<std::uint8_t>(byte)));
+  for (char byte : hello.view()) expected.push_back(TextMask().apply(static_cast<std::uint8_t>(byte)));
   expected.insert(expected.end(), {2, 4, 0});
   EXPECT_EQ(*script, expected);
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 namespace vex::testing {
 
@@ -28,6 +29,30 @@ const fs::path kStarter = kSourceRoot / "examples" / "starter";
 std::vector<GuideExample> guideExamples() {
   std::vector<std::string> mistakes;
   return readGuide(kGuide, mistakes);
+}
+
+// The examples that compile, and those of the chapter on translating.
+std::vector<GuideExample> compilingExamples() {
+  std::vector<GuideExample> examples = guideExamples();
+  std::erase_if(examples, [](const GuideExample& example) { return example.compileError.has_value(); });
+  return examples;
+}
+std::vector<GuideExample> translationExamples() {
+  std::vector<GuideExample> examples = guideExamples();
+  std::erase_if(examples, [](const GuideExample& example) { return !example.translation; });
+  return examples;
+}
+
+std::vector<std::string> words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> result;
+  for (std::string word; in >> word;) result.push_back(word);
+  return result;
+}
+
+std::string withoutCr(std::string text) {
+  std::erase(text, '\r');
+  return text;
 }
 
 std::string readFile(const fs::path& path) {
@@ -126,6 +151,60 @@ TEST_P(GuideExampleTest, CompilesTheSameFromShiftJisWithCrLf) {
   EXPECT_EQ(fromShiftJis.err, fromUtf8.err);
   EXPECT_EQ(readFile(shiftJis.path() / "script.asm"), readFile(utf8.path() / "script.asm"));
 }
+
+// Compiled, decompiled, and compiled again with the command the decompiler
+// prints.
+class GuideDecompileTest : public GuideExampleTest {};
+
+TEST_P(GuideDecompileTest, DecompilesToSourcesThatCompileBackToTheSameBytes) {
+  const GuideExample& example = GetParam();
+  const TempFolder game;
+  ASSERT_EQ(compile(game.path(), false).status, 0);
+  const ProgramResult decompiled =
+      runProgram({{"sclm2", "--decompile", "script.asm", "-o", "sources", "--encoding", "utf-8"}, game.path(), {}});
+  ASSERT_EQ(decompiled.status, 0) << decompiled.err;
+  const fs::path sources = game.path() / "sources";
+  const ProgramResult compiled = runProgram({words(decompiled.out), sources, {}});
+  ASSERT_EQ(compiled.status, 0) << compiled.err;
+  EXPECT_EQ(readFile(sources / "script.asm"), readFile(game.path() / "script.asm"));
+  for (const GuideFile& file : example.decompiled) EXPECT_EQ(withoutCr(readFile(sources / file.name)), file.text);
+}
+
+// Compiled, its template extracted, the guide's translation checked by
+// msgfmt and put in, and the translated game played.
+class GuideTranslationTest : public GuideExampleTest {};
+
+TEST_P(GuideTranslationTest, ExtractsAndTranslatesAsTheGuideShows) {
+  const GuideExample& example = GetParam();
+  const TempFolder game;
+  ASSERT_EQ(compile(game.path(), false).status, 0);
+  const ProgramResult extracted = runProgram({{"sclm2", "--extract-text", "script.asm"}, game.path(), {}});
+  ASSERT_EQ(extracted.status, 0) << extracted.err;
+  if (example.textTemplate) EXPECT_EQ(extracted.out, *example.textTemplate);
+
+  writeFile(game.path() / example.translation->name, example.translation->text);
+  const ProgramResult checked =
+      runProgram({{"/usr/bin/msgfmt", "-c", "-o", "/dev/null", example.translation->name}, game.path(), {}});
+  EXPECT_EQ(checked.status, 0) << checked.err;
+  EXPECT_EQ(checked.err, "");
+
+  fs::create_directory(game.path() / "translated");
+  for (const fs::directory_entry& entry : fs::directory_iterator(kStarter)) {
+    if (entry.path().extension() != ".txt") fs::copy_file(entry.path(), game.path() / "translated" / entry.path().filename());
+  }
+  const ProgramResult translated = runProgram(
+      {{"sclm2", "--translate", example.translation->name, "-o", "translated/script", "script.asm"}, game.path(), {}});
+  ASSERT_EQ(translated.status, 0) << translated.err;
+  EXPECT_EQ(translated.err, "");
+  const ProgramResult played = vexrun({}, game.path() / "translated");
+  EXPECT_EQ(played.status, 0) << played.err;
+  if (example.translatedTrace) EXPECT_EQ(played.out, *example.translatedTrace);
+}
+
+INSTANTIATE_TEST_SUITE_P(Guide, GuideDecompileTest, ::testing::ValuesIn(compilingExamples()),
+                         [](const ::testing::TestParamInfo<GuideExample>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Guide, GuideTranslationTest, ::testing::ValuesIn(translationExamples()),
+                         [](const ::testing::TestParamInfo<GuideExample>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Guide, GuideExampleTest, ::testing::ValuesIn(guideExamples()),
                          [](const ::testing::TestParamInfo<GuideExample>& info) { return info.param.name; });

@@ -47,6 +47,18 @@ class Reader {
       example->sourceProblems = std::move(block);
     } else if (kind == "sclm2") {
       example->compileError = std::move(block);
+    } else if (kind == "pot") {
+      example->textTemplate = std::move(block);
+    } else if (kind == "translated") {
+      example->translatedTrace = std::move(block);
+    } else if (kind == "decompiled" || kind == "po") {
+      if (arguments.size() < 2) return mistakes_.push_back(std::string(kind) + " " + arguments[0] + " names no file");
+      GuideFile file{arguments[1], std::move(block)};
+      if (kind == "po") {
+        example->translation = std::move(file);
+      } else {
+        example->decompiled.push_back(std::move(file));
+      }
     } else {
       mistakes_.push_back("unknown mark " + std::string(kind));
     }

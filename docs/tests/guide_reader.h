@@ -13,6 +13,12 @@
 //                                            prints for the example's sources
 //   <!-- sclm2: NAME -->                     what the compiler prints on
 //                                            standard error when it fails
+//   <!-- decompiled: NAME FILE -->           what `sclm2 --decompile
+//                                            --encoding utf-8` writes for FILE
+//   <!-- pot: NAME -->                       what `sclm2 --extract-text` prints
+//   <!-- po: NAME FILE -->                   a translation of the template
+//   <!-- translated: NAME -->                what vexrun prints of the game
+//                                            that `sclm2 --translate` makes with it
 
 #include <filesystem>
 #include <optional>
@@ -36,6 +42,10 @@ struct GuideExample {
   std::optional<std::string> problems;
   std::optional<std::string> sourceProblems;
   std::optional<std::string> compileError;
+  std::vector<GuideFile> decompiled;
+  std::optional<std::string> textTemplate;
+  std::optional<GuideFile> translation;
+  std::optional<std::string> translatedTrace;
 };
 
 // The examples in the order the guide first names them.  A mark that

@@ -11,13 +11,14 @@ namespace vex::fuzz {
 
 // blp_fuzz, bmp_fuzz, cp4_fuzz, lif_fuzz and picture_loader_fuzz.
 void writePictureSeeds(SeedWriter& seeds, const std::filesystem::path& sourceRoot);
-// converter_fuzz, source_encoding_fuzz, compile_diagnostics_fuzz,
+// converter_fuzz, decompiler_fuzz, source_encoding_fuzz, compile_diagnostics_fuzz,
 // script_checker_fuzz, script_file_fuzz and read_flags_fuzz, from the demo
 // game.
 void writeScriptSeeds(SeedWriter& seeds, const std::filesystem::path& sourceRoot);
 // message_layout_fuzz.
 void writeTextSeeds(SeedWriter& seeds);
-// persist_fuzz: a settings file, a save file and a read-flags file.
+// persist_fuzz: a settings file, a save file, a read-flags file and a window
+// size file.
 void writePersistSeeds(SeedWriter& seeds);
 
 }  // namespace vex::fuzz

@@ -3,6 +3,7 @@
 #include "player/persist/read_flags_file.h"
 #include "player/persist/save_record.h"
 #include "player/persist/settings_file.h"
+#include "player/persist/window_size_file.h"
 
 namespace vex::fuzz {
 
@@ -45,6 +46,7 @@ void writePersistSeeds(SeedWriter& seeds) {
   if (const auto settings = encodeSettingsFile(Settings{})) seeds.write("persist_fuzz", *settings);
   if (const auto save = encodeSaveFile(saveRecord())) seeds.write("persist_fuzz", *save);
   if (const auto flags = encodeReadFlagsFile(readFlagsFile())) seeds.write("persist_fuzz", *flags);
+  if (const auto size = encodeWindowSizeFile({1280, 960})) seeds.write("persist_fuzz", *size);
 }
 
 }  // namespace vex::fuzz

@@ -53,6 +53,9 @@ void writeScriptSeeds(SeedWriter& seeds, const std::filesystem::path& sourceRoot
     for (const std::uint8_t variant : {0, 1}) {
       const std::uint8_t choice[] = {variant};
       seeds.write("converter_fuzz", choice, script.source);
+      seeds.write("decompiler_fuzz", choice, script.script);
+      const std::uint8_t fromSource[] = {std::uint8_t(variant | kDecompileSource)};
+      seeds.write("decompiler_fuzz", fromSource, script.source);
     }
     writer.add(script.name, script.script);
     seeds.write("source_encoding_fuzz", script.source);

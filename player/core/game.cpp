@@ -39,7 +39,8 @@ Game::Game(const Platform& platform, std::filesystem::path gameFolder)
     : platform_(platform),
       gameFolder_(std::move(gameFolder)),
       stateFolder_(gameFolder_),
-      menu_(platform.menuBar),
+      menu_(platform.menuBar, WindowMode::windowSizesThatFit(platform.display, {kWidth, kHeight},
+                                                             platform.menuBar ? platform.menuBar->height() : 0)),
       windowMode_(platform.display, menu_),
       windowTimer_(*platform.timers, *platform.messages),
       tickTimer_(*platform.timers),
@@ -80,6 +81,9 @@ void Game::dispatch(const Message& message) {
   switch (message.type) {
     case MessageType::Paint:
       scene.onPaint();
+      return;
+    case MessageType::Size:
+      windowMode_.windowAreaChanged(unpackSize(message.second));
       return;
     case MessageType::Close:
       scene.onClose();

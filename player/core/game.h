@@ -131,7 +131,8 @@ class Game final : public SceneHost {
   // Window to full screen or back, then Scene::onSettingsChanged.
   void toggleFullScreen() override;
   // "savedata\system.dat" of the state folder, with the live window
-  // position and mode.
+  // position and mode, and beside it the window's size when there is a
+  // display.
   bool writeSystemSettings() override;
   // Reads "savedata\system.dat" of the state folder: the settings, the window put back where
   // it was (or at 0 on an axis where too little of it would stay on the

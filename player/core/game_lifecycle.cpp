@@ -7,6 +7,7 @@
 #include "player/core/menu_check_marks.h"
 #include "player/persist/save_slots.h"
 #include "player/persist/settings_file.h"
+#include "player/persist/window_size_file.h"
 #include "player/platform/display.h"
 #include "player/platform/virtual_key.h"
 
@@ -38,6 +39,7 @@ void Game::start() {
   records_.slots().removeLeftoverTemporaries();
   skipState_ = SkipState::Off;
   applyCheckMarks(settings_, menu_);
+  windowMode_.restoreWindowArea(readWindowSizeFile(GamePath(stateFolder_)).value_or(Size{kWidth, kHeight}));
   readSystemSettings();
   images_.loader().setImageCacheSize(settings_.imageCacheSize);
   images_.recordNames(false);
@@ -150,7 +152,10 @@ bool Game::writeSystemSettings() {
   written.windowX = std::int16_t(position.x);
   written.windowY = std::int16_t(position.y);
   written.fullScreen = windowMode_.fullScreen();
-  return writeSettingsFile(GamePath(stateFolder_), written);
+  const bool settingsWritten = writeSettingsFile(GamePath(stateFolder_), written);
+  // Without a display there is no window whose size to keep.
+  const bool sizeWritten = !platform_.display || writeWindowSizeFile(GamePath(stateFolder_), windowMode_.windowArea());
+  return settingsWritten && sizeWritten;
 }
 
 }  // namespace vex

@@ -103,6 +103,11 @@ void runMenuCommand(Game& game, std::uint16_t id) {
     case menu_id::FullScreen:
       if (!game.windowMode().fullScreen()) game.windowMode().toggle();
       return;
+    case menu_id::WindowSize1:
+    case menu_id::WindowSize2:
+    case menu_id::WindowSize3:
+      game.windowMode().setWindowScale(id - menu_id::WindowSize1 + 1);
+      return;
     case menu_id::SkipToChoice:
       game.setSkipState(SkipState::ToChoice);
       tellSkipping(game);

@@ -3,6 +3,7 @@
 #include "common/sjis.h"
 #include "player/core/menu_label_painter.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace vex {
@@ -21,13 +22,21 @@ MenuBarItem list(std::string_view utf8, std::vector<MenuBarItem> children) {
   return item(utf8, 0, std::move(children));
 }
 
-std::vector<MenuBarItem> windowMenu() {
+// ウィンドウ, フルスクリーン, then the window sizes ×1 up to ×`windowSizes`.
+std::vector<MenuBarItem> screenModes(int windowSizes) {
+  std::vector<MenuBarItem> modes{item("ウィンドウ(&W)", menu_id::Window), item("フルスクリーン(&F)", menu_id::FullScreen)};
+  constexpr std::string_view kSizeTexts[] = {"×1(&1)", "×2(&2)", "×3(&3)"};
+  for (int scale = 1; scale <= windowSizes; ++scale)
+    modes.push_back(item(kSizeTexts[scale - 1], MenuModel::windowSizeId(scale)));
+  return modes;
+}
+
+std::vector<MenuBarItem> windowMenu(int windowSizes) {
   return {
       list("ゲーム(&G)", {item("終了する(&X)", menu_id::Exit)}),
       list("設定(&C)",
            {
-               list("画面モード(V)",
-                    {item("ウィンドウ(&W)", menu_id::Window), item("フルスクリーン(&F)", menu_id::FullScreen)}),
+               list("画面モード(V)", screenModes(windowSizes)),
                list("画面効果(&E)", {item("画面効果あり", menu_id::ScreenEffects)}),
                list("メッセージ(&M)",
                     {list("速度(&S)", {item("速い", menu_id::SpeedFast), item("普通", menu_id::SpeedNormal),
@@ -62,7 +71,8 @@ void paintLabels(std::vector<MenuBarItem>& level, MenuLabelPainter& painter) {
 
 }  // namespace
 
-MenuModel::MenuModel(MenuBar* bar) : bar_(bar), items_(windowMenu()) {
+MenuModel::MenuModel(MenuBar* bar, int windowSizes)
+    : bar_(bar), items_(windowMenu(std::clamp(windowSizes, 1, kMostWindowSizes))) {
   if (!bar_) return;
   MenuLabelPainter painter;
   paintLabels(items_, painter);
@@ -72,6 +82,8 @@ MenuModel::MenuModel(MenuBar* bar) : bar_(bar), items_(windowMenu()) {
 MenuModel::~MenuModel() {
   if (bar_) bar_->setItems(nullptr);
 }
+
+std::uint16_t MenuModel::windowSizeId(int scale) { return std::uint16_t(menu_id::WindowSize1 + scale - 1); }
 
 void MenuModel::setChecked(std::uint16_t id, bool checked) {
   MenuBarItem* entry = findIn(items_, id);

@@ -29,16 +29,26 @@ inline constexpr std::uint16_t SkipUnread = 40018;
 inline constexpr std::uint16_t HideMessages = 40019;
 inline constexpr std::uint16_t ToggleWindowMode = 40020;  // Alt+Enter
 inline constexpr std::uint16_t Restart = 40021;           // Alt+Shift+Enter
+// The window at one, two and three times the picture's size.
+inline constexpr std::uint16_t WindowSize1 = 40022;
+inline constexpr std::uint16_t WindowSize2 = 40023;
+inline constexpr std::uint16_t WindowSize3 = 40024;
 inline constexpr std::uint16_t Empty = 65535;             // the last, empty item of the bar
 }  // namespace menu_id
 
 class MenuModel {
  public:
-  // Builds the items; with a bar, renders their labels and hands them to it.
-  explicit MenuModel(MenuBar* bar);
+  static constexpr int kMostWindowSizes = 3;
+
+  // Builds the items, with the window sizes ×1 up to ×`windowSizes` (1 to
+  // kMostWindowSizes); with a bar, renders their labels and hands them to it.
+  explicit MenuModel(MenuBar* bar, int windowSizes = 1);
   MenuModel(const MenuModel&) = delete;
   MenuModel& operator=(const MenuModel&) = delete;
   ~MenuModel();
+
+  // The id of the window size ×`scale` (1 to kMostWindowSizes).
+  static std::uint16_t windowSizeId(int scale);
 
   // Checks or unchecks the item; unknown ids are ignored.
   void setChecked(std::uint16_t id, bool checked);

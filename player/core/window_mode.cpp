@@ -5,6 +5,18 @@
 
 namespace vex {
 
+int WindowMode::windowSizesThatFit(const Display* display, Size picture, std::int32_t barHeight) {
+  if (!display) return 1;
+  const DisplayMode desktop = display->desktopMode();
+  int sizes = 1;
+  // As for the full-screen advice: the frame needs more room than the
+  // client area, so a size as large as the desktop does not fit.
+  while (sizes < MenuModel::kMostWindowSizes && picture.width * (sizes + 1) < desktop.width &&
+         picture.height * (sizes + 1) + barHeight < desktop.height)
+    ++sizes;
+  return sizes;
+}
+
 WindowMode::WindowMode(Display* display, MenuModel& menu) : display_(display), menu_(menu) {
   if (display_) desktopMode_ = display_->desktopMode();
 }
@@ -100,6 +112,29 @@ void WindowMode::pointerMoved(std::int16_t y) {
     hideMenuBar();
   }
 }
+
+void WindowMode::setWindowScale(int scale) {
+  if (!display_) return;
+  display_->setWindowArea(scaled(scale));
+  windowAreaChanged(scaled(scale));
+  if (fullScreen_) leaveFullScreen();
+}
+
+void WindowMode::windowAreaChanged(Size area) {
+  for (int scale = 1; scale <= MenuModel::kMostWindowSizes; ++scale)
+    menu_.setChecked(MenuModel::windowSizeId(scale), area == scaled(scale));
+}
+
+void WindowMode::restoreWindowArea(Size area) {
+  const std::int32_t barHeight = menu_.bar() ? menu_.bar()->height() : 0;
+  const bool fits = display_ && area.width >= clientWidth_ && area.height >= clientHeight_ &&
+                    area.width <= desktopMode_.width && area.height + barHeight <= desktopMode_.height;
+  const Size taken = fits ? area : scaled(1);
+  if (display_) display_->setWindowArea(taken);
+  windowAreaChanged(taken);
+}
+
+Size WindowMode::windowArea() const { return display_ ? display_->windowArea() : scaled(1); }
 
 std::uint32_t WindowMode::savedPosition() const { return packPosition(savedX_, savedY_); }
 

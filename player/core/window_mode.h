@@ -5,7 +5,9 @@
 // screen the display is switched to that size (or, when it cannot be, the
 // desktop is covered with the picture scaled) and the menu bar shows only
 // while the pointer is at the top edge.  Check marks 40002 and 40003 follow
-// the mode.
+// the mode.  The window's picture area can have any size, the picture shown
+// in it as large as it fits; the window sizes ×1, ×2 and ×3 of the menu set
+// it to a whole multiple of the picture, and their check marks follow it.
 
 #include "player/core/menu_model.h"
 #include "player/platform/display.h"
@@ -17,6 +19,11 @@ namespace vex {
 
 class WindowMode {
  public:
+  // How many of the window sizes ×1, ×2, ×3 of a picture of this size fit
+  // the display's desktop, with the menu bar above the picture and the
+  // window's frame around it; at least ×1.
+  static int windowSizesThatFit(const Display* display, Size picture, std::int32_t barHeight);
+
   // Records the desktop's mode; `display` may be null (no full screen).
   WindowMode(Display* display, MenuModel& menu);
   WindowMode(const WindowMode&) = delete;
@@ -40,6 +47,18 @@ class WindowMode {
   // shows, anywhere below it hides.  Nothing in a window.
   void pointerMoved(std::int16_t y);
 
+  // The window at `scale` times the picture's size, leaving full screen
+  // first.
+  void setWindowScale(int scale);
+  // The window's picture area has changed to this size (a Size message).
+  void windowAreaChanged(Size area);
+  // A picture area remembered from an earlier run, taken when the desktop
+  // has room for it; ×1 otherwise.
+  void restoreWindowArea(Size area);
+  // The picture area the window has, or takes again after full screen; the
+  // picture's own size without a display.
+  Size windowArea() const;
+
   bool fullScreen() const { return fullScreen_; }
   bool displayChanged() const { return displayChanged_; }
 
@@ -53,6 +72,7 @@ class WindowMode {
 
  private:
   bool tryMode(const DisplayMode& mode);
+  Size scaled(int scale) const { return {clientWidth_ * scale, clientHeight_ * scale}; }
 
   Display* display_;
   MenuModel& menu_;

@@ -33,6 +33,8 @@ void ChoiceScene::enter() {
   buildRows();
   drawItems();
   enableSkipButtons(false);
+  // A pointer resting where a row appears highlights it, as in every menu.
+  host().refreshPointer();
 }
 
 QuickButtonBar& ChoiceScene::bar() { return window_.clickWaitBar(); }

@@ -53,7 +53,8 @@ class ChoiceScene : public MenuScene, public ChoicePrompt {
   // starts without a choice.
   void clearItems();
 
-  // Shows the rows under the page's text, or finishes at once without items.
+  // Shows the rows under the page's text, the one under the pointer
+  // highlighted, or finishes at once without items.
   void enter() override;
   // Goes on at the chosen item: skipping stops unless it goes on after
   // choices, the rows go, the caption ends the page, and the script runs on

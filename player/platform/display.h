@@ -37,6 +37,15 @@ class Display {
   // Back to the captioned window; the desktop's own mode returns.
   virtual void leaveFullScreen() = 0;
 
+  // The window's picture area: its client area below the menu bar, where the
+  // picture is shown as large as it fits with its aspect kept.  In full
+  // screen, the size the window takes again when it returns.
+  virtual Size windowArea() const = 0;
+  // Resizes the window to a picture area of this size; in full screen, the
+  // size it takes on leaving.  The backend posts a Size message when the
+  // window's picture area changes size.
+  virtual void setWindowArea(Size size) = 0;
+
   // The window's outer top-left corner on the desktop.
   virtual Point windowPosition() const = 0;
   virtual void moveWindow(Point topLeft) = 0;

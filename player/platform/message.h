@@ -4,6 +4,8 @@
 // message numbers, so that ranges keep their meaning: 256-264 are keyboard
 // messages and 512-521 mouse messages (Game::flushInput removes both).
 
+#include "player/platform/geometry.h"
+
 #include <cstdint>
 
 namespace vex {
@@ -11,6 +13,7 @@ namespace vex {
 enum class MessageType : std::uint32_t {
   Create = 0x0001,
   Destroy = 0x0002,
+  Size = 0x0005,  // second parameter: the window's new picture area, width low 16 bits, height high
   Paint = 0x000F,
   Close = 0x0010,
   Quit = 0x0012,         // first parameter: the exit status
@@ -71,6 +74,12 @@ inline constexpr std::int32_t kWheelNotch = 120;
 constexpr std::uint32_t packWheel(std::int32_t notches) {
   return std::uint32_t(std::uint16_t(std::int16_t(notches * kWheelNotch))) << 16;
 }
+// A size packed as a Size message carries it: width in the low 16 bits,
+// height in the high 16 bits.
+constexpr std::uint32_t packSize(Size size) {
+  return (std::uint32_t(size.height) << 16) | (std::uint32_t(size.width) & 0xFFFF);
+}
+constexpr Size unpackSize(std::uint32_t packed) { return {std::int32_t(packed & 0xFFFF), std::int32_t(packed >> 16)}; }
 constexpr std::int16_t lowSigned(std::uint32_t value) { return std::int16_t(value & 0xFFFF); }
 constexpr std::int16_t highSigned(std::uint32_t value) { return std::int16_t(value >> 16); }
 

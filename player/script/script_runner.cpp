@@ -1,6 +1,7 @@
 #include "player/script/script_runner.h"
 
 #include "common/binary_io.h"
+#include "common/compiled_script_file.h"
 #include "common/compiled_script_search.h"
 #include "common/game_path.h"
 #include "common/sjis.h"
@@ -20,7 +21,6 @@ namespace vex {
 namespace {
 
 constexpr std::string_view kDefaultWindowTitle = "-VEX- 091";
-constexpr std::size_t kMagicAndHeaderSizeBytes = 12;
 
 const Cp932Text kScriptErrorTitle{"スクリプトエラー"};
 const Cp932Text kScriptErrorText{"スクリプトエラーです。\n終了します。"};
@@ -58,14 +58,7 @@ bool ScriptRunner::open() {
   filePath_ = matches.front().path;
   fileTime_ = SystemTime::ofFileLastWrite(filePath_).value_or(SystemTime{});
 
-  const auto prefix = readFileRange(filePath_, 0, kMagicAndHeaderSizeBytes);
-  if (!prefix) return false;
-  const auto headerSize = CompiledScriptHeader::peekHeaderSize(*prefix);
-  const auto fileSize = compiledFileSize();
-  if (!headerSize || !fileSize || *headerSize > *fileSize) return false;
-  auto headerBytes = readFileRange(filePath_, 0, *headerSize);
-  if (!headerBytes) return false;
-  auto header = CompiledScriptHeader::parse(std::move(*headerBytes));
+  auto header = openCompiledScript(filePath_);
   if (!header) return false;
   header_ = std::move(header);
   scriptCount_ = header_->scriptCount();
@@ -237,7 +230,7 @@ std::string_view ScriptRunner::readString(std::span<char> buffer) {
   }
   const std::size_t kept = std::min(available, buffer.size() - 1);
   std::memcpy(buffer.data(), script_.data() + pc_, kept);
-  applyTextMask(buffer.first(kept));
+  textMask().apply(buffer.first(kept));
   buffer[kept] = '\0';
   advance(length);
   return {buffer.data(), kept};

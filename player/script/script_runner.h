@@ -91,6 +91,8 @@ class ScriptRunner : public Scene, public ScriptProgress {
   const SystemTime& fileTime() const { return fileTime_; }
   std::uint16_t scriptCount() const { return scriptCount_; }
   const std::optional<CompiledScriptHeader>& header() const { return header_; }
+  // The mask of the open compiled script's strings; this build's while none is open.
+  TextMask textMask() const { return header_ ? header_->textMask() : TextMask(); }
 
   // A message's text, kept for the page (so that it can be drawn again) and
   // written into the backlog.

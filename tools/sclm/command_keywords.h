@@ -44,6 +44,8 @@ inline constexpr std::size_t kCommandCount = 23;
 
 // Every keyword slot holds at most this many bytes; the quote exactly one.
 inline constexpr std::size_t kKeywordCapacity = 23;
+// The quote character of the default words, and of razodize.
+inline constexpr char kDefaultQuote = '\'';
 
 // The order in which a source word is compared with the keywords: the first
 // match wins.  The quote character takes no part.

@@ -1,6 +1,7 @@
 #include "tools/sclm/command_line.h"
 
 #include "common/sjis.h"
+#include "tools/sclm/compiled_script_command.h"
 #include "tools/sclm/tool_window_model.h"
 
 namespace vex::sclm {
@@ -120,6 +121,7 @@ std::string usageText(ToolVariant variant) {
     usage += "The language is fixed: !NAME: loads a script, *LABEL: sets a label, @LABEL: jumps.\n";
   }
   usage += "Without arguments the tool window opens.\n";
+  if (variant == ToolVariant::Sclm2) usage += "\n" + compiledScriptUsage();
   return usage;
 }
 

@@ -1,9 +1,11 @@
 #include "tools/vexrun/game_checker.h"
 
 #include "common/binary_io.h"
+#include "common/compiled_script_file.h"
 #include "common/compiled_script_search.h"
 #include "tools/vexrun/compile_error_text.h"
 #include "tools/vexrun/script_checker.h"
+#include "tools/sclm/source_map.h"
 #include "tools/vexrun/trace_printer.h"
 
 #include <optional>
@@ -29,6 +31,19 @@ std::optional<std::string> sourceEncodingProblem(const GamePath& folder, std::st
   return shiftJisToDisplay(scriptName) + ":" + std::to_string(error->lineNumber) + ": " + describeDecodingError(*error);
 }
 
+std::string hexByte(std::uint8_t byte) {
+  char text[5];
+  std::snprintf(text, sizeof text, "0x%02X", byte);
+  return text;
+}
+
+// A compiled script made by another build of the compiler reads fine, but
+// an author may want to know.
+std::string textMaskNote(const std::filesystem::path& file, const CompiledScriptHeader& header) {
+  return file.filename().string() + " comes from another build of the compiler: its texts are masked with " +
+         hexByte(header.textMask().byte()) + " instead of " + hexByte(kTextMask);
+}
+
 }  // namespace
 
 GameChecker::GameChecker(const std::filesystem::path& gameFolder) : folder_(gameFolder), assets_(folder_, decoder_) {}
@@ -40,9 +55,11 @@ std::vector<std::string> GameChecker::check() {
   if (scripts.size() > 1) std::fprintf(stderr, "vexrun: %s\n", severalCompiledScriptsNote(folder_, scripts).c_str());
 
   const std::filesystem::path& file = scripts.front().path;
-  auto image = readWholeFile(file, kMaxCompiledScriptSize);
+  const auto opened = openCompiledScript(file);
+  auto image = opened ? readWholeFile(file, kMaxCompiledScriptSize) : std::nullopt;
   if (!image) return {file.string() + " is not a compiled script: the player refuses to start"};
-  checkImage(std::move(*image), file.string(), nullptr);
+  if (!opened->textMask().isThisBuilds()) std::fprintf(stderr, "vexrun: %s\n", textMaskNote(file, *opened).c_str());
+  checkImage(std::move(*image), file.string(), nullptr, opened->textMask());
   return problems_;
 }
 
@@ -51,17 +68,18 @@ std::vector<std::string> GameChecker::checkSources(const std::vector<std::filesy
   problems_.clear();
   CompiledSources compiled = SourceCompiler(folder_, encoding).compile(files);
   if (!compiled.image) return std::move(compiled.errors);
-  checkImage(std::move(*compiled.image), "the compiled sources", &compiled);
+  checkImage(std::move(*compiled.image), "the compiled sources", &compiled, TextMask());
   return problems_;
 }
 
 void GameChecker::checkImage(std::vector<std::uint8_t> image, const std::string& imageName,
-                             const CompiledSources* compiled) {
-  const auto header = CompiledScriptHeader::parse(image);
+                             const CompiledSources* compiled, TextMask mask) {
+  auto header = CompiledScriptHeader::parse(image);
   if (!header) {
     problems_.push_back(imageName + " is not a compiled script: the player refuses to start");
     return;
   }
+  header->setTextMask(mask);
   const std::vector<DirectoryEntry> entries = header->entries();
   if (entries.empty()) {
     problems_.push_back(imageName + " holds no script: the player refuses to start");
@@ -74,7 +92,7 @@ void GameChecker::checkImage(std::vector<std::uint8_t> image, const std::string&
       continue;
     }
     const std::span<const std::uint8_t> script = std::span(image).subspan(entry.offset, entry.size);
-    const std::optional<SourceMap> beside = compiled ? std::nullopt : SourceMap::find(folder_, entry.name, script);
+    const std::optional<SourceMap> beside = compiled ? std::nullopt : SourceMap::find(folder_, entry.name, script, mask);
     const SourceMap* map = compiled ? &compiled->maps[k] : beside ? &*beside : nullptr;
     const std::string where = compiled ? compiled->files[k] : shiftJisToDisplay(entry.name);
     if (!compiled) {

@@ -39,7 +39,9 @@ class GameChecker {
   // Every script of the compiled script `image`, named `imageName` in
   // messages.  The scripts' sources are those compiled, in link order, or
   // without them, the sources beside the game that still compile to them.
-  void checkImage(std::vector<std::uint8_t> image, const std::string& imageName, const CompiledSources* compiled);
+  // Its strings are masked with `mask`.
+  void checkImage(std::vector<std::uint8_t> image, const std::string& imageName, const CompiledSources* compiled,
+                  TextMask mask);
 
   GamePath folder_;
   SdlPictureDecoder decoder_;

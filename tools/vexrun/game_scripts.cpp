@@ -1,32 +1,26 @@
 #include "tools/vexrun/game_scripts.h"
 
 #include "common/binary_io.h"
+#include "common/compiled_script_file.h"
 #include "common/compiled_script_search.h"
 #include "common/game_path.h"
 
 #include <algorithm>
 
 namespace vex {
-namespace {
-
-// A compiled script file larger than this is refused rather than read.
-constexpr std::size_t kMaxCompiledScriptSize = std::size_t{1} << 30;
-
-}  // namespace
-
 std::optional<GameScripts> GameScripts::read(const std::filesystem::path& gameFolder) {
   const GamePath folder(gameFolder);
   const auto files = findCompiledScripts(folder);
   if (files.empty()) return std::nullopt;
   const std::filesystem::path& file = files.front().path;
-  auto bytes = readWholeFile(file, kMaxCompiledScriptSize);
-  const auto header = bytes ? CompiledScriptHeader::parse(std::move(*bytes)) : std::nullopt;
+  const auto header = openCompiledScript(file);
   if (!header) return std::nullopt;
   GameScripts game;
+  game.textMask_ = header->textMask();
   for (const DirectoryEntry& entry : header->entries()) {
     auto script = readFileRange(file, entry.offset, entry.size);
     if (!script || script->size() != entry.size) continue;
-    auto source = SourceMap::find(folder, entry.name, *script);
+    auto source = SourceMap::find(folder, entry.name, *script, game.textMask_);
     game.scripts_.push_back({entry.index, std::string(entry.name), std::move(*script), std::move(source)});
   }
   return game;

@@ -5,7 +5,7 @@
 
 #include "common/compiled_script.h"
 #include "tools/vexrun/route_map.h"
-#include "tools/vexrun/source_map.h"
+#include "tools/sclm/source_map.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -31,6 +31,8 @@ class GameScripts {
 
   // In directory order.
   const std::vector<Script>& scripts() const { return scripts_; }
+  // What the scripts' strings are masked with.
+  TextMask textMask() const { return textMask_; }
   // The scripts the runner can be in: the first entry of each index.
   std::vector<const Script*> playedScripts() const;
   // The script the runner numbers `index`; null for none.
@@ -42,6 +44,7 @@ class GameScripts {
 
  private:
   std::vector<Script> scripts_;
+  TextMask textMask_;
 };
 
 }  // namespace vex

@@ -2,7 +2,7 @@
 
 #include "common/compiled_script_search.h"
 #include "player/message/choice_prompt.h"
-#include "tools/vexrun/source_map.h"
+#include "tools/sclm/source_map.h"
 #include "tools/vexrun/trace_printer.h"
 
 #include <algorithm>
@@ -30,7 +30,7 @@ HeadlessRunner::HeadlessRunner(const std::filesystem::path& gameFolder, std::FIL
   game_.scriptRunner().setTraceHook(
       [this](const ScriptRunner& runner, std::uint32_t offset, std::span<const std::uint8_t> bytes) {
         ++executed_;
-        if (out_) print(formatInstruction(runner.scriptName(), offset, bytes));
+        if (out_) print(formatInstruction(runner.scriptName(), offset, bytes, runner.textMask()));
         // An observer keeps its own watch: it may load a saved state, which
         // passes the same places again without a loop.
         if (observer_)
@@ -96,7 +96,7 @@ void HeadlessRunner::watchProgress(const ScriptRunner& runner, std::uint32_t off
 
 std::string HeadlessRunner::placeOf(const ScriptRunner& runner, std::uint32_t offset) const {
   const std::optional<SourceMap> source =
-      SourceMap::find(GamePath(game_.gameFolder()), runner.scriptName(), runner.script());
+      SourceMap::find(GamePath(game_.gameFolder()), runner.scriptName(), runner.script(), runner.textMask());
   return describePlace(shiftJisToDisplay(runner.scriptName()), source ? &*source : nullptr, offset);
 }
 

@@ -2,7 +2,7 @@
 
 #include "common/sjis.h"
 #include "player/message/choice_prompt.h"
-#include "tools/vexrun/instruction_operands.h"
+#include "common/instruction_operands.h"
 #include "tools/vexrun/shot_writer.h"
 
 #include <algorithm>
@@ -82,7 +82,7 @@ void RouteExplorer::beforeInstruction(const ScriptRunner& runner, std::uint32_t 
   }
   const Opcode opcode = Opcode(bytes[0]);
   if (startsPage(opcode)) startPage(lastInstruction_);
-  noteSound(opcode, bytes);
+  noteSound(opcode, bytes, runner.textMask());
 }
 
 // As the message and menu_item instructions decide when they record the
@@ -103,9 +103,9 @@ void RouteExplorer::startPage(const InstructionPlace& place) {
   leadTo({ChoiceLead::Kind::Page, found->second});
 }
 
-void RouteExplorer::noteSound(Opcode opcode, std::span<const std::uint8_t> bytes) {
+void RouteExplorer::noteSound(Opcode opcode, std::span<const std::uint8_t> bytes, TextMask mask) {
   if (opcode != Opcode::WavePlay && opcode != Opcode::MidiPlay && opcode != Opcode::CdPlay) return;
-  const InstructionOperands operands = decodeOperands(opcodeInfo(opcode), bytes);
+  const InstructionOperands operands = decodeOperands(opcodeInfo(opcode), bytes, mask);
   if (opcode == Opcode::CdPlay)
     pendingSounds_.push_back("cd " + std::to_string(operands.number));
   else

@@ -57,7 +57,7 @@ class RouteExplorer : private RunObserver {
 
   bool startsPage(Opcode opcode);
   void startPage(const InstructionPlace& place);
-  void noteSound(Opcode opcode, std::span<const std::uint8_t> bytes);
+  void noteSound(Opcode opcode, std::span<const std::uint8_t> bytes, TextMask mask);
   // The page's text, title, sounds and picture as they are now, while the
   // page is shown for the first time.
   void takePage();

@@ -1,6 +1,6 @@
 #include "tools/vexrun/script_checker.h"
 
-#include "tools/vexrun/source_map.h"
+#include "tools/sclm/source_map.h"
 #include "tools/vexrun/trace_printer.h"
 
 #include <algorithm>
@@ -26,7 +26,7 @@ std::vector<ScriptProblem> ScriptChecker::check(std::span<const std::uint8_t> sc
                       "): the player stops here with a script error");
       break;
     }
-    const InstructionOperands operands = decodeOperands(*info, script.subspan(offset, *length));
+    const InstructionOperands operands = decodeOperands(*info, script.subspan(offset, *length), header_.textMask());
     checkInstruction(offset, info->opcode, operands);
     checkFlow(offset, info->opcode, operands);
     offset += std::uint32_t(*length);

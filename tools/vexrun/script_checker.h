@@ -9,7 +9,7 @@
 
 #include "common/compiled_script.h"
 #include "tools/vexrun/asset_checker.h"
-#include "tools/vexrun/instruction_operands.h"
+#include "common/instruction_operands.h"
 #include "tools/vexrun/page_fit.h"
 
 #include <cstdint>

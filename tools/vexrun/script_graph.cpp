@@ -1,7 +1,7 @@
 #include "tools/vexrun/script_graph.h"
 
 #include "common/sjis.h"
-#include "tools/vexrun/instruction_operands.h"
+#include "common/instruction_operands.h"
 
 #include <algorithm>
 #include <map>
@@ -16,14 +16,14 @@ struct Instruction {
   InstructionOperands operands;
 };
 
-std::vector<Instruction> instructionsOf(const GameScripts::Script& script) {
+std::vector<Instruction> instructionsOf(const GameScripts::Script& script, TextMask mask) {
   std::vector<Instruction> instructions;
   const std::span<const std::uint8_t> bytes = script.bytes;
   for (std::size_t at = 0; at < bytes.size();) {
     const auto length = instructionLength(bytes, at);
     if (!length) break;
     const Opcode opcode = Opcode(bytes[at]);
-    instructions.push_back({std::uint32_t(at), opcode, decodeOperands(opcodeInfo(opcode), bytes.subspan(at, *length))});
+    instructions.push_back({std::uint32_t(at), opcode, decodeOperands(opcodeInfo(opcode), bytes.subspan(at, *length), mask)});
     at += *length;
   }
   return instructions;
@@ -57,7 +57,7 @@ class GraphBuilder {
   void addBlocks(const GameScripts::Script& script) {
     std::map<std::uint32_t, GraphBlock> blocks;
     blocks[0] = {GraphBlock::Kind::ScriptStart, {script.index, 0}, shiftJisToUtf8(script.name)};
-    for (const Instruction& instruction : instructionsOf(script)) {
+    for (const Instruction& instruction : instructionsOf(script, game_.textMask())) {
       const InstructionPlace place{script.index, instruction.offset};
       if (instruction.opcode == Opcode::MenuOpen)
         blocks[instruction.offset] = {GraphBlock::Kind::Choice, place, "choice at " + game_.describe(place)};
@@ -82,7 +82,7 @@ class GraphBuilder {
     std::optional<std::size_t> block;
     // Play leaves the block at its end, a jump, a load_script or a choice.
     bool left = false;
-    for (const Instruction& instruction : instructionsOf(script)) {
+    for (const Instruction& instruction : instructionsOf(script, game_.textMask())) {
       const InstructionPlace place{script.index, instruction.offset};
       const std::optional<std::size_t> here = graph_.blockOf(place);
       if (here != block) {

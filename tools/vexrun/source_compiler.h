@@ -9,7 +9,7 @@
 #include "common/game_path.h"
 #include "tools/sclm/command_keywords.h"
 #include "tools/sclm/source_encoding.h"
-#include "tools/vexrun/source_map.h"
+#include "tools/sclm/source_map.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -2,7 +2,7 @@
 
 #include "common/compiled_script.h"
 #include "common/sjis.h"
-#include "tools/vexrun/instruction_operands.h"
+#include "common/instruction_operands.h"
 
 #include <cstdio>
 
@@ -52,7 +52,8 @@ std::string quoteShiftJis(std::string_view shiftJis) {
   return quoted;
 }
 
-std::string formatInstruction(std::string_view scriptName, std::uint32_t offset, std::span<const std::uint8_t> bytes) {
+std::string formatInstruction(std::string_view scriptName, std::uint32_t offset, std::span<const std::uint8_t> bytes,
+                              TextMask mask) {
   std::string line = shiftJisToDisplay(scriptName);
   appendField(line, std::to_string(offset));
   const OpcodeInfo* info = bytes.empty() ? nullptr : findOpcode(bytes.front());
@@ -61,7 +62,7 @@ std::string formatInstruction(std::string_view scriptName, std::uint32_t offset,
     return line;
   }
   appendField(line, info->name);
-  const InstructionOperands operands = decodeOperands(*info, bytes);
+  const InstructionOperands operands = decodeOperands(*info, bytes, mask);
   for (const OperandKind kind : info->operands) {
     if (kind == OperandKind::Number) appendField(line, std::to_string(operands.number));
     if (kind == OperandKind::Target) appendField(line, std::to_string(operands.target));

@@ -3,6 +3,8 @@
 // The lines vexrun prints: one per executed instruction, message box and
 // answered choice, with Shift-JIS texts shown as UTF-8.
 
+#include "common/text_mask.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -19,7 +21,9 @@ std::string quoteShiftJis(std::string_view shiftJis);
 
 // "<script> <offset> <name> <operands>", e.g. `a.txt 12 wait 30`.
 // Strings are quoted, numbers and targets decimal, reserved bytes left out.
-std::string formatInstruction(std::string_view scriptName, std::uint32_t offset, std::span<const std::uint8_t> bytes);
+// Strings are unmasked with `mask`.
+std::string formatInstruction(std::string_view scriptName, std::uint32_t offset, std::span<const std::uint8_t> bytes,
+                              TextMask mask);
 
 // `box "<title>" "<text>"`.
 std::string formatMessageBox(std::string_view title, std::string_view text);

@@ -1,6 +1,6 @@
 #include "tools/vexrun/unreached_texts.h"
 
-#include "tools/vexrun/instruction_operands.h"
+#include "common/instruction_operands.h"
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@ std::vector<UnreachedText> findUnreachedTexts(const GameScripts& game, const Rou
       const InstructionPlace place{script->index, std::uint32_t(at)};
       const bool shows = opcode == Opcode::Message || opcode == Opcode::MenuItem || opcode == Opcode::LoadImage;
       if (shows && !std::ranges::binary_search(routes.reached, place)) {
-        const auto operands = decodeOperands(opcodeInfo(opcode), bytes.subspan(at, *length));
+        const auto operands = decodeOperands(opcodeInfo(opcode), bytes.subspan(at, *length), game.textMask());
         unreached.push_back({place, opcode, operands.text});
       }
       at += *length;

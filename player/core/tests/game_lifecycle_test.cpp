@@ -131,7 +131,33 @@ TEST_F(GameLifecycleTest, TheEndWritesTheSettingsFirstThenTheReadFlagsAndTheAuto
   play();
   runUntilWait();
   const auto written = filesWrittenInto(folder_ / "Savedata", [this] { game_->shutdown(); });
-  EXPECT_EQ(written, (std::vector<std::string>{"system.dat", "Yonda.dat", "AutoSave.dat"}));
+  EXPECT_EQ(written, (std::vector<std::string>{"system.dat", "WindowSize.dat", "Yonda.dat", "AutoSave.dat"}));
+}
+
+TEST_F(GameLifecycleTest, TheWindowSizeComesBackWhenTheDesktopHasRoomForItAndIsX1Otherwise) {
+  display_.desktop = {1920, 1080, 32, 60};
+  play();
+  EXPECT_EQ(display_.area, (Size{640, 480})) << "no file yet: ×1";
+  EXPECT_TRUE(game_->menu().isChecked(menu_id::WindowSize1));
+  display_.area = {1000, 750};  // resized by hand
+  game_->shutdown();
+  EXPECT_EQ(settingsBytes().size(), encodeSettingsFile(Settings{})->size()) << "the settings file keeps its layout";
+
+  display_.area = {};
+  play();
+  EXPECT_EQ(display_.area, (Size{1000, 750}));
+  for (std::uint16_t id : {menu_id::WindowSize1, menu_id::WindowSize2})
+    EXPECT_FALSE(game_->menu().isChecked(id)) << id << ": no whole multiple";
+
+  display_.area = {1920, 1440};
+  game_->shutdown();
+  play();
+  EXPECT_EQ(display_.area, (Size{640, 480})) << "too tall for the desktop";
+
+  std::ofstream(folder_ / "Savedata" / "WindowSize.dat", std::ios::binary | std::ios::trunc) << "VXWSIZE1 broken";
+  display_.area = {1280, 960};
+  play();
+  EXPECT_EQ(display_.area, (Size{640, 480})) << "a broken file";
 }
 
 TEST_F(GameLifecycleTest, AFaceNameShorterThanTheDefaultReadsBackExactly) {

@@ -125,6 +125,17 @@ TEST_F(MenuCommandsTest, ScreenModeItemsActOnlyInTheOtherMode) {
   EXPECT_FALSE(game_->windowMode().fullScreen());
 }
 
+TEST_F(MenuCommandsTest, WindowSizesSetTheWindowAndASizeMessageMovesTheCheckMark) {
+  EXPECT_TRUE(checked(menu_id::WindowSize1));
+  game_->dispatch({MessageType::Size, 0, packSize({1000, 750})});
+  EXPECT_FALSE(checked(menu_id::WindowSize1));
+  EXPECT_EQ(game_->menu().find(menu_id::WindowSize2), nullptr) << "×2 does not fit the 1280 × 1024 desktop";
+  command(menu_id::WindowSize1);
+  EXPECT_EQ(display_.area, (Size{640, 480}));
+  EXPECT_TRUE(checked(menu_id::WindowSize1));
+  EXPECT_TRUE(scene_->calls.empty()) << "no scene hears of it";
+}
+
 TEST_F(MenuCommandsTest, AMaximiseRequestSwitchesToFullScreenInstead) {
   display_.modes = {{640, 480, 32, 60}};
   game_->dispatch({MessageType::SysCommand, kSysCommandMaximize, 0});

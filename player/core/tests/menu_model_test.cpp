@@ -25,6 +25,21 @@ TEST(MenuModelTest, HoldsTheBarsItemsInOrderWithTheirIds) {
   EXPECT_EQ(menu.find(40014), nullptr);
 }
 
+TEST(MenuModelTest, TheScreenModesEndWithTheWindowSizesAsked) {
+  for (int sizes : {0, 1, 2, 3, 4}) {
+    const MenuModel menu(nullptr, sizes);
+    const auto& modes = menu.items()[1].children.at(0).children;
+    std::vector<std::uint16_t> ids;
+    for (const MenuBarItem& mode : modes) ids.push_back(mode.id);
+    std::vector<std::uint16_t> expected{menu_id::Window, menu_id::FullScreen, menu_id::WindowSize1};
+    if (sizes >= 2) expected.push_back(menu_id::WindowSize2);
+    if (sizes >= 3) expected.push_back(menu_id::WindowSize3);
+    EXPECT_EQ(ids, expected) << sizes;
+    EXPECT_EQ(modes[2].text, cp932("×1(&1)"));
+  }
+  EXPECT_EQ(MenuModel::windowSizeId(3), 40024);
+}
+
 TEST(MenuModelTest, TellsTheBarAboutChangedCheckMarksOnly) {
   FakeMenuBar bar;
   {

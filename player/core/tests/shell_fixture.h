@@ -22,6 +22,7 @@ class FakeDisplay : public Display {
   int desktopFullScreens = 0;
   int leaves = 0;
   Point position;
+  Size area{640, 480};
   bool inFullScreen = false;
 
   DisplayMode desktopMode() const override { return desktop; }
@@ -41,6 +42,8 @@ class FakeDisplay : public Display {
     ++leaves;
     inFullScreen = false;
   }
+  Size windowArea() const override { return area; }
+  void setWindowArea(Size size) override { area = size; }
   Point windowPosition() const override { return position; }
   void moveWindow(Point topLeft) override { position = topLeft; }
 };

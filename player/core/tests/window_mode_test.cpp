@@ -120,6 +120,54 @@ TEST_F(WindowModeTest, DestructionRestoresAChangedDisplay) {
   EXPECT_FALSE(display_.inFullScreen);
 }
 
+TEST_F(WindowModeTest, TheWindowSizesThatFitTheDesktopWithTheFrameAndTheBar) {
+  const struct {
+    DisplayMode desktop;
+    int sizes;
+  } cases[] = {
+      {{1280, 1024, 32, 60}, 1},  // ×2 would be as wide as the desktop
+      {{1920, 1080, 32, 60}, 2},
+      {{1600, 980, 32, 60}, 1},   // ×2 with its bar would be as tall
+      {{2560, 1440, 32, 60}, 2},
+      {{3840, 2160, 32, 60}, 3},
+      {{7680, 4320, 32, 60}, 3},
+  };
+  for (const auto& c : cases) {
+    display_.desktop = c.desktop;
+    EXPECT_EQ(WindowMode::windowSizesThatFit(&display_, {640, 480}, 20), c.sizes) << c.desktop.width;
+  }
+  EXPECT_EQ(WindowMode::windowSizesThatFit(nullptr, {640, 480}, 20), 1);
+}
+
+TEST_F(WindowModeTest, AWindowSizeResizesTheWindowAndItsCheckMarkFollowsTheSize) {
+  MenuModel menu(&bar_, 3);
+  WindowMode mode(&display_, menu);
+  mode.init(640, 480);
+  mode.setWindowScale(2);
+  EXPECT_EQ(display_.area, (Size{1280, 960}));
+  EXPECT_TRUE(menu.isChecked(menu_id::WindowSize2));
+  const struct {
+    Size area;
+    std::uint16_t checked;  // 0: none
+  } cases[] = {{{1920, 1440}, menu_id::WindowSize3}, {{1000, 750}, 0}, {{1280, 961}, 0}, {{640, 480}, menu_id::WindowSize1}};
+  for (const auto& c : cases) {
+    mode.windowAreaChanged(c.area);
+    for (int scale = 1; scale <= 3; ++scale) {
+      const std::uint16_t id = MenuModel::windowSizeId(scale);
+      EXPECT_EQ(menu.isChecked(id), id == c.checked) << c.area.width << "x" << c.area.height << " ×" << scale;
+    }
+  }
+}
+
+TEST_F(WindowModeTest, AWindowSizeChosenInFullScreenReturnsToTheWindowAtThatSize) {
+  display_.modes = {{640, 480, 32, 60}};
+  make().enterFullScreen();
+  mode_->setWindowScale(2);
+  EXPECT_FALSE(mode_->fullScreen());
+  EXPECT_EQ(display_.leaves, 1);
+  EXPECT_EQ(mode_->windowArea(), (Size{1280, 960}));
+}
+
 TEST(FullScreenAdviceTest, AsksWhenTheWindowDoesNotFitOrColoursAreFew) {
   const std::string tooSmall =
       cp932("この設定ではウィンドウの一部が表示されません。\nフルスクリーンモードでプレイしますか？");

@@ -126,6 +126,17 @@ TEST_F(ChoiceSceneTest, WithNothingHighlightedDownTakesTheFirstItemAndUpTheLast)
   }
 }
 
+TEST_F(ChoiceSceneTest, AChoiceThatAppearsUnderTheRestingPointerHighlightsTheRowThereAndAClickTakesIt) {
+  headless_.moveMouse({30, 49 + 26 + 5});  // where the second row will be
+  play({"森", "川", "山"});
+  ASSERT_EQ(current(), &choice());
+  EXPECT_TRUE(row(1).hovered);
+  EXPECT_TRUE(screenShows(game_->displayScreen(), row(1), RowImage::Highlighted));
+  headless_.leftClick();
+  runUntilWait();
+  EXPECT_EQ(pageText(), cp932("川の先"));
+}
+
 TEST_F(ChoiceSceneTest, ChoosingErasesTheRowsAndGoesOnAtTheLabelWithTheCaptionEndingTheBacklogPage) {
   play({"森へ行く", "川へ行く"});
   ASSERT_EQ(current(), &choice());

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+
 namespace vex {
 namespace {
 
@@ -27,8 +29,11 @@ bool SdlAudioOutput::open() {
   if (open_) {
     return true;
   }
-  if (!startAudio() ||
-      mixer_->OpenAudioDevice(sampleRate, AUDIO_S16SYS, kChannels, kChunkFrames, nullptr, kNoChanges) != 0) {
+  if (!startAudio()) {
+    return false;
+  }
+  if (mixer_->OpenAudioDevice(sampleRate, AUDIO_S16SYS, kChannels, kChunkFrames, nullptr, kNoChanges) != 0) {
+    reportNoSound(SDL_GetError());
     return false;
   }
   mixer_->AllocateChannels(kMixChannels);
@@ -48,13 +53,27 @@ bool SdlAudioOutput::startAudio() {
     return false;
   }
   mixer_ = SdlMixerLibrary::load();
-  if (!mixer_ || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+  if (!mixer_) {
     unavailable_ = true;
+    reportNoSound("the SDL2_mixer library cannot be loaded");
+    return false;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    unavailable_ = true;
+    reportNoSound(SDL_GetError());
     return false;
   }
   subsystemStarted_ = true;
   mixer_->Init(MIX_INIT_MID | MIX_INIT_OGG | MIX_INIT_FLAC | MIX_INIT_MP3);
   return true;
+}
+
+void SdlAudioOutput::reportNoSound(const char* reason) {
+  if (noSoundReported_) {
+    return;
+  }
+  noSoundReported_ = true;
+  std::fprintf(stderr, "vex091: no sound: %s; the game plays on silently\n", reason);
 }
 
 void SdlAudioOutput::close() {

@@ -13,7 +13,8 @@ struct SdlMixerLibrary;
 // while nothing sounds, so that SDL's audio thread does not wake the player
 // to mix silence.  The device always runs at one fixed format (SDL converts
 // for the hardware), so decoded sounds stay valid from one opening to the
-// next.  When no device can be opened everything is silent.  Only one may
+// next.  When no device can be opened everything is silent, and standard
+// error says why, once.  Only one may
 // exist at a time, as SDL_mixer itself is one per process.
 class SdlAudioOutput {
  public:
@@ -51,6 +52,9 @@ class SdlAudioOutput {
 
  private:
   bool startAudio();
+  // The first failure to give sound is told on standard error; later ones
+  // are not.
+  void reportNoSound(const char* reason);
   void installHooks() const;
 
   const SdlMixerLibrary* mixer_ = nullptr;
@@ -58,6 +62,7 @@ class SdlAudioOutput {
   bool unavailable_ = false;
   bool open_ = false;
   bool hasOpened_ = false;
+  bool noSoundReported_ = false;
   int cdVolume_ = fullVolume;
   ChannelFinished channelFinished_ = nullptr;
   MusicFinished musicFinished_ = nullptr;

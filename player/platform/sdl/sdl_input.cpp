@@ -2,7 +2,7 @@
 
 #include "player/platform/sdl/sdl_key_map.h"
 #include "player/platform/sdl/sdl_window.h"
-#include "player/platform/sdl/x11_modifiers.h"
+#include "player/platform/sdl/x11_pointer.h"
 
 #include <SDL.h>
 
@@ -16,15 +16,20 @@ bool SdlInput::isKeyDown(std::uint32_t virtualKey) const {
 }
 
 Point SdlInput::cursorPosition() const {
+  return window_.clientFromWindow(pointerInWindow());
+}
+
+Point SdlInput::pointerInWindow() const {
+  if (const std::optional<Point> onX11 = pointerInWindowOnX11(window_.handle())) return *onX11;
   int x = 0, y = 0;
   SDL_GetGlobalMouseState(&x, &y);
   int windowX = 0, windowY = 0;
   SDL_GetWindowPosition(window_.handle(), &windowX, &windowY);
-  return window_.clientFromView(window_.view().toView({x - windowX, y - windowY}));
+  return {x - windowX, y - windowY};
 }
 
 void SdlInput::setCursorPosition(Point position) {
-  const Point at = window_.view().toWindow(window_.viewFromClient(position));
+  const Point at = window_.windowFromClient(position);
   SDL_WarpMouseInWindow(window_.handle(), at.x, at.y);
 }
 

@@ -18,6 +18,10 @@ class SdlInput final : public InputState {
   void setCursorPosition(Point position) override;
 
  private:
+  // The pointer in the window's pixels: asked of the X server where there is
+  // one, as SDL's desktop position can be stale there.
+  Point pointerInWindow() const;
+
   SdlWindow& window_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "player/platform/message_queue.h"
 #include "player/platform/sdl/sdl_view.h"
+#include "player/platform/virtual_key.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -120,7 +121,7 @@ SdlMenuBar::Hit SdlMenuBar::hitTest(Point view) const {
 
 bool SdlMenuBar::covers(Point view) const {
   if (!hitTest(view).path.empty()) return true;
-  return attached_ && view.y >= 0 && view.y < kBarHeight && view.x >= 0 && view.x < SdlView::kPictureWidth;
+  return attached_ && view.y >= 0 && view.y < kBarHeight && view.x >= 0 && view.x < width_;
 }
 
 bool SdlMenuBar::onMouseMove(Point view) {
@@ -164,9 +165,75 @@ bool SdlMenuBar::onButtonUp(Point view) {
   return true;
 }
 
-bool SdlMenuBar::onEscape() {
+bool SdlMenuBar::onKeyDown(std::uint32_t virtualKey) {
   if (!isOpen()) return false;
-  close();
+  switch (virtualKey) {
+    case vk::Up:
+      moveRow(-1);
+      break;
+    case vk::Down:
+      moveRow(1);
+      break;
+    case vk::Right:
+      if (path_.size() < 2 || !enterSubList()) openNeighbour(1);
+      break;
+    case vk::Left:
+      if (!leaveSubList()) openNeighbour(-1);
+      break;
+    case vk::Return:
+      if (!enterSubList()) choose(*itemAt(path_));
+      break;
+    case vk::Escape:
+      if (!leaveSubList()) close();
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+std::vector<std::size_t> SdlMenuBar::keyboardList() const {
+  if (path_.size() == 1) return path_;
+  return {path_.begin(), path_.end() - 1};
+}
+
+void SdlMenuBar::moveRow(int step) {
+  const std::vector<std::size_t> list = keyboardList();
+  const MenuBarItem* opener = itemAt(list);
+  if (!opener || !opensList(*opener)) return;
+  const int count = int(opener->children.size());
+  int row = step > 0 ? 0 : count - 1;
+  if (path_.size() > list.size()) row = (int(path_.back()) + step + count) % count;
+  path_ = list;
+  path_.push_back(std::size_t(row));
+  changed_ = true;
+}
+
+void SdlMenuBar::openNeighbour(int step) {
+  if (!items_ || items_->empty()) return;
+  const int count = int(items_->size());
+  int index = int(path_[0]);
+  // Items of no width are not shown, so the keys pass them.
+  for (int tried = 0; tried < count; ++tried) {
+    index = (index + step + count) % count;
+    if (!topItemRect(std::size_t(index)).isEmpty()) break;
+  }
+  path_ = {std::size_t(index)};
+  if (opensList((*items_)[std::size_t(index)])) path_.push_back(0);
+  changed_ = true;
+}
+
+bool SdlMenuBar::enterSubList() {
+  if (!opensList(*itemAt(path_))) return false;
+  path_.push_back(0);
+  changed_ = true;
+  return true;
+}
+
+bool SdlMenuBar::leaveSubList() {
+  if (path_.size() < 3) return false;
+  path_.pop_back();
+  changed_ = true;
   return true;
 }
 
@@ -191,7 +258,7 @@ void SdlMenuBar::draw(SDL_Renderer* renderer, const SdlView& view) {
 
 void SdlMenuBar::drawBar(SDL_Renderer* renderer, const SdlView& view) {
   setColour(renderer, kFace);
-  fill(renderer, view, {0, 0, SdlView::kPictureWidth, kBarHeight});
+  fill(renderer, view, {0, 0, width_, kBarHeight});
   for (std::size_t i = 0; i < items_->size(); ++i) {
     const Rect rect = topItemRect(i);
     if (rect.isEmpty()) continue;

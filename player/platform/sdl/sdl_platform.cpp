@@ -74,6 +74,7 @@ SdlPlatform::SdlPlatform() {
   });
   window_ = std::make_unique<SdlWindow>(messages_);
   input_ = std::make_unique<SdlInput>(*window_);
+  keys_ = std::make_unique<SdlKeyRouter>(messages_, window_->menuBar());
   joystick_ = std::make_unique<SdlJoystick>(messages_);
   const DisplayMode desktop = window_->desktopMode();
   if (desktop.refreshRate > 0) frameIntervalMs_ = std::uint32_t(1000 / desktop.refreshRate);
@@ -176,17 +177,8 @@ void SdlPlatform::takeKey(const SDL_KeyboardEvent& key) {
   const std::uint32_t virtualKey = virtualKeyOf(key.keysym.scancode, key.keysym.sym);
   if (virtualKey == 0) return;
   const bool down = key.type == SDL_KEYDOWN;
-  const std::uint32_t repeated = down && key.repeat ? kKeyRepeated : 0;
   const bool alt = (key.keysym.mod & KMOD_ALT) != 0 || virtualKey == vk::Alt;
-  if (alt) {
-    // With Alt held keys are system keys: the game takes its accelerators
-    // from them.
-    messages_.post({down ? MessageType::SysKeyDown : MessageType::SysKeyUp, virtualKey, repeated});
-    return;
-  }
-  if (down && virtualKey == vk::Escape && window_->menuBar().onEscape()) return;
-  if (window_->menuBar().isOpen()) return;
-  messages_.post({down ? MessageType::KeyDown : MessageType::KeyUp, virtualKey, repeated});
+  keys_->route(virtualKey, down, down && key.repeat, alt);
 }
 
 void SdlPlatform::takeMouseMotion(const SDL_MouseMotionEvent& motion) {
@@ -217,7 +209,7 @@ void SdlPlatform::takeMouseButton(const SDL_MouseButtonEvent& button) {
 }
 
 void SdlPlatform::postPointer(MessageType type, Point windowPixel) {
-  const Point client = window_->clientFromView(window_->view().toView(windowPixel));
+  const Point client = window_->clientFromWindow(windowPixel);
   messages_.post({type, 0, packPosition(client.x, client.y)});
 }
 
@@ -236,15 +228,9 @@ void SdlPlatform::takeWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       messages_.post({MessageType::ActivateApp, 0, 0});
       return;
-    case SDL_WINDOWEVENT_MAXIMIZED:
-      // The window has no maximise box; a maximise request means full screen.
-      // A window manager may also call the full-screen window maximised.
-      if (window_->isFullScreen()) return;
-      SDL_RestoreWindow(window_->handle());
-      messages_.post({MessageType::SysCommand, kSysCommandMaximize, 0});
-      return;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      window_->invalidate();
+      // Maximised or resized, the window shows the picture scaled to fit.
+      if (const auto area = window_->resized()) messages_.post({MessageType::Size, 0, packSize(*area)});
       return;
     default:
       return;

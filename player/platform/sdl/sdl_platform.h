@@ -14,6 +14,7 @@
 #include "player/platform/sdl/sdl_clock.h"
 #include "player/platform/sdl/sdl_input.h"
 #include "player/platform/sdl/sdl_joystick.h"
+#include "player/platform/sdl/sdl_key_router.h"
 #include "player/platform/sdl/sdl_media_backend.h"
 #include "player/platform/sdl/sdl_timer_service.h"
 #include "player/platform/sdl/sdl_window.h"
@@ -75,6 +76,7 @@ class SdlPlatform final : public EventPump {
   SdlClock clock_;
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<SdlInput> input_;
+  std::unique_ptr<SdlKeyRouter> keys_;
   std::unique_ptr<SdlJoystick> joystick_;
   PictureDecoder* pictureDecoder_ = nullptr;
   SdlMediaBackend* media_ = nullptr;

@@ -5,28 +5,53 @@
 
 namespace vex {
 
-SdlView SdlView::windowed(std::int32_t menuBarHeight) { return {menuBarHeight, 1.0, 0, 0}; }
+SdlView SdlView::windowed(std::int32_t menuBarHeight, Size client) {
+  const Rect area{0, menuBarHeight, client.width, std::max(client.height - menuBarHeight, 0)};
+  return {Mapping{}, fit(area), client.width};
+}
+
+Size SdlView::windowedClient(std::int32_t menuBarHeight, Size pictureArea) {
+  return {pictureArea.width, menuBarHeight + pictureArea.height};
+}
 
 SdlView SdlView::fullScreen(std::int32_t outputWidth, std::int32_t outputHeight) {
-  const double scale = std::min(double(outputWidth) / kPictureWidth, double(outputHeight) / kPictureHeight);
+  const Mapping picture = fit({0, 0, outputWidth, outputHeight});
+  return {picture, picture, kPictureWidth};
+}
+
+SdlView::Mapping SdlView::fit(const Rect& area) {
+  const double scale = std::min(double(area.width) / kPictureWidth, double(area.height) / kPictureHeight);
+  if (scale <= 0) return {1.0, area.x, area.y};
   const auto scaledWidth = std::int32_t(std::lround(kPictureWidth * scale));
   const auto scaledHeight = std::int32_t(std::lround(kPictureHeight * scale));
-  return {0, scale, (outputWidth - scaledWidth) / 2, (outputHeight - scaledHeight) / 2};
+  return {scale, area.x + (area.width - scaledWidth) / 2, area.y + (area.height - scaledHeight) / 2};
 }
 
-Point SdlView::toWindow(Point view) const {
-  return {originX_ + std::int32_t(std::lround(view.x * scale_)), originY_ + std::int32_t(std::lround(view.y * scale_))};
+bool SdlView::scalesByWholeMultiple() const { return picture_.scale == std::floor(picture_.scale); }
+
+Point SdlView::Mapping::toWindow(Point from) const {
+  return {originX + std::int32_t(std::lround(from.x * scale)), originY + std::int32_t(std::lround(from.y * scale))};
 }
 
-Rect SdlView::toWindow(const Rect& view) const {
-  const Point topLeft = toWindow(Point{view.x, view.y});
-  const Point bottomRight = toWindow(Point{view.right(), view.bottom()});
+Rect SdlView::Mapping::toWindow(const Rect& from) const {
+  const Point topLeft = toWindow(Point{from.x, from.y});
+  const Point bottomRight = toWindow(Point{from.right(), from.bottom()});
   return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
 }
 
-Point SdlView::toView(Point window) const {
-  return {std::int32_t(std::floor((window.x - originX_) / scale_)),
-          std::int32_t(std::floor((window.y - originY_) / scale_))};
+// The coordinate whose span of window pixels, [round(c × scale), round((c + 1)
+// × scale)), holds `offset`: the inverse of toWindow, also where the scale
+// is not whole.
+std::int32_t SdlView::Mapping::unscale(std::int32_t offset) const {
+  auto coordinate = std::int32_t(std::floor(offset / scale));
+  const auto edge = [this](std::int32_t c) { return std::int32_t(std::lround(c * scale)); };
+  if (edge(coordinate) > offset) --coordinate;
+  if (edge(coordinate + 1) <= offset) ++coordinate;
+  return coordinate;
+}
+
+Point SdlView::Mapping::fromWindow(Point window) const {
+  return {unscale(window.x - originX), unscale(window.y - originY)};
 }
 
 }  // namespace vex

@@ -2,6 +2,7 @@
 
 #include "common/sjis.h"
 #include "player/platform/sdl/window_manager_full_screen.h"
+#include "player/platform/sdl/x11_window.h"
 
 #include <algorithm>
 #include <string>
@@ -41,15 +42,19 @@ SdlWindow::SdlWindow(MessageQueue& messages) : menuBar_(messages) {
   // through an OpenGL texture, which SDL would otherwise try first.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-  const SdlView windowed = SdlView::windowed(menuBar_.height());
-  window_ = SDL_CreateWindow(kInitialTitle, 0, 0, windowed.width(), windowed.height(), SDL_WINDOW_HIDDEN);
+  const Size client = SdlView::windowedClient(menuBar_.height(), windowArea_);
+  window_ = SDL_CreateWindow(kInitialTitle, 0, 0, client.width, client.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (!window_) return;
+  clearWindowOnResize(window_);
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) return;
   SDL_RendererInfo info{};
   keepsFrame_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, SdlView::kPictureWidth,
                                SdlView::kPictureHeight);
+  // Smaller than the picture's own size, the text could not be read.
+  SDL_SetWindowMinimumSize(window_, client.width, client.height);
+  layout();
   // The game reads keys, never text: an input method must not take them.
   SDL_StopTextInput();
 }
@@ -94,6 +99,7 @@ void SdlWindow::present(const FrameView& frame, const Rect& area) {
 void SdlWindow::setTitle(std::string_view shiftJisTitle) {
   const std::string utf8 = cp932ToUtf8JisRoman(shiftJisTitle).value_or(std::string(kInitialTitle));
   SDL_SetWindowTitle(window_, utf8.c_str());
+  setLegacyWindowName(window_, utf8);
 }
 
 Rect SdlWindow::bounds() const {
@@ -102,9 +108,8 @@ Rect SdlWindow::bounds() const {
     top = left = bottom = right = 0;
   int width = 0, height = 0;
   SDL_GetWindowSize(window_, &width, &height);
-  const SdlView current = view();
-  const Point topLeft = clientFromView(current.toView({-left, -top}));
-  const Point bottomRight = clientFromView(current.toView({width + right, height + bottom}));
+  const Point topLeft = clientFromWindow({-left, -top});
+  const Point bottomRight = clientFromWindow({width + right, height + bottom});
   return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
 }
 
@@ -136,16 +141,18 @@ bool SdlWindow::enterFullScreen(const DisplayMode& wanted) {
     DisplayMode listed = modeOf(mode);
     if (wanted.refreshRate == 0) listed.refreshRate = 0;
     if (listed != wanted) continue;
+    windowArea_ = windowArea();
     if (SDL_SetWindowDisplayMode(window_, &mode) != 0) return false;
     if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0) return false;
     fullScreen_ = true;
-    invalidate();
+    layout();
     return true;
   }
   return false;
 }
 
 bool SdlWindow::enterDesktopFullScreen() {
+  const Size area = windowArea();
   if (windowManagerDoesFullScreen(window_)) {
     // The window manager takes the frame away and the window over the whole
     // monitor, above its panels, and gives the window its place back after.
@@ -153,8 +160,9 @@ bool SdlWindow::enterDesktopFullScreen() {
   } else if (!coverDisplay()) {
     return false;
   }
+  windowArea_ = area;
   fullScreen_ = true;
-  invalidate();
+  layout();
   return true;
 }
 
@@ -175,12 +183,29 @@ void SdlWindow::leaveFullScreen() {
   SDL_SetWindowBordered(window_, SDL_TRUE);
   fullScreen_ = false;
   fitWindowedSize();
-  invalidate();
+  layout();
 }
 
 void SdlWindow::fitWindowedSize() {
-  const SdlView windowed = SdlView::windowed(menuBar_.height());
-  SDL_SetWindowSize(window_, windowed.width(), windowed.height());
+  // A maximised window keeps its size until it is restored.
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) SDL_RestoreWindow(window_);
+  const Size client = SdlView::windowedClient(menuBar_.height(), windowArea_);
+  SDL_SetWindowSize(window_, client.width, client.height);
+}
+
+Size SdlWindow::windowArea() const {
+  if (fullScreen_) return windowArea_;
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  return {width, std::max(height - menuBar_.height(), 0)};
+}
+
+void SdlWindow::setWindowArea(Size area) {
+  windowArea_ = area;
+  if (!fullScreen_) {
+    fitWindowedSize();
+    layout();
+  }
 }
 
 Point SdlWindow::windowPosition() const {
@@ -196,49 +221,68 @@ void SdlWindow::moveWindow(Point topLeft) {
   SDL_SetWindowPosition(window_, topLeft.x + left, topLeft.y + top);
 }
 
-SdlView SdlWindow::view() const {
-  if (!fullScreen_) return SdlView::windowed(menuBar_.height());
+void SdlWindow::layout() {
+  // The size of what the renderer draws into, which follows the window's
+  // once SDL has seen the window's new size.
   int width = 0, height = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) SDL_GetWindowSize(window_, &width, &height);
-  return SdlView::fullScreen(width, height);
+  if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0)
+    SDL_GetWindowSize(window_, &width, &height);
+  view_ = fullScreen_ ? SdlView::fullScreen(width, height) : SdlView::windowed(menuBar_.height(), {width, height});
+  menuBar_.setWidth(view_.barWidth());
+  // Nearest at whole multiples keeps every pixel square and sharp; between
+  // them it would make some rows and columns wider than others.
+  if (texture_)
+    SDL_SetTextureScaleMode(texture_, view_.scalesByWholeMultiple() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  invalidate();
+}
+
+std::optional<Size> SdlWindow::resized() {
+  layout();
+  if (fullScreen_) return std::nullopt;
+  return windowArea();
 }
 
 std::int32_t SdlWindow::clientTop() const {
-  if (!fullScreen_) return menuBar_.height();
+  if (!fullScreen_) return 0;
   return menuBar_.isAttached() ? menuBar_.height() : 0;
 }
 
-Point SdlWindow::clientFromView(Point view) const { return {view.x, view.y - clientTop()}; }
+Point SdlWindow::clientFromWindow(Point window) const {
+  const Point picture = view_.toPicture(window);
+  return {picture.x, picture.y - clientTop()};
+}
 
-Point SdlWindow::viewFromClient(Point client) const { return {client.x, client.y + clientTop()}; }
+Point SdlWindow::windowFromClient(Point client) const {
+  return view_.pictureToWindow(Point{client.x, client.y + clientTop()});
+}
 
 void SdlWindow::draw() {
   if (!renderer_) return;
-  const SdlView current = view();
-  const bool partial = keepsFrame_ && !fullScreen_ && !wholeFrame_ && !menuBar_.needsDraw() && !menuBar_.isOpen();
+  // Smooth scaling blends each pixel with its neighbours, so a part drawn
+  // alone would not match the rest at its edges.
+  const bool partial = keepsFrame_ && !fullScreen_ && !wholeFrame_ && !menuBar_.needsDraw() && !menuBar_.isOpen() &&
+                       view_.scalesByWholeMultiple();
   if (partial) {
-    copyPicture(current, changed_);
+    copyPicture(changed_);
   } else {
-    drawWhole(current);
+    drawWhole();
   }
   SDL_RenderPresent(renderer_);
   changed_ = {};
   wholeFrame_ = false;
 }
 
-void SdlWindow::drawWhole(const SdlView& current) {
-  if (fullScreen_) {
-    // The margins around a scaled picture.
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0xFF);
-    SDL_RenderClear(renderer_);
-  }
-  copyPicture(current, {0, 0, SdlView::kPictureWidth, SdlView::kPictureHeight});
-  menuBar_.draw(renderer_, current);
+void SdlWindow::drawWhole() {
+  // The margins around a scaled picture.
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0xFF);
+  SDL_RenderClear(renderer_);
+  copyPicture({0, 0, SdlView::kPictureWidth, SdlView::kPictureHeight});
+  menuBar_.draw(renderer_, view_);
 }
 
-void SdlWindow::copyPicture(const SdlView& current, const Rect& area) {
+void SdlWindow::copyPicture(const Rect& area) {
   const SDL_Rect source{area.x, area.y, area.width, area.height};
-  const Rect target = current.toWindow(Rect{area.x, current.pictureTop() + area.y, area.width, area.height});
+  const Rect target = view_.pictureToWindow(area);
   const SDL_Rect destination{target.x, target.y, target.width, target.height};
   SDL_RenderCopy(renderer_, texture_, &source, &destination);
 }

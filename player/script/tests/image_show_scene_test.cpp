@@ -170,5 +170,19 @@ TEST_F(ImageShowSceneTest, ClearImageFadesToBlackAndLeavesTheComposedPictureBlac
   EXPECT_TRUE(game_->messageWindow().needsRebuild());
 }
 
+TEST_F(ImageShowSceneTest, APictureStoredUnderTheRawShiftJisBytesOfItsNameIsShown) {
+  // As an archive unpacked without converting its names leaves the file.
+  const std::string sunset = Cp932Text("夕焼け.BMP").str();
+  writeFile(sunset, greyBmp(640, 480, 200));
+  ScriptBuilder builder;
+  builder.stringOp(Opcode::LoadImage, Cp932Text("夕焼け.bmp").str());
+  builder.op(Opcode::ShowImage);
+  startScript(builder);
+  runInstructions(2);
+  for (int tick = 1; tick <= 17; ++tick) advance(33);
+  EXPECT_TRUE(runnerIsCurrent());
+  EXPECT_EQ(windowPixel(320, 240), kGrey);
+}
+
 }  // namespace
 }  // namespace vex::testing

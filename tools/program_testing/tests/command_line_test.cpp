@@ -11,6 +11,10 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace vex::testing {
 namespace {
 
@@ -96,6 +100,23 @@ TEST_F(CommandLineTest, ThePlayerNamesAMissingGameAndOpensNoWindow) {
     EXPECT_NE(result.err.find(c.err), std::string::npos) << result.err;
     EXPECT_EQ(result.err.find("cannot open the window"), std::string::npos) << result.err;
   }
+}
+
+TEST_F(CommandLineTest, ASecondCopyOfThePlayerSaysWhyItQuits) {
+  writeCompiledScript("game.asm", "A");
+  const fs::path runtime = folder_ / "runtime";
+  fs::create_directory(runtime);
+  // The lock the copy that runs holds.
+  const int held = ::open((runtime / "VEX091").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  auto environment = kNoDisplay;
+  environment["XDG_RUNTIME_DIR"] = runtime.string();
+
+  const ProgramResult result = run({"vex091", folder_.string()}, environment);
+  ::close(held);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "vex091: another copy of the player is running (it holds " + (runtime / "VEX091").string() +
+                            "); this one quits\n");
 }
 
 TEST_F(CommandLineTest, PlayersTakeTheFirstCompiledScriptInNameOrderAndSaySo) {

@@ -1,9 +1,11 @@
 // sclm2 or razodize, as chosen by VEX_SCLM_VARIANT when built: the tool
-// window without arguments, else the command line.
+// window without arguments, else the command line; sclm2 also reads
+// compiled scripts back (--decompile, --extract-text, --translate).
 
 #include "tools/boxes/console_box_reporter.h"
 #include "tools/display/display_check.h"
 #include "tools/sclm/command_line.h"
+#include "tools/sclm/compiled_script_command.h"
 #include "tools/sclm/qt/tool_application.h"
 
 #include <iostream>
@@ -19,6 +21,12 @@ constexpr vex::sclm::ToolVariant kVariant = vex::sclm::ToolVariant::VEX_SCLM_VAR
 int main(int argc, char** argv) {
   using vex::sclm::CommandLine;
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  // Decompiling and the gettext modes are sclm2's: they write sclm2 sources.
+  if (kVariant == vex::sclm::ToolVariant::Sclm2) {
+    if (const auto command = vex::sclm::CompiledScriptCommand::parse(arguments)) {
+      return vex::sclm::runCompiledScriptCommand(*command, std::cout, std::cerr);
+    }
+  }
   const CommandLine commandLine = CommandLine::parse(arguments);
   switch (commandLine.mode) {
     case CommandLine::Mode::Window:

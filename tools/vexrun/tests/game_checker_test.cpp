@@ -142,6 +142,20 @@ TEST_F(GameCheckerTest, TellsEachProblemByItsSourceLine) {
                      }));
 }
 
+TEST_F(GameCheckerTest, AGameMaskedByAnotherBuildIsStillToldByItsSourceLines) {
+  write("start.txt", kStart);
+  write("pages.txt", pages());
+  compile({"-o", "game", "start.txt", "pages.txt"});
+  const std::vector<std::string> thisBuilds = check();
+  ASSERT_EQ(thisBuilds.front().substr(0, 12), "start.txt:2:") << "told by line";
+
+  std::vector<std::uint8_t> file = *readWholeFile(folder_ / "game.asm", 1 << 20);
+  for (const DirectoryEntry& entry : CompiledScriptHeader::parse(file)->entries())
+    remaskStrings(std::span(file).subspan(entry.offset, entry.size), TextMask(), TextMask(0x3C));
+  write("game.asm", file);
+  EXPECT_EQ(check(), thisBuilds);
+}
+
 TEST_F(GameCheckerTest, WithoutItsSourceAProblemIsToldByOffset) {
   write("start.txt", "'a'p:\nlabel_set lonely:\nload_image gone.bmp:\n");
   compile({"start.txt"});

@@ -1,6 +1,7 @@
 // vexrun --routes on small games compiled from their sources: the routes it
 // finds, how each ends, what no route shows, and its exit status.
 
+#include "common/binary_io.h"
 #include "common/compiled_script_writer.h"
 #include "common/script_builder.h"
 #include "common/sjis.h"
@@ -276,6 +277,23 @@ TEST_F(RoutesTest, ShowsEveryPageAlthoughTheSettingsSkipTextReadBefore) {
     EXPECT_FALSE(page.picture.empty()) << page.text;
     EXPECT_TRUE(fs::exists(pictures / page.picture)) << page.picture;
   }
+}
+
+TEST_F(RoutesTest, AGameMaskedByAnotherBuildHasTheSameRoutesAndUnreachedTexts) {
+  compile(
+      "'扉が二つ。'p:\n"
+      "menu_item good,右: menu_item bad,左: menu_open:\n"
+      "label_set good: '鐘。'p: end:\n"
+      "label_set bad: end:\n"
+      "'届かない。'p:\n");
+  const auto [thisBuilds, status] = routes({"--routes", "--json"});
+  ASSERT_NE(thisBuilds.find("届かない。"), std::string::npos) << thisBuilds;
+
+  std::vector<std::uint8_t> file = *readWholeFile(folder_ / "game.asm", 1 << 20);
+  for (const DirectoryEntry& entry : CompiledScriptHeader::parse(file)->entries())
+    remaskStrings(std::span(file).subspan(entry.offset, entry.size), TextMask(), TextMask(0xE7));
+  ASSERT_TRUE(writeFileAtomically(folder_ / "game.asm", file));
+  EXPECT_EQ(routes({"--routes", "--json"}), std::pair(thisBuilds, status));
 }
 
 TEST_F(RoutesTest, PrintsTheSameAsOneJsonDocument) {

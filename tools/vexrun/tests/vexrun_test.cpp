@@ -290,6 +290,44 @@ TEST_F(VexrunTest, ChooseAnswersTheChoicesInOrderAndShootsEachBeforeAnsweringIt)
   EXPECT_LT(result.output.find("shot 0003-choice.png"), result.output.find("choice 1")) << "shot before it is answered";
 }
 
+TEST_F(VexrunTest, AGameMaskedByAnotherBuildPlaysAndChecksAsWithThisBuildsMask) {
+  const auto writeMaskedGame = [this](TextMask mask) {
+    ScriptBuilder start(mask);
+    start.stringOp(Opcode::WndTitle, Cp932Text("夏の終わりに").str());
+    start.stringOp(Opcode::LoadImage, "missing.bmp");
+    start.stringOp(Opcode::Message, Cp932Text("「どこへ行くの？」").str());
+    const auto river = start.newLabel();
+    start.menuItem(river, Cp932Text("森").str());
+    start.menuItem(river, Cp932Text("川").str());
+    start.op(Opcode::MenuOpen);
+    start.setLabel(river);
+    start.stringOp(Opcode::LoadScript, "next");
+    ScriptBuilder next(mask);
+    next.stringOp(Opcode::Message, Cp932Text("川の先").str());
+    writeGame({{"start.txt", *start.build(TrailingEnd::Append)}, {"next.txt", *next.build(TrailingEnd::Append)}});
+  };
+  writeMaskedGame(TextMask());
+  const RunResult thisBuilds = runWith("--choose 2 " + quoted(folder_));
+  const RunResult thisBuildsCheck = runWith("--check " + quoted(folder_));
+  ASSERT_NE(thisBuilds.output.find("choice 2 \"川\"\nstart.txt"), std::string::npos);
+  ASSERT_NE(thisBuilds.output.find("next.txt 0 message \"川の先\""), std::string::npos);
+  ASSERT_NE(thisBuildsCheck.output.find("\"missing.bmp\""), std::string::npos);
+  EXPECT_EQ(thisBuildsCheck.errors.find("masked"), std::string::npos);
+
+  for (const std::uint8_t byte : {0x3C, 0x00, 0xE7}) {
+    SCOPED_TRACE(int(byte));
+    writeMaskedGame(TextMask(byte));
+    const RunResult played = runWith("--choose 2 " + quoted(folder_));
+    EXPECT_EQ(played.output, thisBuilds.output);
+    EXPECT_EQ(played.status, 0);
+    const RunResult checked = runWith("--check " + quoted(folder_));
+    EXPECT_EQ(checked.output, thisBuildsCheck.output);
+    char note[96];
+    std::snprintf(note, sizeof note, "its texts are masked with 0x%02X instead of 0xA5\n", byte);
+    EXPECT_NE(checked.errors.find(note), std::string::npos) << checked.errors;
+  }
+}
+
 TEST_F(VexrunTest, InputReachesTheBacklogAndTheChoice) {
   writeGame({{"a.txt", twoChoices()}});
   const std::filesystem::path input = folder_ / "input.txt";

@@ -1,6 +1,7 @@
 #include "player/platform/sdl/sdl_menu_bar.h"
 
 #include "player/platform/message_queue.h"
+#include "player/platform/virtual_key.h"
 
 #include <gtest/gtest.h>
 
@@ -80,10 +81,48 @@ TEST_F(SdlMenuBarTest, AClickElsewhereOrEscapeClosesWithoutACommand) {
   EXPECT_FALSE(bar_.onButtonDown({300, 300})) << "a closed menu leaves the picture alone";
 
   bar_.onButtonDown({10, 10});
-  EXPECT_TRUE(bar_.onEscape());
+  EXPECT_TRUE(bar_.onKeyDown(vk::Escape));
   EXPECT_FALSE(bar_.isOpen());
-  EXPECT_FALSE(bar_.onEscape());
+  EXPECT_FALSE(bar_.onKeyDown(vk::Escape)) << "a closed menu takes no key";
   EXPECT_FALSE(posted());
+}
+
+// The path of the open lists after each key, from the first list opened
+// with a click: {bar item, row, sub-row}.
+TEST_F(SdlMenuBarTest, TheKeysMoveThroughAnOpenListAndChoose) {
+  using vk::Down, vk::Up, vk::Left, vk::Right, vk::Return, vk::Escape;
+  struct Case {
+    const char* what;
+    std::vector<std::uint32_t> keys;
+    std::optional<std::uint16_t> command;  // posted by the last key
+    bool openAfter;
+  };
+  const std::vector<Case> cases{
+      {"Down takes the first row, Return chooses it", {Down, Return}, 1001, false},
+      {"Up from nothing takes the last row, which opens its sub-list", {Up, Return, Return}, 1002, false},
+      {"Down wraps from the last row to the first", {Down, Down, Down, Return}, 1001, false},
+      {"Right enters the sub-list of the row", {Down, Down, Right, Return}, 1002, false},
+      {"Left leaves the sub-list, Escape then closes", {Down, Down, Right, Left, Escape}, std::nullopt, false},
+      {"Escape in a sub-list closes only it", {Down, Down, Right, Escape}, std::nullopt, true},
+      {"Right on a plain row moves to the next bar item", {Down, Right, Return}, 1003, false},
+      {"Left from the first item wraps past the empty one", {Left, Return}, 1003, false},
+      {"other keys do nothing", {0x41, vk::Space}, std::nullopt, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bar_.onButtonDown({10, 10});
+    bar_.onButtonUp({10, 10});
+    for (const std::uint32_t key : c.keys) EXPECT_TRUE(bar_.onKeyDown(key));
+    const std::optional<Message> message = posted();
+    if (c.command) {
+      EXPECT_EQ(message, (Message{MessageType::Command, *c.command, 0}));
+    } else {
+      EXPECT_FALSE(message);
+    }
+    EXPECT_EQ(bar_.isOpen(), c.openAfter);
+    bar_.onKeyDown(Escape);
+    bar_.onKeyDown(Escape);
+  }
 }
 
 TEST_F(SdlMenuBarTest, ADetachedBarTakesNoPointer) {

@@ -2,6 +2,7 @@
 // Xvfb, with no window manager and under openbox, driven with xdotool and
 // looked at through screenshots.
 
+#include "player/platform/sdl/tests/demo_play.h"
 #include "player/platform/sdl/tests/xvfb_session.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <thread>
 
@@ -33,57 +35,25 @@ constexpr std::int32_t kMenuBarHeight = 20;
 const std::optional<std::vector<std::uint8_t>> kBarFace{{0xF0, 0xF0, 0xF0}};
 const std::optional<std::vector<std::uint8_t>> kBlack{{0, 0, 0}};
 
-fs::path binaryFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
-fs::path sourceRoot() { return fs::weakly_canonical(fs::path(VEX_TEST_DATA_DIR) / "../../../../.."); }
-
-// The message text: the pure white pixels (the blinking wait mark is grey).
-std::vector<bool> textMask(const std::vector<std::uint8_t>& rgb) {
-  std::vector<bool> mask;
-  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3)
-    mask.push_back(rgb[i] == 255 && rgb[i + 1] == 255 && rgb[i + 2] == 255);
-  return mask;
-}
-
-std::size_t textPixels(const std::vector<std::uint8_t>& rgb) {
-  const std::vector<bool> mask = textMask(rgb);
-  return std::size_t(std::count(mask.begin(), mask.end(), true));
-}
-
-// Pixels of exactly this colour.
-std::size_t pixelsOf(const std::vector<std::uint8_t>& rgb, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) count += rgb[i] == r && rgb[i + 1] == g && rgb[i + 2] == b;
-  return count;
-}
-
-// Pixels that differ between two pictures of one size.
-std::size_t differingPixels(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i + 2 < std::min(a.size(), b.size()); i += 3)
-    count += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2];
-  return count;
-}
-
 class Vex091WindowTest : public ::testing::TestWithParam<WindowManager> {
  protected:
   void SetUp() override {
     if (!onPath({"Xvfb", "xdotool", "xwininfo", "xprop", "import", "python3"}))
       GTEST_SKIP() << "needs Xvfb, xdotool, x11-utils, imagemagick, python3";
     if (GetParam() == WindowManager::Openbox && !onPath({"openbox"})) GTEST_SKIP() << "needs openbox";
-    if (!fs::exists(binaryFolder() / "vex091") || !fs::exists(binaryFolder() / "sclm2"))
-      GTEST_SKIP() << "needs vex091 and sclm2 built beside the tests";
+    if (!playerBuilt()) GTEST_SKIP() << "needs vex091 and sclm2 built beside the tests";
     std::string pattern = (fs::temp_directory_path() / "vex-window-XXXXXX").string();
     root_ = mkdtemp(pattern.data());
-    game_ = root_ / "demo";
     fs::create_directories(root_ / "runtime");
-    fs::copy(sourceRoot() / "examples" / "demo", game_, fs::copy_options::recursive);
-    ASSERT_TRUE(
-        runShell("python3 '" + (sourceRoot() / "examples" / "make_assets.py").string() + "' '" + game_.string() + "'"));
-    ASSERT_TRUE(runShell("cd '" + game_.string() + "' && '" + (binaryFolder() / "sclm2").string() +
-                         "' -o script start.txt scene2.txt"));
-    xvfb_.emplace(1024, 768, GetParam());
+    const auto game = makeDemoGame(root_);
+    ASSERT_TRUE(game);
+    game_ = *game;
+    const ScreenPoint screen = screenSize();
+    xvfb_.emplace(screen.x, screen.y, GetParam());
     ASSERT_TRUE(xvfb_->ready());
   }
+
+  virtual ScreenPoint screenSize() const { return {1024, 768}; }
 
   void TearDown() override {
     player_.reset();
@@ -93,16 +63,11 @@ class Vex091WindowTest : public ::testing::TestWithParam<WindowManager> {
   }
 
   std::unique_ptr<ChildProcess> startPlayer() {
-    return std::make_unique<ChildProcess>(
-        std::vector<std::string>{(binaryFolder() / "vex091").string()},
-        std::map<std::string, std::string>{{"DISPLAY", xvfb_->display()},
-                                           {"SDL_VIDEODRIVER", "x11"},
-                                           {"XDG_RUNTIME_DIR", (root_ / "runtime").string()},
-                                           {"SDL_AUDIODRIVER", "disk"},
-                                           {"SDL_DISKAUDIOFILE", (root_ / "audio.raw").string()},
-                                           // For sanitizer builds: what system libraries keep is no leak of ours.
-                                           {"LSAN_OPTIONS", "suppressions=" VEX_TEST_DATA_DIR "/lsan.supp"}},
-        game_);
+    auto environment = playerEnvironment(root_);
+    environment["DISPLAY"] = xvfb_->display();
+    environment["SDL_VIDEODRIVER"] = "x11";
+    return std::make_unique<ChildProcess>(std::vector<std::string>{(binaryFolder() / "vex091").string()}, environment,
+                                          game_);
   }
 
   // Where the picture's top-left pixel is on the screen: below the menu
@@ -141,6 +106,16 @@ class Vex091WindowTest : public ::testing::TestWithParam<WindowManager> {
       if (std::count(now.begin(), now.end(), true) > 100 && now == last) return true;
       last = std::move(now);
       std::this_thread::sleep_for(300ms);
+    }
+    return false;
+  }
+
+  // Polls until `done` holds, for up to ten seconds: a loaded machine may
+  // take long for what is quick otherwise.
+  static bool eventually(const std::function<bool()>& done) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      if (done()) return true;
+      std::this_thread::sleep_for(100ms);
     }
     return false;
   }
@@ -211,7 +186,8 @@ TEST_P(Vex091WindowTest, PlaysTheDemoThroughSeveralPagesAndEndsOnTheExitConfirma
   std::this_thread::sleep_for(800ms);
   ASSERT_TRUE(findPicture());
   EXPECT_EQ(picture_, windowed) << "the window is back in its place";
-  EXPECT_EQ(text(), firstPage) << "back in the window, the text is where it was";
+  // A slow machine may show the window cleared to black a little longer.
+  EXPECT_TRUE(eventually([&] { return text() == firstPage; })) << "back in the window, the text is where it was";
 
   // The system menu over the darkened picture, moved through with the keys,
   // and the picture as it was once it closes (but for the blinking mark).
@@ -361,11 +337,194 @@ TEST_P(Vex091WindowTest, ChoosesWithTheMouseAndPagesTheBacklogWithTheWheel) {
   EXPECT_EQ(text(), branch);
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowManagers, Vex091WindowTest,
-                         ::testing::Values(WindowManager::None, WindowManager::Openbox),
-                         [](const ::testing::TestParamInfo<WindowManager>& info) {
-                           return info.param == WindowManager::None ? "NoWindowManager" : "Openbox";
-                         });
+TEST_P(Vex091WindowTest, LeavingFullScreenShowsNoFrameOfThePictureCutOffAndTheTitleReadsInEveryForm) {
+  player_ = startPlayer();
+  for (int attempt = 0; attempt < 50 && !findPicture(); ++attempt) std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(waitForTitleMenu()) << "no title menu";
+  const ScreenPoint bar{picture_.x + 600, picture_.y - kMenuBarHeight + 5};
+
+  // The title in the ICCCM's text forms as much as in the EWMH's UTF-8.
+  const auto window = xvfb_->windowOf(player_->pid());
+  ASSERT_TRUE(window);
+  const std::string title = "\"星の見える丘\"";
+  for (const char* property : {"WM_NAME", "_NET_WM_NAME"}) {
+    const auto value = runShell("DISPLAY=" + xvfb_->display() + " LC_ALL=C.UTF-8 xprop -id " + *window + " " + property);
+    ASSERT_TRUE(value) << property;
+    EXPECT_NE(value->find(title), std::string::npos) << *value;
+  }
+
+  xvfb_->xdotool("mousemove 500 400 key F1");
+  std::this_thread::sleep_for(1s);
+  // Outside the window's place, the screen shows the scaled picture now and
+  // the desktop once full screen is left.
+  const ScreenSampler screen(xvfb_->display());
+  ASSERT_TRUE(screen.isOpen());
+  const ScreenPoint outside{1000, 700};
+  const std::uint32_t fullScreenPixel = screen.at(outside);
+  xvfb_->xdotool("key F1");
+  int cutOff = 0, samples = 0;
+  for (const auto until = std::chrono::steady_clock::now() + 1500ms; std::chrono::steady_clock::now() < until;) {
+    const bool left = screen.at(outside) != fullScreenPixel;
+    const std::uint32_t inTheWindow = screen.at(bar);
+    // Once the window is small again, its bar row shows the bar, or black
+    // before the first frame: never a part of the full-screen picture.
+    cutOff += left && inTheWindow != 0xF0F0F0 && inTheWindow != 0;
+    ++samples;
+  }
+  EXPECT_EQ(cutOff, 0) << "of " << samples << " samples show the full-screen picture in the window";
+  EXPECT_EQ(screen.at(bar), 0xF0F0F0u);
+}
+
+TEST_P(Vex091WindowTest, KeysInAnOpenMenuListStayThereAndNoHighlightOrKeyOutlivesWhatItWasFor) {
+  player_ = startPlayer();
+  for (int attempt = 0; attempt < 50 && !findPicture(); ++attempt) std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(waitForTitleMenu()) << "no title menu";
+  click(320, 343);  // 最初から始める
+  ASSERT_TRUE(waitForText()) << "no text in the message window";
+  const auto firstPage = text();
+  const auto pointerAway = [this] { xvfb_->xdotool("mousemove 1020 760"); };
+  const auto fullScreen = [this] {
+    return xvfb_->windowOrigin(player_->pid()) == ScreenPoint{0, 0} && xvfb_->screenshot(500, 5, 1, 1) != kBarFace;
+  };
+  const auto windowed = [this] { return findPicture() && shot(500, 5 - kMenuBarHeight, 1, 1) == kBarFace; };
+
+  // xdotool lets Alt go before Return: the release of Return is still part
+  // of the accelerator, not a key that goes on with the text.
+  xvfb_->xdotool("key alt+Return");
+  ASSERT_TRUE(eventually(fullScreen));
+  xvfb_->xdotool("key alt+Return");
+  ASSERT_TRUE(eventually(windowed));
+  const auto onFirstPage = [&] { return text() == firstPage; };
+  EXPECT_TRUE(eventually(onFirstPage)) << "Alt+Enter went on with the text";
+
+  // Escape closes an open list of the menu bar and nothing else.
+  const auto listFace = [this] { return pixelsOf(shot(60, 0, 300, 90), 0xF0, 0xF0, 0xF0); };
+  click(100, 10 - kMenuBarHeight);  // 設定(C)
+  ASSERT_TRUE(eventually([&] { return listFace() > 5000; })) << "the list does not open";
+  xvfb_->xdotool("key Escape");
+  EXPECT_TRUE(eventually([&] { return listFace() == 0; })) << "the list stays open";
+  std::this_thread::sleep_for(500ms);
+  EXPECT_TRUE(eventually(onFirstPage)) << "the Escape opened the system menu";
+
+  // The arrows and Return work in an open list: 画面モード, then フルスクリーン.
+  click(100, 10 - kMenuBarHeight);
+  ASSERT_TRUE(eventually([&] { return listFace() > 5000; }));
+  xvfb_->xdotool("key Down");
+  EXPECT_TRUE(eventually([this] { return pixelsOf(shot(60, 0, 200, 20), 0x33, 0x99, 0xFF) > 1000; }))
+      << "Down highlights no row";
+  xvfb_->xdotool("key Right key Down key Return");
+  EXPECT_TRUE(eventually(fullScreen)) << "no full screen from the keys";
+  xvfb_->xdotool("key F1");
+  ASSERT_TRUE(eventually(windowed));
+
+  // A row of the system menu chosen with the pointer is plain when its
+  // sub-menu closes with the pointer moved away, and the keys start afresh.
+  const auto menuRows = [this] { return shot(200, 130, 240, 230); };
+  // The load menu's rows reach further right than any of the system menu's.
+  const auto systemMenu = [&] {
+    const auto beside = shot(450, 100, 80, 260);
+    return pixelsOf(menuRows(), 0xA0, 0xA0, 0xA0) > 1000 && pixelsOf(beside, 0xA0, 0xA0, 0xA0) == 0 &&
+           textPixels(beside) == 0;
+  };
+  click(630, 450, 3);
+  ASSERT_TRUE(eventually(systemMenu)) << "no system menu";
+  click(320, 183);  // 読み込む
+  ASSERT_TRUE(eventually([&] { return !systemMenu(); })) << "no load menu";
+  pointerAway();
+  xvfb_->xdotool("key Escape");
+  ASSERT_TRUE(eventually(systemMenu)) << "the load menu stays";
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(textPixels(menuRows()), 0u) << "a row is still white";
+  xvfb_->xdotool("key Down");
+  EXPECT_TRUE(eventually([this] { return textPixels(shot(250, 138, 140, 26)) > 50; })) << "Down takes no 保存する";
+  xvfb_->xdotool("key Escape");
+  ASSERT_TRUE(eventually(onFirstPage));
+
+  // So is the quick bar's 書込 when the save menu it opened closes.
+  click(45, 468);
+  ASSERT_TRUE(eventually([this] { return pixelsOf(textArea(), 0xA0, 0xA0, 0xA0) > 1000; })) << "no save menu";
+  pointerAway();
+  xvfb_->xdotool("key Escape");
+  ASSERT_TRUE(eventually(onFirstPage));
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(pixelsOf(shot(0, 450, 640, 30), 0xE0, 0xE0, 0x00), 0u) << "書込 is still yellow";
+}
+
+// A screen with room for the window at twice its size.
+class Vex091ScaledWindowTest : public Vex091WindowTest {
+ protected:
+  ScreenPoint screenSize() const override { return {1600, 1200}; }
+
+  std::optional<ScreenPoint> windowSize() const { return xvfb_->windowSize(player_->pid()); }
+
+  // Waits until the window has this inside size.
+  bool waitForWindowSize(ScreenPoint size) const {
+    return eventually([&] { return windowSize() == size; });
+  }
+};
+
+TEST_P(Vex091ScaledWindowTest, AWindowMadeTwiceAsLargeShowsThePictureTwiceAsLargeAndKeepsItsSizeForTheNextRun) {
+  player_ = startPlayer();
+  for (int attempt = 0; attempt < 50 && !findPicture(); ++attempt) std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(waitForTitleMenu()) << "no title menu";
+  const auto small = picture();
+
+  ASSERT_TRUE(xvfb_->xdotool("windowsize " + xvfb_->windowOf(player_->pid()).value_or("") + " 1280 980"));
+  ASSERT_TRUE(waitForWindowSize({1280, 980}));
+  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(findPicture());
+  EXPECT_EQ(notTwiceAsLarge(small, shot(0, 0, 1280, 960)), 0u) << "every pixel a square of four, below the bar";
+  EXPECT_EQ(xvfb_->screenshot(picture_.x + 1270, picture_.y - 10, 1, 1), kBarFace) << "the bar spans the window";
+
+  // A click at twice the place of 最初から始める starts the game.
+  click(640, 686);
+  bool typed = false;
+  for (int attempt = 0; attempt < 50 && !typed; ++attempt) {
+    std::this_thread::sleep_for(200ms);
+    typed = textPixels(shot(50, 50, 1180, 300)) > 400;
+  }
+  ASSERT_TRUE(typed) << "no text at twice its size";
+
+  click(20, 10 - kMenuBarHeight);  // ゲーム(G), at its own size
+  std::this_thread::sleep_for(300ms);
+  click(40, 30 - kMenuBarHeight);  // 終了する(X)
+  std::this_thread::sleep_for(500ms);
+  xvfb_->xdotool("key Down key Return");
+  ASSERT_EQ(player_->waitForExit(5s), 0);
+
+  // The next run opens at the same size; 設定, 画面モード, ×1 makes it small.
+  player_ = startPlayer();
+  ASSERT_TRUE(waitForWindowSize({1280, 980})) << "the size is kept";
+  for (int attempt = 0; attempt < 50 && !findPicture(); ++attempt) std::this_thread::sleep_for(100ms);
+  std::this_thread::sleep_for(1s);
+  click(95, 10 - kMenuBarHeight);
+  std::this_thread::sleep_for(300ms);
+  xvfb_->xdotool("mousemove " + std::to_string(picture_.x + 130) + " " + std::to_string(picture_.y + 12));
+  std::this_thread::sleep_for(300ms);
+  click(300, 70 - kMenuBarHeight);
+  EXPECT_TRUE(waitForWindowSize({640, 500})) << "×1";
+
+  if (GetParam() == WindowManager::Openbox) {
+    // The window manager's maximise makes the window as large as the screen
+    // allows, the picture scaled within it, and leaves it a window.
+    ASSERT_TRUE(xvfb_->maximise(player_->pid()));
+    std::this_thread::sleep_for(1s);
+    const auto maximised = windowSize();
+    ASSERT_TRUE(maximised);
+    EXPECT_GT(maximised->x, 1280);
+    ASSERT_TRUE(findPicture());
+    EXPECT_EQ(xvfb_->screenshot(picture_.x + maximised->x - 10, picture_.y - 10, 1, 1), kBarFace);
+    EXPECT_NE(xvfb_->screenshot(picture_.x + maximised->x / 2, picture_.y + 300, 1, 1), kBlack) << "the picture";
+  }
+}
+
+const auto kWindowManagers = ::testing::Values(WindowManager::None, WindowManager::Openbox);
+std::string windowManagerName(const ::testing::TestParamInfo<WindowManager>& info) {
+  return info.param == WindowManager::None ? "NoWindowManager" : "Openbox";
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, Vex091WindowTest, kWindowManagers, windowManagerName);
+INSTANTIATE_TEST_SUITE_P(WindowManagers, Vex091ScaledWindowTest, kWindowManagers, windowManagerName);
 
 }  // namespace
 }  // namespace vex::testing

@@ -16,6 +16,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 extern char** environ;
 
 namespace vex::testing {
@@ -139,6 +142,20 @@ std::chrono::milliseconds ChildProcess::cpuTime() const {
   return std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
 }
 
+ScreenSampler::ScreenSampler(const std::string& display) : display_(XOpenDisplay(display.c_str())) {}
+
+ScreenSampler::~ScreenSampler() {
+  if (display_) XCloseDisplay(display_);
+}
+
+std::uint32_t ScreenSampler::at(ScreenPoint point) const {
+  XImage* image = XGetImage(display_, DefaultRootWindow(display_), point.x, point.y, 1, 1, AllPlanes, ZPixmap);
+  if (!image) return 0;
+  const auto pixel = std::uint32_t(XGetPixel(image, 0, 0) & 0xFFFFFF);
+  XDestroyImage(image);
+  return pixel;
+}
+
 bool onPath(const std::vector<std::string>& programs) {
   for (const std::string& program : programs) {
     if (std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) != 0) return false;
@@ -226,22 +243,55 @@ bool XvfbSession::startWindowManager() {
   return false;
 }
 
-std::optional<ScreenPoint> XvfbSession::windowOrigin(pid_t process) const {
+std::optional<std::string> XvfbSession::windowOf(pid_t process) const {
   const auto window = runShell("DISPLAY=" + display_ + " xdotool search --onlyvisible --pid " +
                                std::to_string(process) + " 2>/dev/null");
   if (!window || window->empty()) return std::nullopt;
-  const std::string id = window->substr(0, window->find('\n'));
-  const auto info = runShell("DISPLAY=" + display_ + " xwininfo -id " + id + " 2>/dev/null");
+  return window->substr(0, window->find('\n'));
+}
+
+std::optional<ScreenPoint> XvfbSession::windowInfo(pid_t process, const std::string& first,
+                                                   const std::string& second) const {
+  const auto window = windowOf(process);
+  if (!window) return std::nullopt;
+  const auto info = runShell("DISPLAY=" + display_ + " xwininfo -id " + *window + " 2>/dev/null");
   if (!info) return std::nullopt;
   const auto valueAfter = [&](const std::string& label) -> std::optional<std::int32_t> {
     const auto at = info->find(label);
     if (at == std::string::npos) return std::nullopt;
     return std::int32_t(std::stol(info->substr(at + label.size())));
   };
-  const auto x = valueAfter("Absolute upper-left X:");
-  const auto y = valueAfter("Absolute upper-left Y:");
+  const auto x = valueAfter(first);
+  const auto y = valueAfter(second);
   if (!x || !y) return std::nullopt;
   return ScreenPoint{*x, *y};
+}
+
+std::optional<ScreenPoint> XvfbSession::windowOrigin(pid_t process) const {
+  return windowInfo(process, "Absolute upper-left X:", "Absolute upper-left Y:");
+}
+
+std::optional<ScreenPoint> XvfbSession::windowSize(pid_t process) const {
+  return windowInfo(process, "Width:", "Height:");
+}
+
+bool XvfbSession::maximise(pid_t process) const {
+  const auto window = windowOf(process);
+  ::Display* display = XOpenDisplay(display_.c_str());
+  if (!window || !display) return false;
+  XEvent request{};
+  request.xclient.type = ClientMessage;
+  request.xclient.window = std::stoul(*window);
+  request.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+  request.xclient.format = 32;
+  request.xclient.data.l[0] = 1;  // add
+  request.xclient.data.l[1] = long(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+  request.xclient.data.l[2] = long(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+  request.xclient.data.l[3] = 1;  // from an application
+  const bool sent = XSendEvent(display, DefaultRootWindow(display), False,
+                               SubstructureRedirectMask | SubstructureNotifyMask, &request) != 0;
+  XCloseDisplay(display);
+  return sent;
 }
 
 bool XvfbSession::xdotool(const std::string& arguments) const {

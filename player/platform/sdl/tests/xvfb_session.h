@@ -13,6 +13,9 @@
 
 #include <sys/types.h>
 
+// Xlib's connection, whose header would bring its macros along.
+struct _XDisplay;
+
 namespace vex::testing {
 
 // A started program; killed (SIGKILL) if still running when destroyed.
@@ -53,6 +56,23 @@ struct ScreenPoint {
   friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
 };
 
+// Single pixels of a screen, read through a connection of its own, fast
+// enough to watch frames that last a few milliseconds.
+class ScreenSampler {
+ public:
+  explicit ScreenSampler(const std::string& display);
+  ScreenSampler(const ScreenSampler&) = delete;
+  ScreenSampler& operator=(const ScreenSampler&) = delete;
+  ~ScreenSampler();
+
+  bool isOpen() const { return display_ != nullptr; }
+  // The pixel as 0xRRGGBB.
+  std::uint32_t at(ScreenPoint point) const;
+
+ private:
+  ::_XDisplay* display_;
+};
+
 enum class WindowManager { None, Openbox };
 
 // An Xvfb server on a display number nobody uses, with openbox managing its
@@ -71,9 +91,15 @@ class XvfbSession {
 
   // xdotool with these arguments on this display; false if it failed.
   bool xdotool(const std::string& arguments) const;
-  // The top-left corner, on the screen, of the inside of the visible window
-  // that the process shows (its frame left out).
+  // The id of the visible window that the process shows.
+  std::optional<std::string> windowOf(pid_t process) const;
+  // The top-left corner, on the screen, of the inside of that window (its
+  // frame left out), and the inside's size.
   std::optional<ScreenPoint> windowOrigin(pid_t process) const;
+  std::optional<ScreenPoint> windowSize(pid_t process) const;
+  // Asks the window manager to maximise the process's window, as its
+  // maximise button does (an EWMH state request).
+  bool maximise(pid_t process) const;
   // The screen's pixels in the rectangle, as red, green, blue bytes.
   std::optional<std::vector<std::uint8_t>> screenshot(std::int32_t x, std::int32_t y, std::int32_t width,
                                                       std::int32_t height) const;
@@ -82,6 +108,8 @@ class XvfbSession {
   std::string display_;
   bool startServer(int number, std::int32_t width, std::int32_t height);
   bool startWindowManager();
+  // Two values of xwininfo about the process's window.
+  std::optional<ScreenPoint> windowInfo(pid_t process, const std::string& first, const std::string& second) const;
 
   std::optional<ChildProcess> server_;
   std::optional<ChildProcess> windowManager_;

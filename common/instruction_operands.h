@@ -18,6 +18,7 @@ struct InstructionOperands {
 
 // `bytes` start at the instruction's opcode.  What lies past their end
 // reads as 0, and a string cut short keeps the bytes that are there.
-InstructionOperands decodeOperands(const OpcodeInfo& info, std::span<const std::uint8_t> bytes);
+// Strings are unmasked with `mask`.
+InstructionOperands decodeOperands(const OpcodeInfo& info, std::span<const std::uint8_t> bytes, TextMask mask);
 
 }  // namespace vex

@@ -24,9 +24,11 @@ class SourceMap {
  public:
   // Compiles the source named `scriptName` in the folder as sclm2 would
   // (with the folder's sclm2cmd.dat), then as razodize would, and keeps the
-  // first that gives `script`.  nullopt when there is no such source.
+  // first that gives `script`, whose strings are masked with `mask` (a game
+  // of another build compiles back with this build's).  nullopt when there
+  // is no such source.
   static std::optional<SourceMap> find(const GamePath& folder, std::string_view scriptName,
-                                       std::span<const std::uint8_t> script);
+                                       std::span<const std::uint8_t> script, TextMask mask = TextMask());
   // A source compiled without an error; `physicalLines` from
   // sclm::physicalLineNumbers of the Shift-JIS source.
   SourceMap(sclm::Translation translation, std::vector<int> physicalLines)

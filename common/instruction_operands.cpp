@@ -1,4 +1,4 @@
-#include "tools/vexrun/instruction_operands.h"
+#include "common/instruction_operands.h"
 
 #include "common/binary_io.h"
 
@@ -6,7 +6,7 @@
 
 namespace vex {
 
-InstructionOperands decodeOperands(const OpcodeInfo& info, std::span<const std::uint8_t> bytes) {
+InstructionOperands decodeOperands(const OpcodeInfo& info, std::span<const std::uint8_t> bytes, TextMask mask) {
   InstructionOperands operands;
   std::size_t at = 1;
   for (const OperandKind kind : info.operands) {
@@ -24,7 +24,7 @@ InstructionOperands decodeOperands(const OpcodeInfo& info, std::span<const std::
         const std::size_t begin = std::min(at + 2, bytes.size());
         const std::size_t end = std::min(begin + length, bytes.size());
         operands.text.assign(bytes.begin() + std::ptrdiff_t(begin), bytes.begin() + std::ptrdiff_t(end));
-        applyTextMask(std::span<char>(operands.text));
+        mask.apply(std::span<char>(operands.text));
         at += 2 + length;
         break;
       }

@@ -1,4 +1,4 @@
-#include "tools/vexrun/source_map.h"
+#include "tools/sclm/source_map.h"
 
 #include "common/binary_io.h"
 #include "tools/sclm/command_keywords.h"
@@ -24,7 +24,13 @@ sclm::CommandKeywords keywordsOf(const GamePath& folder) {
 }
 
 std::optional<SourceMap> SourceMap::find(const GamePath& folder, std::string_view scriptName,
-                                         std::span<const std::uint8_t> script) {
+                                         std::span<const std::uint8_t> script, TextMask mask) {
+  if (!mask.isThisBuilds()) {
+    // The source compiles with this build's mask.
+    std::vector<std::uint8_t> asThisBuildWrites(script.begin(), script.end());
+    remaskStrings(asThisBuildWrites, mask, TextMask());
+    return find(folder, scriptName, asThisBuildWrites);
+  }
   const auto path = folder.findFile(scriptName);
   const auto source = path ? readWholeFile(*path, kMaxSourceSize) : std::nullopt;
   if (!source) return std::nullopt;

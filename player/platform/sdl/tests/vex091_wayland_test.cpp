@@ -1,0 +1,180 @@
+// The player through SDL's Wayland driver: vex091 plays the demo game in a
+// Weston compositor (shown under Xvfb), driven with xdotool through the
+// compositor and looked at through screenshots of its output.
+
+#include "player/platform/sdl/tests/demo_play.h"
+#include "player/platform/sdl/tests/weston_session.h"
+#include "player/platform/sdl/tests/xvfb_session.h"
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <thread>
+
+namespace vex::testing {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+constexpr std::int32_t kMenuBarHeight = 20;
+constexpr std::int32_t kOutputWidth = 1600;
+constexpr std::int32_t kOutputHeight = 1200;
+
+class Vex091WaylandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!onPath({"Xvfb", "weston", "xdotool", "import", "python3"}))
+      GTEST_SKIP() << "needs Xvfb, weston, xdotool, imagemagick, python3";
+    if (!playerBuilt()) GTEST_SKIP() << "needs vex091 and sclm2 built beside the tests";
+    std::string pattern = (fs::temp_directory_path() / "vex-wayland-XXXXXX").string();
+    root_ = mkdtemp(pattern.data());
+    fs::create_directories(root_ / "runtime");
+    const auto game = makeDemoGame(root_);
+    ASSERT_TRUE(game);
+    game_ = *game;
+    // Room around the compositor's output, for the pointer to leave it.
+    xvfb_.emplace(kOutputWidth + 100, kOutputHeight + 100);
+    ASSERT_TRUE(xvfb_->ready());
+    weston_.emplace(*xvfb_, root_ / "runtime", kOutputWidth, kOutputHeight);
+    ASSERT_TRUE(weston_->ready()) << "weston did not start";
+  }
+
+  void TearDown() override {
+    player_.reset();
+    weston_.reset();
+    xvfb_.reset();
+    std::error_code ignored;
+    if (!root_.empty()) fs::remove_all(root_, ignored);
+  }
+
+  void startPlayer() {
+    auto environment = playerEnvironment(root_);
+    environment["WAYLAND_DISPLAY"] = weston_->socket();
+    environment["SDL_VIDEODRIVER"] = "wayland";
+    player_ = std::make_unique<ChildProcess>(std::vector<std::string>{(binaryFolder() / "vex091").string()},
+                                             environment, game_);
+  }
+
+  // The output's pixels, or a part of them.
+  std::vector<std::uint8_t> output(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) const {
+    return xvfb_->screenshot(x, y, width, height).value_or(std::vector<std::uint8_t>{});
+  }
+
+  // The shell puts the window where it likes: the window's top-left corner
+  // is the start of the first row of the output that holds the menu bar's
+  // face colour across 600 pixels (its labels lie lower).
+  bool findWindow() {
+    const auto screen = output(0, 0, kOutputWidth, kOutputHeight);
+    if (screen.empty()) return false;
+    for (std::int32_t y = 0; y < kOutputHeight; ++y) {
+      std::int32_t run = 0;
+      for (std::int32_t x = 0; x < kOutputWidth; ++x) {
+        const std::uint8_t* pixel = &screen[(std::size_t(y) * kOutputWidth + std::size_t(x)) * 3];
+        run = pixel[0] == 0xF0 && pixel[1] == 0xF0 && pixel[2] == 0xF0 ? run + 1 : 0;
+        if (run < 600) continue;
+        picture_ = {x - run + 1, y + kMenuBarHeight};
+        return true;
+      }
+    }
+    return false;
+  }
+  bool waitForWindow() {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+      if (findWindow()) return true;
+      std::this_thread::sleep_for(200ms);
+    }
+    return false;
+  }
+
+  std::vector<std::uint8_t> shot(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) const {
+    return output(picture_.x + x, picture_.y + y, width, height);
+  }
+  std::vector<bool> text() const { return textMask(shot(25, 25, 590, 150)); }
+  // The shell places the window anywhere: at twice the size, part of it may
+  // lie beyond the output's edges.
+  std::size_t notTwiceAsLargeWhereShown(const std::vector<std::uint8_t>& small) const {
+    const std::int32_t width = std::min(1280, kOutputWidth - picture_.x);
+    const std::int32_t height = std::min(960, kOutputHeight - picture_.y);
+    return notTwiceAsLarge(small, shot(0, 0, width, height), std::size_t(width), std::size_t(height));
+  }
+
+  // The pointer leaves the compositor's window and comes back at a place of
+  // the picture: Weston's X11 backend follows the pointer only once it has
+  // entered its window.
+  void pointTo(std::int32_t x, std::int32_t y) const {
+    xvfb_->xdotool("mousemove " + std::to_string(kOutputWidth + 50) + " " + std::to_string(kOutputHeight + 50) +
+                   " sleep 0.2 mousemove " + std::to_string(picture_.x + x) + " " + std::to_string(picture_.y + y) +
+                   " sleep 0.2");
+  }
+  void click(std::int32_t x, std::int32_t y) const {
+    pointTo(x, y);
+    xvfb_->xdotool("click 1");
+  }
+
+  // Waits until the text area shows text that has stopped changing and is
+  // not `before`.
+  bool waitForTextOtherThan(const std::vector<bool>& before) const {
+    std::vector<bool> last;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+      std::vector<bool> now = text();
+      if (std::count(now.begin(), now.end(), true) > 100 && now == last && now != before) return true;
+      last = std::move(now);
+      std::this_thread::sleep_for(300ms);
+    }
+    return false;
+  }
+
+  fs::path root_;
+  fs::path game_;
+  std::optional<XvfbSession> xvfb_;
+  std::optional<WestonSession> weston_;
+  std::unique_ptr<ChildProcess> player_;
+  ScreenPoint picture_;
+};
+
+TEST_F(Vex091WaylandTest, PlaysClickByClickScalesTheWindowAndGoesFullScreen) {
+  startPlayer();
+  ASSERT_TRUE(waitForWindow()) << "no window";
+  bool titleMenu = false;
+  for (int attempt = 0; attempt < 50 && !titleMenu; ++attempt) {
+    std::this_thread::sleep_for(200ms);
+    titleMenu = pixelsOf(shot(200, 330, 240, 58), 0xA0, 0xA0, 0xA0) > 200;
+  }
+  ASSERT_TRUE(titleMenu) << "no title menu";
+
+  click(320, 343);  // 最初から始める
+  ASSERT_TRUE(waitForTextOtherThan({})) << "no text in the message window";
+  const auto firstPage = text();
+  click(320, 300);
+  ASSERT_TRUE(waitForTextOtherThan(firstPage)) << "the click went on to no other text";
+
+  // 設定, 画面モード, ×2: the window at twice the size, every pixel a square
+  // of four (but for the blinking wait mark).
+  pointTo(320, 300);
+  std::this_thread::sleep_for(1s);
+  const auto small = shot(0, 0, 640, 480);
+  click(95, 10 - kMenuBarHeight);
+  pointTo(130, 32 - kMenuBarHeight);
+  click(300, 90 - kMenuBarHeight);
+  std::this_thread::sleep_for(1s);
+  ASSERT_TRUE(waitForWindow());
+  EXPECT_LE(notTwiceAsLargeWhereShown(small), std::size_t(4 * 22 * 22));
+
+  // F1: the picture fills the output, 2.5 times its size; F1 again: back
+  // in a window at twice the size.
+  xvfb_->xdotool("key F1");
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_GT(textPixels(output(60, 60, 1480, 380)), 200u) << "the text, scaled";
+  const ScreenSampler screen(xvfb_->display());
+  EXPECT_NE(screen.at({800, kOutputHeight - 5}), WestonSession::kBackground) << "the picture reaches the bottom";
+  EXPECT_NE(screen.at({5, 5}), WestonSession::kBackground) << "and the top-left corner";
+  xvfb_->xdotool("key F1");
+  std::this_thread::sleep_for(1500ms);
+  ASSERT_TRUE(waitForWindow()) << "no window after full screen";
+  EXPECT_LE(notTwiceAsLargeWhereShown(small), std::size_t(4 * 22 * 22));
+}
+
+}  // namespace
+}  // namespace vex::testing

@@ -1,0 +1,248 @@
+#include "tools/sclm/compiled_script_command.h"
+
+#include "common/binary_io.h"
+#include "common/game_path.h"
+#include "common/sjis.h"
+#include "tools/sclm/game_decompiler.h"
+#include "tools/sclm/game_translation.h"
+#include "tools/sclm/linked_game.h"
+#include "tools/sclm/po_file.h"
+#include "tools/sclm/text_template.h"
+#include "tools/sclm/tool_window_model.h"
+#include "tools/sclm/translatable_text.h"
+
+#include <algorithm>
+#include <array>
+#include <system_error>
+
+namespace vex::sclm {
+namespace {
+
+using Mode = CompiledScriptCommand::Mode;
+namespace fs = std::filesystem;
+
+// Far beyond any game; a compiled script's offsets reach 4 GiB.
+constexpr std::size_t kMaxFileSize = std::size_t{1} << 32;
+
+struct ModeOption {
+  std::string_view option;
+  Mode mode;
+};
+constexpr std::array kModeOptions{
+    ModeOption{"--decompile", Mode::Decompile},
+    ModeOption{"--extract-text", Mode::ExtractText},
+    ModeOption{"--translate", Mode::Translate},
+};
+
+std::optional<Mode> modeOf(std::string_view argument) {
+  for (const ModeOption& option : kModeOptions) {
+    if (option.option == argument) return option.mode;
+  }
+  return std::nullopt;
+}
+
+CompiledScriptCommand invalid(std::string problem) {
+  CompiledScriptCommand command;
+  command.problem = std::move(problem);
+  return command;
+}
+
+// Why the options read do not make a command of the mode, or "".
+std::string incomplete(const CompiledScriptCommand& command, bool outputGiven, bool encodingGiven) {
+  if (command.game.empty()) return "no compiled script given";
+  if (command.mode == Mode::Translate && !outputGiven) return "--translate needs -o OUT";
+  if (command.mode == Mode::ExtractText && outputGiven) return "--extract-text prints on standard output; it takes no -o";
+  if (command.mode != Mode::Decompile && encodingGiven) return "--encoding belongs to --decompile";
+  return {};
+}
+
+// A word the shell passes on unchanged, else the word in single quotes.
+std::string shellWord(std::string_view word) {
+  constexpr std::string_view kPlain =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789._-+=,/@%";
+  if (!word.empty() && word.find_first_not_of(kPlain) == std::string_view::npos) return std::string(word);
+  std::string quoted = "'";
+  for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// The compile command for the sources, run in their folder.
+std::string compileCommand(const CompiledScriptCommand& command, const std::vector<DecompiledSource>& sources) {
+  std::string line = "sclm2 -o " + shellWord(command.game.stem().string()) + " --encoding " +
+                     (command.encoding == SourceEncoding::Utf8 ? "utf-8" : "sjis");
+  bool optionLike = false;
+  for (const DecompiledSource& source : sources) optionLike = optionLike || source.name.starts_with('-');
+  if (optionLike) line += " --";
+  for (const DecompiledSource& source : sources) line += " " + shellWord(cp932ToUtf8Lossy(source.name));
+  return line + "\n";
+}
+
+class Run {
+ public:
+  Run(const CompiledScriptCommand& command, std::ostream& out, std::ostream& err)
+      : command_(command), out_(out), err_(err) {}
+
+  int operator()() {
+    const auto bytes = readWholeFile(command_.game, kMaxFileSize);
+    if (!bytes) return fail("cannot read " + command_.game.string());
+    auto read = readLinkedGame(*bytes);
+    if (const auto* problem = std::get_if<std::string>(&read)) return fail(command_.game.string() + ": " + *problem);
+    const LinkedGame& game = std::get<LinkedGame>(read);
+    switch (command_.mode) {
+      case Mode::Decompile:
+        return decompile(game);
+      case Mode::ExtractText:
+        return extractText(game);
+      case Mode::Translate:
+        return translate(game);
+      case Mode::Invalid:
+        break;
+    }
+    return kUsageErrorStatus;
+  }
+
+ private:
+  int decompile(const LinkedGame& game) {
+    const DecompiledGame decompiled = decompileGame(game, command_.encoding);
+    if (!decompiled.problem.empty()) return fail(command_.game.string() + ": " + decompiled.problem);
+    std::error_code error;
+    fs::create_directories(command_.output, error);
+    const GamePath folder(command_.output);
+    std::vector<std::string> names{std::string(kKeywordsFileName)};
+    for (const DecompiledSource& source : decompiled.sources) names.push_back(source.name);
+    for (const std::string& name : names) {
+      if (folder.findFile(name)) {
+        return fail((command_.output / cp932ToUtf8Lossy(name)).string() + " already exists; decompile into a new folder");
+      }
+    }
+    if (decompiled.keywords != CommandKeywords{}) {
+      const auto path = folder.resolve(kKeywordsFileName);
+      if (!path || !decompiled.keywords.save(*path)) {
+        return fail("cannot write " + (command_.output / kKeywordsFileName).string());
+      }
+    }
+    for (const DecompiledSource& source : decompiled.sources) {
+      const auto path = folder.resolve(source.name);
+      if (!path || !writeFileAtomically(*path, source.text)) {
+        return fail("cannot write " + (command_.output / cp932ToUtf8Lossy(source.name)).string());
+      }
+    }
+    out_ << compileCommand(command_, decompiled.sources);
+    return 0;
+  }
+
+  int extractText(const LinkedGame& game) {
+    auto found = findTranslatableTexts(game);
+    if (const auto* problem = std::get_if<std::string>(&found)) return fail(command_.game.string() + ": " + *problem);
+    const fs::path folder = command_.game.has_parent_path() ? command_.game.parent_path() : fs::path(".");
+    out_ << textTemplate(game, std::get<std::vector<TranslatableText>>(found), GamePath(folder),
+                         command_.game.filename().string());
+    return 0;
+  }
+
+  int translate(const LinkedGame& game) {
+    const std::string poName = command_.poFile.string();
+    const auto text = readWholeFile(command_.poFile, kMaxFileSize);
+    if (!text) return fail("cannot read " + poName);
+    auto read = readPoFile(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()));
+    if (const auto* error = std::get_if<PoError>(&read)) {
+      return fail(poName + ":" + std::to_string(error->line) + ": " + error->text);
+    }
+    const auto& entries = std::get<std::vector<PoEntry>>(read);
+    const GameTranslation translation = translateGame(game, entries);
+    if (!translation.problem.empty()) {
+      if (translation.poLine) return fail(poName + ":" + std::to_string(translation.poLine) + ": " + translation.problem);
+      return fail(command_.game.string() + ": " + translation.problem);
+    }
+    const std::string counted = std::to_string(translation.unmatched) + " of its " + std::to_string(entries.size()) +
+                                " entries name no string of " + command_.game.string();
+    if (!entries.empty() && translation.unmatched == entries.size()) {
+      return fail(poName + ": " + counted + "; it was made for another game");
+    }
+    if (translation.unmatched > 0) {
+      err_ << "sclm2: " << poName << ": " << counted << " (made for another build of the game?)\n";
+    }
+    fs::path output = command_.output;
+    output += ".asm";
+    if (!writeFileAtomically(output, translation.file)) return fail("cannot write " + output.string());
+    out_ << output.string() << ": " << translation.translated << " strings translated\n";
+    return 0;
+  }
+
+  int fail(const std::string& problem) {
+    err_ << "sclm2: " << problem << "\n";
+    return 1;
+  }
+
+  const CompiledScriptCommand& command_;
+  std::ostream& out_;
+  std::ostream& err_;
+};
+
+}  // namespace
+
+std::optional<CompiledScriptCommand> CompiledScriptCommand::parse(std::span<const std::string_view> arguments) {
+  const auto named = std::ranges::find_if(arguments, [](std::string_view argument) { return modeOf(argument).has_value(); });
+  if (named == arguments.end() || std::ranges::find(arguments.begin(), named, std::string_view("--")) != named) return std::nullopt;
+
+  CompiledScriptCommand command;
+  bool outputGiven = false;
+  bool encodingGiven = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    const auto mode = modeOf(argument);
+    const bool takesValue = mode || argument == "-o" || argument == "--encoding";
+    if (takesValue && i + 1 == arguments.size()) return invalid(std::string(argument) + " needs a value");
+    if (mode) {
+      if (command.mode != Mode::Invalid) return invalid("only one of --decompile, --extract-text and --translate");
+      command.mode = *mode;
+      std::filesystem::path& value = *mode == Mode::Translate ? command.poFile : command.game;
+      value = std::string(arguments[++i]);
+    } else if (argument == "-o") {
+      if (outputGiven) return invalid("-o given twice");
+      if (arguments[i + 1].empty()) return invalid("-o needs a name");
+      outputGiven = true;
+      command.output = std::string(arguments[++i]);
+    } else if (argument == "--encoding") {
+      const auto encoding = parseSourceEncoding(arguments[++i]);
+      if (!encoding || *encoding == SourceEncoding::Auto) {
+        return invalid("unknown encoding " + std::string(arguments[i]) + " (sjis or utf-8)");
+      }
+      encodingGiven = true;
+      command.encoding = *encoding;
+    } else if (argument.size() > 1 && argument.front() == '-') {
+      return invalid("unknown option " + std::string(argument));
+    } else if (command.mode == Mode::Translate && command.game.empty()) {
+      command.game = std::string(argument);
+    } else {
+      return invalid("unexpected argument " + std::string(argument));
+    }
+  }
+  const std::string problem = incomplete(command, outputGiven, encodingGiven);
+  if (!problem.empty()) return invalid(problem);
+  if (command.mode == Mode::Decompile && !outputGiven) command.output = ".";
+  return command;
+}
+
+std::string compiledScriptUsage() {
+  return "usage: sclm2 --decompile GAME.asm [-o DIR] [--encoding sjis|utf-8]\n"
+         "       sclm2 --extract-text GAME.asm\n"
+         "       sclm2 --translate FILE.po -o OUT GAME.asm\n"
+         "\n"
+         "--decompile writes one source per script of GAME.asm into DIR (default: the\n"
+         "current folder), Shift-JIS (or UTF-8) with CR LF line ends, and prints the\n"
+         "command that compiles them, run in DIR, back to the same bytes.\n"
+         "--extract-text prints a gettext template (POT) of every message, choice\n"
+         "caption and window title.\n"
+         "--translate writes OUT.asm with the strings translated in FILE.po.\n";
+}
+
+int runCompiledScriptCommand(const CompiledScriptCommand& command, std::ostream& out, std::ostream& err) {
+  if (command.mode == Mode::Invalid) {
+    err << "sclm2: " << command.problem << "\n\n" << compiledScriptUsage();
+    return kUsageErrorStatus;
+  }
+  return Run(command, out, err)();
+}
+
+}  // namespace vex::sclm
