@@ -1,7 +1,9 @@
-// Picture kernels on the 640 x 480 display: screen-effect steps against a
-// plain copy of the frame (the memory bound), and CP4 decoding. Each step
-// benchmark reports "vs_copy", its time divided by that of a frame copy
-// (aim: 2.5 at most for a blended step).
+// Picture kernels on the 640 x 480 display: screen-effect steps and CP4
+// decoding against a plain copy of the frame (the memory bound). Each
+// benchmark reports "vs_copy", its time divided by that of a frame copy made
+// in the same run. The limits: a step that reads one frame and writes one
+// (fades, tints) about 1x, a crossfade, which reads two, about 1.5x; aims:
+// 1.8x at most for every blended step and 32x for decoding a picture.
 
 #include "player/graphics/cp4_reader.h"
 #include "player/graphics/crossfade_transition.h"
@@ -142,14 +144,11 @@ std::vector<std::uint8_t> cp4OfGradient() {
 void Cp4Decode(benchmark::State& state) {
   const std::vector<std::uint8_t> file = cp4OfGradient();
   PixelBuffer picture;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(readCp4(file, picture));
-    benchmark::ClobberMemory();
-  }
+  runAgainstCopy(state, [&] { benchmark::DoNotOptimize(readCp4(file, picture)); });
   state.SetBytesProcessed(state.iterations() * std::int64_t(kWidth * 3 * kHeight));
   state.counters["compressed_bytes"] = double(file.size());
 }
-BENCHMARK(Cp4Decode);
+BENCHMARK(Cp4Decode)->UseManualTime();
 
 }  // namespace
 }  // namespace vex

@@ -64,7 +64,11 @@ class Xvfb:
         read_end, write_end = os.pipe()
         where = [] if display is None else [f":{display}"]
         self.process = subprocess.Popen(
-            ["Xvfb", *where, "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-br"],
+            # -noreset: the server would start over each time its last client
+            # left, and turn away a program that came in the meantime (as
+            # every next run does, most of all with everything on one core).
+            ["Xvfb", *where, "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-br",
+             "-noreset"],
             pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as pipe:

@@ -124,8 +124,8 @@ TEST_F(PackageTest, ControlFieldsNameTheVersionTheMachineAndWhatThePlayerNeeds) 
   EXPECT_EQ(fields.out, "Package: vex091\nVersion: " + kVersion + "\nArchitecture: " + architecture.out);
 
   const std::string depends = run({tool("dpkg-deb"), "-f", package_, "Depends"}).out;
-  // The libraries from shlibdeps, SDL2_mixer that the player opens itself,
-  // and the fonts and soundfont it looks for.
+  // The libraries from shlibdeps, SDL2_mixer and SDL2_image that the player
+  // opens itself, and the fonts and soundfont it looks for.
   for (const std::string package : {"libc6", "libsdl2-2.0-0", "libsdl2-image-2.0-0", "libfreetype6", "libfontconfig1",
                                     "libqt6widgets6", "libsdl2-mixer-2.0-0", "fonts-ipafont-mincho",
                                     "fonts-ipafont-gothic", "timgm6mb-soundfont"}) {

@@ -3,6 +3,7 @@
 #include "common/sjis.h"
 
 #include FT_ADVANCES_H
+#include FT_SIZES_H
 #include FT_TRUETYPE_TABLES_H
 
 #include <string>
@@ -65,32 +66,40 @@ bool isNarrow(FT_Face face, FT_UInt index, std::int32_t cellHeight) {
 
 }  // namespace
 
-FontFace::FontFace(FT_Face face, std::int32_t cellHeight, std::int32_t ascent, bool embolden)
-    : face_(face), cellHeight_(cellHeight), ascent_(ascent), rasterizer_(face, cellHeight, ascent, embolden) {}
+FontFace::FontFace(std::shared_ptr<SharedFontFile> file, FT_Size size, std::int32_t cellHeight, std::int32_t ascent,
+                   bool embolden)
+    : file_(std::move(file)),
+      face_(file_->face()),
+      size_(size),
+      cellHeight_(cellHeight),
+      ascent_(ascent),
+      rasterizer_(face_, cellHeight, ascent, embolden) {}
 
-FontFace::~FontFace() { FT_Done_Face(face_); }
+FontFace::~FontFace() { FT_Done_Size(size_); }
 
-std::unique_ptr<FontFace> FontFace::open(FT_Library library, const FontFile& file, std::int32_t cellHeight,
-                                         bool embolden) {
-  if (cellHeight <= 0) return nullptr;
-  FT_Face face = nullptr;
-  if (FT_New_Face(library, file.path.c_str(), file.index, &face) != 0) return nullptr;
+std::unique_ptr<FontFace> FontFace::open(std::shared_ptr<SharedFontFile> file, std::int32_t cellHeight, bool embolden) {
+  if (!file || cellHeight <= 0) return nullptr;
+  FT_Face face = file->face();
   FT_Long ascentUnits = 0;
   const FT_Long cellUnits = cellUnitsOf(face, ascentUnits);
   const bool usable = FT_IS_SCALABLE(face) && cellUnits > 0 && FT_Select_Charmap(face, FT_ENCODING_UNICODE) == 0;
-  const FT_F26Dot6 emSize = usable ? FT_F26Dot6(cellHeight) * 64 * face->units_per_EM / cellUnits : 0;
-  if (!usable || FT_Set_Char_Size(face, 0, emSize, 72, 72) != 0) {
-    FT_Done_Face(face);
+  FT_Size size = nullptr;
+  if (!usable || FT_New_Size(face, &size) != 0) return nullptr;
+  const FT_F26Dot6 emSize = FT_F26Dot6(cellHeight) * 64 * face->units_per_EM / cellUnits;
+  if (FT_Activate_Size(size) != 0 || FT_Set_Char_Size(face, 0, emSize, 72, 72) != 0) {
+    FT_Done_Size(size);
     return nullptr;
   }
   const auto ascent = std::int32_t((ascentUnits * cellHeight + cellUnits / 2) / cellUnits);
   const bool synthesiseBold = embolden && !(face->style_flags & FT_STYLE_FLAG_BOLD);
-  return std::unique_ptr<FontFace>(new FontFace(face, cellHeight, ascent, synthesiseBold));
+  return std::unique_ptr<FontFace>(new FontFace(std::move(file), size, cellHeight, ascent, synthesiseBold));
 }
 
 const GlyphBitmap* FontFace::glyph(std::uint16_t code, GlyphMode mode) {
   const std::optional<GlyphBitmap>* entry = cache_.find(code, mode);
   if (!entry) {
+    // The face's other sizes may have been used since.
+    FT_Activate_Size(size_);
     const FT_UInt index = glyphIndexOf(code);
     entry = &cache_.insert(code, mode, index ? rasterizer_.render(index, mode, code > 0xFF) : GlyphBitmap{});
   }

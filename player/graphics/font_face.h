@@ -2,6 +2,7 @@
 
 #include "player/graphics/glyph_cache.h"
 #include "player/graphics/glyph_rasterizer.h"
+#include "player/graphics/shared_font_file.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,7 +16,8 @@ struct FontFile {
   std::int32_t index = 0;
 };
 
-// One face opened at one cell height, with the glyphs it has rendered.
+// One face at one cell height, with the glyphs it has rendered: its own
+// FT_Size of the face that the file's sizes share.
 // The cell height is the sum of the font's ascent and descent, as a
 // positive Windows font height is; full-width glyphs fill such a cell.
 class FontFace {
@@ -24,10 +26,9 @@ class FontFace {
   FontFace& operator=(const FontFace&) = delete;
   ~FontFace();
 
-  // Null when the file cannot be opened as a scalable face. `embolden`
-  // asks for a synthetic bold, which a bold face does not get.
-  static std::unique_ptr<FontFace> open(FT_Library library, const FontFile& file, std::int32_t cellHeight,
-                                        bool embolden);
+  // Null when the file is null or not a scalable face. `embolden` asks
+  // for a synthetic bold, which a bold face does not get.
+  static std::unique_ptr<FontFace> open(std::shared_ptr<SharedFontFile> file, std::int32_t cellHeight, bool embolden);
 
   std::int32_t cellHeight() const { return cellHeight_; }
   // Pixels from the cell's top to the baseline.
@@ -40,11 +41,14 @@ class FontFace {
   const GlyphBitmap* glyph(std::uint16_t code, GlyphMode mode);
 
  private:
-  FontFace(FT_Face face, std::int32_t cellHeight, std::int32_t ascent, bool embolden);
+  FontFace(std::shared_ptr<SharedFontFile> file, FT_Size size, std::int32_t cellHeight, std::int32_t ascent,
+           bool embolden);
 
   FT_UInt glyphIndexOf(std::uint16_t code) const;
 
+  std::shared_ptr<SharedFontFile> file_;
   FT_Face face_;
+  FT_Size size_;
   std::int32_t cellHeight_;
   std::int32_t ascent_;
   GlyphRasterizer rasterizer_;

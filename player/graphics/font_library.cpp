@@ -13,6 +13,7 @@ FontLibrary::FontLibrary() {
 
 FontLibrary::~FontLibrary() {
   faces_.clear();
+  openFiles_.clear();
   if (library_) FT_Done_FreeType(library_);
 }
 
@@ -23,9 +24,17 @@ FontFace* FontLibrary::face(std::string_view sjisFaceName, std::int32_t cellHeig
   FaceKey key{file->path, file->index, cellHeight, embolden};
   auto found = faces_.find(key);
   if (found == faces_.end()) {
-    found = faces_.emplace(std::move(key), FontFace::open(library_, *file, cellHeight, embolden)).first;
+    found = faces_.emplace(std::move(key), FontFace::open(openFile(*file), cellHeight, embolden)).first;
   }
   return found->second.get();
+}
+
+std::shared_ptr<SharedFontFile> FontLibrary::openFile(const FontFile& file) {
+  const FileKey key{file.path, file.index};
+  auto found = openFiles_.find(key);
+  if (found == openFiles_.end())
+    found = openFiles_.emplace(key, SharedFontFile::open(library_, file.path, file.index)).first;
+  return found->second;
 }
 
 const std::optional<FontFile>& FontLibrary::fileFor(std::string_view sjisFaceName) {

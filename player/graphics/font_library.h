@@ -10,12 +10,14 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 namespace vex {
 
 // The process's FreeType library and every face opened through it. A face
 // stays open, with its rendered glyphs, for each family, size and weight
-// once asked for, so that drawing text never reopens a font file. Used
+// once asked for, so that drawing text never reopens a font file; each file
+// is opened once for all its sizes. Used
 // from the player's one thread only.
 class FontLibrary {
  public:
@@ -35,12 +37,16 @@ class FontLibrary {
   FontLibrary();
 
   const std::optional<FontFile>& fileFor(std::string_view sjisFaceName);
+  // The file opened, once; null when it cannot be.
+  std::shared_ptr<SharedFontFile> openFile(const FontFile& file);
 
+  using FileKey = std::pair<std::string, std::int32_t>;
   using FaceKey = std::tuple<std::string, std::int32_t, std::int32_t, bool>;
 
   FT_Library library_ = nullptr;
   FontResolver resolver_;
   std::map<std::string, std::optional<FontFile>, std::less<>> files_;
+  std::map<FileKey, std::shared_ptr<SharedFontFile>> openFiles_;
   std::map<FaceKey, std::unique_ptr<FontFace>> faces_;
 };
 

@@ -48,6 +48,13 @@ std::optional<ClippedRect> clipRect(const PixelBuffer& source, const PixelBuffer
 
 bool sameFormat(const PixelBuffer& a, const PixelBuffer& b) { return a.bitsPerPixel() == b.bitsPerPixel(); }
 
+// A tint of strength 1 or more: v becomes ((256 - a) v + a k) >> 8 with
+// a = strength + 1 (at most 256) and k the colour's component.
+ChannelMix tintMix(Colour colour, std::int32_t strength) {
+  const std::int32_t weight = std::min(strength, 255) + 1;
+  return ChannelMix::towardColour(std::uint16_t(256 - weight), colour, std::uint16_t(weight));
+}
+
 }  // namespace
 
 bool PixelBuffer::create(std::int32_t width, std::int32_t height, std::int32_t bitsPerPixel) {
@@ -111,9 +118,26 @@ void PixelBuffer::blendRect(PixelBuffer& destination, std::int32_t srcX, std::in
   if (!rect) return;
   const auto weight = std::uint16_t(std::min(alpha, 255) + 1);
   const std::size_t rowBytes = std::size_t(rect->w) * 3;
-  for (std::int32_t row = 0; row < rect->h; ++row) {
+  for (std::int32_t row = rect->h - 1; row >= 0; --row) {
     std::uint8_t* out = destination.pixelAddress(rect->dstX, rect->dstY + row);
     blendBytes(out, out, pixelAddress(rect->srcX, rect->srcY + row), rowBytes, weight);
+  }
+}
+
+void PixelBuffer::copyTintedRect(PixelBuffer& destination, std::int32_t srcX, std::int32_t srcY, std::int32_t w,
+                                 std::int32_t h, std::int32_t dstX, std::int32_t dstY, Colour colour,
+                                 std::int32_t strength) const {
+  if (strength <= 0) {
+    copyRect(destination, srcX, srcY, w, h, dstX, dstY);
+    return;
+  }
+  if (bitsPerPixel_ != 24 || !sameFormat(*this, destination)) return;
+  const auto rect = clipRect(*this, destination, {srcX, srcY, dstX, dstY, w, h});
+  if (!rect) return;
+  const ChannelMix mix = tintMix(colour, strength);
+  for (std::int32_t row = rect->h - 1; row >= 0; --row) {
+    mix.apply(destination.pixelAddress(rect->dstX, rect->dstY + row), pixelAddress(rect->srcX, rect->srcY + row),
+              std::size_t(rect->w));
   }
 }
 
@@ -131,9 +155,10 @@ void PixelBuffer::tintRect(std::int32_t x, std::int32_t y, std::int32_t w, std::
   w = std::min(w, width_ - x);
   h = std::min(h, height_ - y);
   if (w <= 0 || h <= 0) return;
-  const std::int32_t weight = std::min(strength, 255) + 1;
-  const auto mix = ChannelMix::towardColour(std::uint16_t(256 - weight), colour, std::uint16_t(weight));
-  for (std::int32_t row = y; row < y + h; ++row) mix.apply(pixelAddress(x, row), pixelAddress(x, row), std::size_t(w));
+  const ChannelMix mix = tintMix(colour, strength);
+  // Bottom row first: rows lie bottom-up, so the memory is read in order.
+  for (std::int32_t row = y + h - 1; row >= y; --row)
+    mix.apply(pixelAddress(x, row), pixelAddress(x, row), std::size_t(w));
 }
 
 }  // namespace vex

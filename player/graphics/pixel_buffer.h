@@ -75,6 +75,12 @@ class PixelBuffer {
   // 24-bit only.
   void tintRect(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, Colour colour, std::int32_t strength);
 
+  // Copies the clipped rectangle as copyRect does, tinted on the way as
+  // tintRect would tint the copy: the same bytes without a tinted buffer
+  // to keep. 24-bit only.
+  void copyTintedRect(PixelBuffer& destination, std::int32_t srcX, std::int32_t srcY, std::int32_t w, std::int32_t h,
+                      std::int32_t dstX, std::int32_t dstY, Colour colour, std::int32_t strength) const;
+
  private:
   std::ptrdiff_t rowOffset(std::int32_t y) const { return std::ptrdiff_t(height_ - 1 - y) * stride_; }
   std::ptrdiff_t columnOffset(std::int32_t x) const { return std::ptrdiff_t(x) * bitsPerPixel_ / 8; }

@@ -1,19 +1,27 @@
 #include "player/graphics/pixel_kernels.h"
 
-// The kernels are built twice on x86-64, the wider AVX2 form chosen at run
-// time where the processor has it.
 #if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))
-#define VEX_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#define VEX_AVX2_KERNELS 1
+#include <immintrin.h>
 #else
-#define VEX_VECTOR_CLONES
+#define VEX_AVX2_KERNELS 0
 #endif
 
 namespace vex {
 
 namespace {
 
-VEX_VECTOR_CLONES void mixBytes(std::uint8_t* out, const std::uint8_t* in, std::size_t count, std::uint16_t multiplier,
-                                std::uint16_t offset) {
+// The portable kernels: plain loops over bytes, which the compiler turns
+// into SSE2 code.
+
+void blendPortable(std::uint8_t* out, const std::uint8_t* under, const std::uint8_t* over, std::size_t count,
+                   std::uint16_t weight) {
+  const std::uint16_t keep = 256 - weight;
+  for (std::size_t i = 0; i < count; ++i) out[i] = std::uint16_t(under[i] * keep + over[i] * weight) >> 8;
+}
+
+void mixBytes(std::uint8_t* out, const std::uint8_t* in, std::size_t count, std::uint16_t multiplier,
+              std::uint16_t offset) {
   for (std::size_t i = 0; i < count; ++i) out[i] = std::uint16_t(in[i] * multiplier + offset) >> 8;
 }
 
@@ -22,8 +30,8 @@ VEX_VECTOR_CLONES void mixBytes(std::uint8_t* out, const std::uint8_t* in, std::
 constexpr std::size_t kBlockPixels = 16;
 constexpr std::size_t kBlockBytes = 3 * kBlockPixels;
 
-VEX_VECTOR_CLONES void mixBlocks(std::uint8_t* out, const std::uint8_t* in, std::size_t bytes, std::uint16_t multiplier,
-                                 const std::uint16_t* offsets) {
+void mixBlocks(std::uint8_t* out, const std::uint8_t* in, std::size_t bytes, std::uint16_t multiplier,
+               const std::uint16_t* offsets) {
   std::size_t at = 0;
   for (; at + kBlockBytes <= bytes; at += kBlockBytes) {
     for (std::size_t i = 0; i < kBlockBytes; ++i)
@@ -32,19 +40,146 @@ VEX_VECTOR_CLONES void mixBlocks(std::uint8_t* out, const std::uint8_t* in, std:
   for (std::size_t i = 0; at + i < bytes; ++i) out[at + i] = std::uint16_t(in[at + i] * multiplier + offsets[i]) >> 8;
 }
 
-void mixPixels(std::uint8_t* out, const std::uint8_t* in, std::size_t pixels, std::uint16_t multiplier,
-               const std::array<std::uint16_t, 3>& offset) {
+void mixPortable(std::uint8_t* out, const std::uint8_t* in, std::size_t pixels, const ChannelMix& mix) {
+  const auto& offset = mix.offset;
+  // Grey offsets treat every byte alike, which vectorises best.
+  if (offset[0] == offset[1] && offset[1] == offset[2]) {
+    mixBytes(out, in, 3 * pixels, mix.multiplier, offset[0]);
+    return;
+  }
   std::uint16_t offsets[kBlockBytes];
   for (std::size_t i = 0; i < kBlockBytes; ++i) offsets[i] = offset[i % 3];
-  mixBlocks(out, in, 3 * pixels, multiplier, offsets);
+  mixBlocks(out, in, 3 * pixels, mix.multiplier, offsets);
 }
+
+constexpr PixelKernelSet kPortable{blendPortable, mixPortable};
+
+#if VEX_AVX2_KERNELS
+
+// The AVX2 kernels take 32 bytes at a time into 16-bit lanes, where the
+// products of a byte and a weight of at most 256 fit (the blend pairs each
+// byte with the one it is blended with), and pack the 32 results back into
+// bytes for one store.
+
+#define VEX_AVX2 __attribute__((target("avx2")))
+
+// 32 bytes as 16-bit lanes: the low and the high 8 bytes of each 128-bit half.
+struct Widened {
+  __m256i low;
+  __m256i high;
+};
+
+VEX_AVX2 inline Widened widen(const std::uint8_t* bytes) {
+  const __m256i packed = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
+  const __m256i zero = _mm256_setzero_si256();
+  return {_mm256_unpacklo_epi8(packed, zero), _mm256_unpackhi_epi8(packed, zero)};
+}
+
+// packus undoes the unpacking half by half, so the bytes come back in order.
+VEX_AVX2 inline void narrowStore(std::uint8_t* out, __m256i low, __m256i high) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_packus_epi16(low, high));
+}
+
+// The blend of a byte pair (under, over): under x (256 - weight) + over x
+// weight as the sum of two byte-pair dot products (vpmaddubsw) whose factors
+// each add up to 128, (128 - h1, h1) and (128 - h2, h2) with h1 + h2 = weight.
+// Each product stays below 32768, the sum below 65536, and the logical
+// shift takes its top byte. That needs weights of 2 to 254; the others (full
+// strength, the last frames of a timed crossfade) take the plain loop.
+constexpr std::uint16_t kFirstPairWeight = 2;
+constexpr std::uint16_t kLastPairWeight = 254;
+
+VEX_AVX2 inline __m256i factorPair(std::uint16_t half) {
+  return _mm256_set1_epi16(std::int16_t((128 - half) | half << 8));
+}
+
+VEX_AVX2 inline __m256i blendPairs(__m256i pairs, __m256i first, __m256i second) {
+  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_maddubs_epi16(pairs, first), _mm256_maddubs_epi16(pairs, second)),
+                           8);
+}
+
+VEX_AVX2 void blendAvx2(std::uint8_t* out, const std::uint8_t* under, const std::uint8_t* over, std::size_t count,
+                        std::uint16_t weight) {
+  if (weight < kFirstPairWeight || weight > kLastPairWeight) {
+    blendPortable(out, under, over, count, weight);
+    return;
+  }
+  const __m256i first = factorPair(std::uint16_t((weight + 1) / 2));
+  const __m256i second = factorPair(std::uint16_t(weight / 2));
+  std::size_t i = 0;
+  for (; i + 32 <= count; i += 32) {
+    const __m256i below = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(under + i));
+    const __m256i above = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(over + i));
+    narrowStore(out + i, blendPairs(_mm256_unpacklo_epi8(below, above), first, second),
+                blendPairs(_mm256_unpackhi_epi8(below, above), first, second));
+  }
+  blendPortable(out + i, under + i, over + i, count - i, weight);
+}
+
+VEX_AVX2 inline __m256i mixLanes(__m256i in, __m256i multiplier, __m256i offsets) {
+  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(in, multiplier), offsets), 8);
+}
+
+// The byte of a 32-byte block that 16-bit lane `lane` of its widened low
+// (or high) half holds.
+constexpr std::size_t byteOfLane(std::size_t lane, bool high) { return (lane < 8 ? lane : lane + 8) + (high ? 8 : 0); }
+
+VEX_AVX2 void mixAvx2(std::uint8_t* out, const std::uint8_t* in, std::size_t pixels, const ChannelMix& mix) {
+  const std::size_t count = 3 * pixels;
+  // Three blocks of 32 bytes make 96 bytes, whole pixels; block k starts at
+  // channel 32k mod 3, and each of its halves needs its own offset row.
+  Widened offsets[3];
+  for (std::size_t block = 0; block < 3; ++block) {
+    alignas(32) std::uint16_t low[16];
+    alignas(32) std::uint16_t high[16];
+    for (std::size_t lane = 0; lane < 16; ++lane) {
+      low[lane] = mix.offset[(32 * block + byteOfLane(lane, false)) % 3];
+      high[lane] = mix.offset[(32 * block + byteOfLane(lane, true)) % 3];
+    }
+    offsets[block] = {_mm256_load_si256(reinterpret_cast<const __m256i*>(low)),
+                      _mm256_load_si256(reinterpret_cast<const __m256i*>(high))};
+  }
+  const __m256i multiplier = _mm256_set1_epi16(std::int16_t(mix.multiplier));
+  std::size_t i = 0;
+  for (; i + 96 <= count; i += 96) {
+    for (std::size_t block = 0; block < 3; ++block) {
+      const std::size_t at = i + 32 * block;
+      const Widened bytes = widen(in + at);
+      narrowStore(out + at, mixLanes(bytes.low, multiplier, offsets[block].low),
+                  mixLanes(bytes.high, multiplier, offsets[block].high));
+    }
+  }
+  // i is a multiple of 3: the rest starts with a blue byte.
+  for (; i < count; ++i) out[i] = std::uint16_t(in[i] * mix.multiplier + mix.offset[i % 3]) >> 8;
+}
+
+#undef VEX_AVX2
+
+constexpr PixelKernelSet kAvx2{blendAvx2, mixAvx2};
+
+#endif
 
 }  // namespace
 
-VEX_VECTOR_CLONES void blendBytes(std::uint8_t* out, const std::uint8_t* under, const std::uint8_t* over,
-                                  std::size_t count, std::uint16_t weight) {
-  const std::uint16_t keep = 256 - weight;
-  for (std::size_t i = 0; i < count; ++i) out[i] = std::uint16_t(under[i] * keep + over[i] * weight) >> 8;
+const PixelKernelSet& portablePixelKernels() { return kPortable; }
+
+const PixelKernelSet* avx2PixelKernels() {
+#if VEX_AVX2_KERNELS
+  static const bool supported = __builtin_cpu_supports("avx2");
+  return supported ? &kAvx2 : nullptr;
+#else
+  return nullptr;
+#endif
+}
+
+const PixelKernelSet& activePixelKernels() {
+  static const PixelKernelSet& active = avx2PixelKernels() ? *avx2PixelKernels() : portablePixelKernels();
+  return active;
+}
+
+void blendBytes(std::uint8_t* out, const std::uint8_t* under, const std::uint8_t* over, std::size_t count,
+                std::uint16_t weight) {
+  activePixelKernels().blend(out, under, over, count, weight);
 }
 
 ChannelMix ChannelMix::towardColour(std::uint16_t multiplier, Colour colour, std::uint16_t factor) {
@@ -54,12 +189,7 @@ ChannelMix ChannelMix::towardColour(std::uint16_t multiplier, Colour colour, std
 }
 
 void ChannelMix::apply(std::uint8_t* out, const std::uint8_t* in, std::size_t pixels) const {
-  // Grey offsets treat every byte alike, which vectorises best.
-  if (offset[0] == offset[1] && offset[1] == offset[2]) {
-    mixBytes(out, in, 3 * pixels, multiplier, offset[0]);
-  } else {
-    mixPixels(out, in, pixels, multiplier, offset);
-  }
+  activePixelKernels().mix(out, in, pixels, *this);
 }
 
 }  // namespace vex

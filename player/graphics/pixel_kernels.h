@@ -1,7 +1,9 @@
 #pragma once
 
-// The inner loops of blending, tinting and fading, written as plain loops
-// over contiguous bytes so that the compiler vectorises them.
+// The inner loops of blending, tinting and fading over contiguous bytes.
+// Each comes twice on x86-64: as a plain loop that the compiler vectorises
+// for every processor (SSE2), and written out for AVX2, 32 bytes a step,
+// which the processors that have it use. Both give the same bytes.
 
 #include "player/graphics/colour.h"
 
@@ -31,5 +33,19 @@ struct ChannelMix {
   // Mixes `pixels` 24-bit pixels; out may be in itself.
   void apply(std::uint8_t* out, const std::uint8_t* in, std::size_t pixels) const;
 };
+
+// One form of the kernels above.
+struct PixelKernelSet {
+  void (*blend)(std::uint8_t* out, const std::uint8_t* under, const std::uint8_t* over, std::size_t count,
+                std::uint16_t weight);
+  void (*mix)(std::uint8_t* out, const std::uint8_t* in, std::size_t pixels, const ChannelMix& mix);
+};
+
+// The plain loops, which every processor runs.
+const PixelKernelSet& portablePixelKernels();
+// The AVX2 kernels, or null when the processor or the build has no AVX2.
+const PixelKernelSet* avx2PixelKernels();
+// The set blendBytes and ChannelMix::apply use: AVX2 where there is AVX2.
+const PixelKernelSet& activePixelKernels();
 
 }  // namespace vex

@@ -100,7 +100,8 @@ bool Transition::drawPatternPhase(const PixelBuffer* source) {
 }
 
 void Transition::mixRect(const PixelBuffer& source, const ChannelMix& mix) {
-  for (std::int32_t y = originY_; y < originY_ + height_; ++y) {
+  // Bottom row first: rows lie bottom-up, so the memory is read in order.
+  for (std::int32_t y = originY_ + height_ - 1; y >= originY_; --y) {
     mix.apply(target_->pixelAddress(originX_, y), source.pixelAddress(originX_, y), std::size_t(width_));
   }
 }

@@ -113,7 +113,6 @@ void MessageWindow::init() {
   width_ = panel.width;
   height_ = panel.height;
   for (TextRenderer* renderer : {&mainRenderer_, &backlogRenderer_}) placeAtTextOrigin(*renderer, panel);
-  windowImage_.create(width_, height_, 24);
   savedBackground_.create(width_, height_, 24);
   pageText_.clear();
   layOutBars();
@@ -133,8 +132,6 @@ bool MessageWindow::cursorAtTextOrigin() const {
 void MessageWindow::rebuild() {
   const Surface& screen = host_.displayScreen();
   screen.copyRect(savedBackground_, x_, y_, width_, height_, 0, 0);
-  savedBackground_.copyTo(windowImage_);
-  windowImage_.tintRect(0, 0, width_, height_, kTintColour, kTintStrength);
   clickWaitBar_.rebuildImages();
   backlogBar_.rebuildImages();
 }
@@ -147,8 +144,12 @@ void MessageWindow::invalidate() {
 void MessageWindow::show() {
   captureIfNeeded();
   if (shown_) return;
-  windowImage_.copyRect(host_.displayScreen(), 0, 0, width_, height_, x_, y_);
+  drawEmptyPanel(height_);
   markShown();
+}
+
+void MessageWindow::drawEmptyPanel(std::int32_t rows) {
+  savedBackground_.copyTintedRect(host_.displayScreen(), 0, 0, width_, rows, x_, y_, kTintColour, kTintStrength);
 }
 
 void MessageWindow::markShown() {
@@ -173,7 +174,7 @@ void MessageWindow::newPage() {
   captureIfNeeded();
   if (!shown_) return;
   const std::int32_t strip = std::clamp(lastLineY + kEraseBelowCursor, 0, height_);
-  windowImage_.copyRect(host_.displayScreen(), 0, 0, width_, strip, x_, y_);
+  drawEmptyPanel(strip);
   host_.present(x_, y_, width_, strip);
 }
 

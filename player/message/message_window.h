@@ -1,7 +1,7 @@
 #pragma once
 
 // The translucent panel that script messages are typed into. It keeps the
-// panel's geometry, the picture under it (bare and tinted), the renderers
+// panel's geometry, the picture under it (tinted as it is drawn), the renderers
 // that write into it, whether it is on the screen, and the text of the
 // current page so that the page can be drawn again after a menu or another
 // screen covered it. Its two quick button bars come and go with it: the
@@ -45,8 +45,7 @@ class MessageWindow {
   // waits for the next picture capture. Called at start-up and at every
   // restart.
   void init();
-  // Captures the picture under the panel again, bare and tinted, and the
-  // bars' pictures.
+  // Captures the picture under the panel again, and the bars' pictures.
   void rebuild();
   // The picture behind the panel changed: capture it again before the next
   // use; the panel is no longer on the screen.
@@ -87,8 +86,6 @@ class MessageWindow {
   TextRenderer& mainRenderer() { return mainRenderer_; }
   TextRenderer& backlogRenderer() { return backlogRenderer_; }
   TextRenderer& activeRenderer() { return *activeRenderer_; }
-  // The tinted picture under the panel: what an empty panel looks like.
-  const Surface& windowImage() const { return windowImage_; }
   // The bar of the click wait (and the choice), and the backlog's.
   QuickButtonBar& clickWaitBar() { return clickWaitBar_; }
   QuickButtonBar& backlogBar() { return backlogBar_; }
@@ -97,13 +94,14 @@ class MessageWindow {
 
  private:
   void layOutBars();
+  // The top `rows` rows of the empty panel: the picture under it, tinted.
+  void drawEmptyPanel(std::int32_t rows);
   void captureIfNeeded();
   void moveCursorToOrigin();
   void presentText(std::int32_t startX, std::int32_t startY, TextPosition end);
   std::int32_t lineHeight() const { return activeRenderer_->height + activeRenderer_->lineSpacing; }
 
   SceneHost& host_;
-  Surface windowImage_;
   Surface savedBackground_;
   std::int32_t width_ = 0;
   std::int32_t height_ = 0;

@@ -37,6 +37,24 @@ TEST_P(FontFaceTest, HeightIsTheCellAndAFullWidthGlyphFillsIt) {
   EXPECT_EQ(*std::max_element(square->levels.begin(), square->levels.end()), 64);
 }
 
+// The sizes of one font file share its face: each renders at its own
+// size, whichever size rendered last.
+TEST_P(FontFaceTest, SizesOfOneFileRenderAtTheirOwnSizeInAnyOrder) {
+  FontFace* small = face(12);
+  FontFace* large = face(40);
+  ASSERT_NE(small, nullptr);
+  ASSERT_NE(large, nullptr);
+  const GlyphBitmap* largeSquare = large->glyph(blackSquare, GlyphMode::Grey65);
+  ASSERT_NE(largeSquare, nullptr);
+  EXPECT_GT(largeSquare->rows, 24);
+  const GlyphBitmap* smallSquare = small->glyph(blackSquare, GlyphMode::Grey65);
+  ASSERT_NE(smallSquare, nullptr);
+  EXPECT_LE(smallSquare->rows, 12);
+  const GlyphBitmap* largeLetter = large->glyph('A', GlyphMode::Grey65);
+  ASSERT_NE(largeLetter, nullptr);
+  EXPECT_GT(largeLetter->rows, 20);
+}
+
 TEST_P(FontFaceTest, OversampledGlyphsStayInsideFullOrHalfWidthCells) {
   FontFace* face88 = face(88);
   ASSERT_NE(face88, nullptr);

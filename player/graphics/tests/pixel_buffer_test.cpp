@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -189,6 +190,37 @@ TEST(PixelBufferTintRect, IgnoresRectanglesStartingOutside) {
   buffer.tintRect(0, 4, 2, 2, 0xFFFFFF, 255);
   buffer.tintRect(-3, 0, 3, 2, 0xFFFFFF, 255);
   for (std::size_t i = 0; i < buffer.byteSize(); ++i) EXPECT_EQ(buffer.pixels()[i], 0);
+}
+
+// The tinted copy equals a copy of the whole source tinted, then copied:
+// clipped the same way, tinted alike, and nothing drawn around it.
+TEST(PixelBufferCopyTintedRect, EqualsATintedCopyCopied) {
+  struct Case {
+    int srcX, srcY, w, h, dstX, dstY, strength;
+  };
+  const Case cases[] = {
+      {1, 1, 3, 2, 2, 1, 127},   // inside both
+      {-2, 0, 5, 9, 1, -1, 64},  // hanging over the source's and the destination's edges
+      {0, 0, 4, 4, 3, 3, 255},   // the colour itself
+      {0, 0, 4, 4, 0, 0, 0},     // a plain copy
+      {4, 0, 2, 2, 0, 0, 200},   // starting outside: nothing
+  };
+  const Colour colour = makeColour(0x10, 0x80, 0xF0);
+  for (const Case& c : cases) {
+    PixelBuffer source;
+    PixelBuffer tinted;
+    PixelBuffer expected;
+    PixelBuffer actual;
+    ASSERT_TRUE(source.create(4, 4, 24) && tinted.create(4, 4, 24));
+    ASSERT_TRUE(expected.create(5, 5, 24) && actual.create(5, 5, 24));
+    fillWithMarkers(source);
+    source.copyTo(tinted);
+    tinted.tintRect(0, 0, 4, 4, colour, c.strength);
+    tinted.copyRect(expected, c.srcX, c.srcY, c.w, c.h, c.dstX, c.dstY);
+    source.copyTintedRect(actual, c.srcX, c.srcY, c.w, c.h, c.dstX, c.dstY, colour, c.strength);
+    EXPECT_TRUE(std::equal(actual.pixels(), actual.pixels() + actual.byteSize(), expected.pixels()))
+        << c.srcX << "," << c.srcY << " strength " << c.strength;
+  }
 }
 
 }  // namespace

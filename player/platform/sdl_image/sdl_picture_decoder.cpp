@@ -2,10 +2,10 @@
 
 #include "player/platform/sdl_image/gif_decoder.h"
 #include "player/platform/sdl_image/picture_header.h"
+#include "player/platform/sdl_image/sdl_image_library.h"
 #include "player/platform/sdl_image/zero_padded_stream.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <memory>
@@ -21,26 +21,28 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 bool isWithinLimit(std::int64_t side) { return side >= 1 && side <= PictureDecoder::maxDimension; }
 
-SDL_Surface* loadAs(PictureFormat format, SDL_RWops* stream) {
+SDL_Surface* loadAs(const SdlImageLibrary& image, PictureFormat format, SDL_RWops* stream) {
   switch (format) {
     case PictureFormat::Bmp:
-      return IMG_LoadBMP_RW(stream);
+      return image.LoadBMP_RW(stream);
     case PictureFormat::Gif:  // giflib's, see decode
       break;
     case PictureFormat::Jpeg:
-      return IMG_LoadJPG_RW(stream);
+      return image.LoadJPG_RW(stream);
     case PictureFormat::Png:
-      return IMG_LoadPNG_RW(stream);
+      return image.LoadPNG_RW(stream);
     case PictureFormat::Tga:
-      return IMG_LoadTGA_RW(stream);
+      return image.LoadTGA_RW(stream);
   }
   return nullptr;
 }
 
 SurfacePtr loadFromMemory(PictureFormat format, std::span<const std::uint8_t> encoded) {
+  const SdlImageLibrary* image = SdlImageLibrary::load();
+  if (!image) return nullptr;
   const ZeroPaddedStream stream(encoded);
   if (!stream.get()) return nullptr;
-  return SurfacePtr(loadAs(format, stream.get()));
+  return SurfacePtr(loadAs(*image, format, stream.get()));
 }
 
 // Draws the picture onto the black memory, which also resolves palettes,

@@ -1,0 +1,88 @@
+#include "player/graphics/pixel_kernels.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace vex {
+namespace {
+
+// Random frames of an odd length, so that every kernel also ends in its
+// byte-by-byte tail, compared between the AVX2 kernels and the portable
+// loops, which the processors without AVX2 use.
+constexpr std::size_t kPixels = 3 * 211 + 1;
+constexpr std::size_t kBytes = 3 * kPixels;
+
+std::vector<std::uint8_t> randomBytes(std::mt19937& random) {
+  std::vector<std::uint8_t> bytes(kBytes);
+  for (std::uint8_t& byte : bytes) byte = std::uint8_t(random());
+  return bytes;
+}
+
+class PixelKernelsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    avx2_ = avx2PixelKernels();
+    if (!avx2_) GTEST_SKIP() << "no AVX2 on this processor";
+  }
+
+  const PixelKernelSet& portable_ = portablePixelKernels();
+  const PixelKernelSet* avx2_ = nullptr;
+  std::mt19937 random_{22};
+};
+
+TEST_F(PixelKernelsTest, BlendsAlikeForEveryWeight) {
+  for (std::uint16_t weight = 1; weight <= 256; ++weight) {
+    const std::vector<std::uint8_t> under = randomBytes(random_);
+    const std::vector<std::uint8_t> over = randomBytes(random_);
+    std::vector<std::uint8_t> expected(kBytes);
+    std::vector<std::uint8_t> actual(kBytes);
+    portable_.blend(expected.data(), under.data(), over.data(), kBytes, weight);
+    avx2_->blend(actual.data(), under.data(), over.data(), kBytes, weight);
+    ASSERT_EQ(actual, expected) << "weight " << weight;
+  }
+}
+
+TEST_F(PixelKernelsTest, BlendsInPlaceAndFromAnyByte) {
+  const std::vector<std::uint8_t> under = randomBytes(random_);
+  const std::vector<std::uint8_t> over = randomBytes(random_);
+  for (std::size_t start : {0, 1, 5, 31}) {
+    std::vector<std::uint8_t> expected = under;
+    std::vector<std::uint8_t> actual = under;
+    portable_.blend(expected.data() + start, expected.data() + start, over.data(), kBytes - start, 129);
+    avx2_->blend(actual.data() + start, actual.data() + start, over.data(), kBytes - start, 129);
+    ASSERT_EQ(actual, expected) << "from byte " << start;
+  }
+}
+
+TEST_F(PixelKernelsTest, MixesAlikeForGreyAndColourOffsets) {
+  for (int round = 0; round < 400; ++round) {
+    const auto multiplier = std::uint16_t(random_() % 257);
+    // multiplier x 255 + offset stays within 16 bits.
+    const auto room = std::uint32_t(65535 - multiplier * 255);
+    const auto offset = [&] { return std::uint16_t(random_() % (room + 1)); };
+    const ChannelMix mix = round % 2 == 0 ? ChannelMix::uniform(multiplier, offset())
+                                          : ChannelMix{multiplier, {offset(), offset(), offset()}};
+    const std::size_t pixels = kPixels - random_() % 40;
+    const std::vector<std::uint8_t> in = randomBytes(random_);
+    std::vector<std::uint8_t> expected = in;
+    std::vector<std::uint8_t> actual = in;
+    portable_.mix(expected.data(), in.data(), pixels, mix);
+    avx2_->mix(actual.data(), in.data(), pixels, mix);
+    ASSERT_EQ(actual, expected) << "multiplier " << multiplier << ", " << pixels << " pixels";
+    // In place, as tints are drawn.
+    avx2_->mix(actual.data(), actual.data(), pixels, mix);
+    portable_.mix(expected.data(), expected.data(), pixels, mix);
+    ASSERT_EQ(actual, expected) << "in place, multiplier " << multiplier;
+  }
+}
+
+TEST(PixelKernels, TheActiveSetIsTheAvx2OneWhereThereIsAvx2) {
+  const PixelKernelSet* avx2 = avx2PixelKernels();
+  EXPECT_EQ(&activePixelKernels(), avx2 ? avx2 : &portablePixelKernels());
+}
+
+}  // namespace
+}  // namespace vex
