@@ -97,13 +97,16 @@ class Vex091WindowTest : public ::testing::TestWithParam<WindowManager> {
     return false;
   }
 
-  // Waits until the text area shows text that has stopped changing: the
-  // message has been typed out.
+  // Waits until the text area shows text that has stopped changing for two
+  // looks 300 ms apart: the message has been typed out, even on a loaded
+  // machine that stalls the typing for a moment.
   bool waitForText() const {
     std::vector<bool> last;
+    int unchanged = 0;
     for (int attempt = 0; attempt < 50; ++attempt) {
       std::vector<bool> now = text();
-      if (std::count(now.begin(), now.end(), true) > 100 && now == last) return true;
+      unchanged = std::count(now.begin(), now.end(), true) > 100 && now == last ? unchanged + 1 : 0;
+      if (unchanged == 2) return true;
       last = std::move(now);
       std::this_thread::sleep_for(300ms);
     }
@@ -312,19 +315,16 @@ TEST_P(Vex091WindowTest, ChoosesWithTheMouseAndPagesTheBacklogWithTheWheel) {
   // the page before; turned toward, forward again and out.
   const auto backlogText = [&] { return pixelsOf(textArea(), 0xFF, 0x80, 0x40); };
   click(320, 300, 4);
-  std::this_thread::sleep_for(500ms);
-  EXPECT_GT(backlogText(), 200u) << "the backlog's orange text";
+  EXPECT_TRUE(eventually([&] { return backlogText() > 200u; })) << "the backlog's orange text";
   EXPECT_EQ(textPixels(textArea()), 0u) << "no white text while the backlog shows";
   const auto choicePage = textArea();
   xvfb_->xdotool("click 4");
-  std::this_thread::sleep_for(500ms);
-  EXPECT_GT(differingPixels(choicePage, textArea()), 100u) << "an earlier page";
+  EXPECT_TRUE(eventually([&] { return differingPixels(choicePage, textArea()) > 100u; })) << "an earlier page";
   xvfb_->xdotool("click 5");
-  std::this_thread::sleep_for(500ms);
-  EXPECT_EQ(differingPixels(choicePage, textArea()), 0u) << "forward to the choice's page";
+  EXPECT_TRUE(eventually([&] { return differingPixels(choicePage, textArea()) == 0u; }))
+      << "forward to the choice's page";
   xvfb_->xdotool("click 5");
-  std::this_thread::sleep_for(500ms);
-  EXPECT_EQ(backlogText(), 0u);
+  EXPECT_TRUE(eventually([&] { return backlogText() == 0u; }));
   EXPECT_EQ(text(), branch) << "forward past the newest page: the current page is back";
 
   // The system menu over the page, left with "戻る" chosen by the keys (the
