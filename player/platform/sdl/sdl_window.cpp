@@ -230,9 +230,10 @@ void SdlWindow::layout() {
   view_ = fullScreen_ ? SdlView::fullScreen(width, height) : SdlView::windowed(menuBar_.height(), {width, height});
   menuBar_.setWidth(view_.barWidth());
   // Nearest at whole multiples keeps every pixel square and sharp; between
-  // them it would make some rows and columns wider than others.
-  if (texture_)
-    SDL_SetTextureScaleMode(texture_, view_.scalesByWholeMultiple() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  // them it would make some rows and columns of the window wider than others.
+  // Full screen keeps the nearest scaling it always had.
+  const bool smooth = !fullScreen_ && !view_.scalesByWholeMultiple();
+  if (texture_) SDL_SetTextureScaleMode(texture_, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   invalidate();
 }
 
