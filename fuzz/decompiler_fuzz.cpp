@@ -38,7 +38,7 @@ bool roundTrip(std::span<const std::uint8_t> script, SourceEncoding encoding) {
   std::string stored = decompiled.source;
   if (encoding == SourceEncoding::Utf8) stored = vex::cp932ToUtf8(decompiled.source).value_or("");
   const vex::sclm::ShiftJisSource source = vex::sclm::toShiftJis(asBytes(stored), encoding);
-  if (!source.error.empty() || compile(source.bytes, ToolVariant::Sclm2) != std::vector(script.begin(), script.end())) {
+  if (source.error || compile(source.bytes, ToolVariant::Sclm2) != std::vector(script.begin(), script.end())) {
     std::abort();
   }
   return true;

@@ -77,7 +77,6 @@ void Game::wireMenus() {
 void Game::dispatch(const Message& message) {
   if (exitStatus_ || !currentScene_) return;  // the window is gone, or not yet made
   Scene& scene = *currentScene_;
-  const Point at = cursor();
   switch (message.type) {
     case MessageType::Paint:
       scene.onPaint();
@@ -91,9 +90,13 @@ void Game::dispatch(const Message& message) {
     case MessageType::ActivateApp:
       pauseScene_.activationChanged(message.first != 0);
       return;
-    case MessageType::KeyDown:
+    case MessageType::KeyDown: {
+      // Asking where the pointer is can cost a round trip to the display, so
+      // only the messages that take the position ask.
+      const Point at = cursor();
       scene.onKeyDown(message.first, at.x, at.y);
       return;
+    }
     case MessageType::KeyUp:
       inputHandler_.keyReleased(message.first);
       return;
@@ -121,12 +124,16 @@ void Game::dispatch(const Message& message) {
       inputHandler_.mouseMoved(message.second);
       return;
     case MessageType::LeftButtonUp:
-    case MessageType::MiddleButtonUp:
+    case MessageType::MiddleButtonUp: {
+      const Point at = cursor();
       scene.onLeftClick(at.x, at.y);
       return;
-    case MessageType::RightButtonUp:
+    }
+    case MessageType::RightButtonUp: {
+      const Point at = cursor();
       scene.onRightClick(at.x, at.y);
       return;
+    }
     case MessageType::MouseWheel:
       scene.onMouseWheel(message.first);
       return;

@@ -20,7 +20,8 @@ Point SdlInput::cursorPosition() const {
 }
 
 Point SdlInput::pointerInWindow() const {
-  if (const std::optional<Point> onX11 = pointerInWindowOnX11(window_.handle())) return *onX11;
+  if (pointer_) return *pointer_;
+  if (const std::optional<Point> onX11 = pointerInWindowOnX11(window_.handle())) return *(pointer_ = onX11);
   int x = 0, y = 0;
   SDL_GetGlobalMouseState(&x, &y);
   int windowX = 0, windowY = 0;
@@ -31,6 +32,7 @@ Point SdlInput::pointerInWindow() const {
 void SdlInput::setCursorPosition(Point position) {
   const Point at = window_.windowFromClient(position);
   SDL_WarpMouseInWindow(window_.handle(), at.x, at.y);
+  forgetPointer();
 }
 
 }  // namespace vex

@@ -4,6 +4,8 @@
 
 #include "player/platform/input_state.h"
 
+#include <optional>
+
 namespace vex {
 
 class SdlWindow;
@@ -16,6 +18,11 @@ class SdlInput final : public InputState {
   // Read from the desktop's pointer, so it is right also outside the window.
   Point cursorPosition() const override;
   void setCursorPosition(Point position) override;
+  // Called for every event the window receives: the pointer may have moved
+  // since it was last asked for.  Until then the answer is kept, so that a
+  // burst of scenes, each asking where the pointer is as it starts, costs one
+  // round trip to the X server rather than one each.
+  void forgetPointer() { pointer_.reset(); }
 
  private:
   // The pointer in the window's pixels: asked of the X server where there is
@@ -23,6 +30,7 @@ class SdlInput final : public InputState {
   Point pointerInWindow() const;
 
   SdlWindow& window_;
+  mutable std::optional<Point> pointer_;
 };
 
 }  // namespace vex

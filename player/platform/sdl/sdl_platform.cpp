@@ -142,6 +142,7 @@ void SdlPlatform::take(const SDL_Event& event) {
     wakePending_ = false;
     return;
   }
+  input_->forgetPointer();
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
