@@ -204,9 +204,8 @@ TEST_P(Vex091WindowTest, PlaysTheDemoThroughSeveralPagesAndEndsOnTheExitConfirma
   std::this_thread::sleep_for(300ms);
   EXPECT_GT(textPixels(shot(280, 330, 80, 26)), 50);
   xvfb_->xdotool("key Escape");
-  std::this_thread::sleep_for(500ms);
+  EXPECT_TRUE(eventually([&] { return text() == firstPage; })) << "the page is back once the menu closes";
   EXPECT_LE(differingPixels(page, picture()), std::size_t(22 * 22));
-  EXPECT_EQ(text(), firstPage);
 
   for (int page = 0; page < 5; ++page) {
     click(320, 300);
