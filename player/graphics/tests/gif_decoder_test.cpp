@@ -31,7 +31,7 @@ struct Frame {
   int (*index)(int x, int y) = nullptr;
 };
 
-struct GifSpec {
+struct GifLayout {
   int screenWidth = 0, screenHeight = 0;
   std::vector<GifColorType> colours;
   std::vector<Frame> frames;
@@ -65,14 +65,14 @@ MapPtr mapOf(std::vector<GifColorType> colours) {
   return MapPtr(GifMakeMapObject(int(colours.size()), colours.data()));
 }
 
-Bytes encode(const GifSpec& spec) {
+Bytes encode(const GifLayout& layout) {
   Bytes out;
   int error = 0;
   GifFileType* gif = EGifOpen(&out, writeToBytes, &error);
   EGifSetGifVersion(gif, true);
-  const MapPtr global = mapOf(spec.colours);
-  EGifPutScreenDesc(gif, spec.screenWidth, spec.screenHeight, 8, 0, global.get());
-  for (const Frame& frame : spec.frames) {
+  const MapPtr global = mapOf(layout.colours);
+  EGifPutScreenDesc(gif, layout.screenWidth, layout.screenHeight, 8, 0, global.get());
+  for (const Frame& frame : layout.frames) {
     if (frame.transparent >= 0) {
       const GifByteType control[] = {1, 0, 0, GifByteType(frame.transparent)};
       EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, sizeof control, control);
@@ -135,7 +135,7 @@ TEST(GifDecoder, GivesSdlImagesPixelsOnOrdinaryFiles) {
   const auto mostlyZero = [](int x, int y) { return x == y ? 1 : 0; };
   const struct {
     const char* what;
-    GifSpec spec;
+    GifLayout layout;
   } cases[] = {
       {"four colours of the file's table", {5, 3, ramp(4), {{0, 0, 5, 3, false, {}, -1, stripes}}}},
       {"all 256 colours", {16, 16, ramp(256), {{0, 0, 16, 16, false, {}, -1, everyIndex}}}},
@@ -151,7 +151,7 @@ TEST(GifDecoder, GivesSdlImagesPixelsOnOrdinaryFiles) {
        {5, 5, ramp(4), {{0, 0, 5, 5, false, {}, -1, stripes}, {1, 1, 3, 3, false, {}, 1, mostlyZero}}}},
   };
   for (const auto& c : cases) {
-    const Bytes file = encode(c.spec);
+    const Bytes file = encode(c.layout);
     PixelBuffer expected;
     decodeBySdl(file, expected);
     ASSERT_FALSE(expected.isEmpty()) << c.what;
