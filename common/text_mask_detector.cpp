@@ -76,7 +76,6 @@ const DoubleByteTable& doubleByteTable() {
 
 struct TextReading {
   long points = 0;
-  bool hasZero = false;
   long characters = 0;
   long invalid = 0;
 };
@@ -86,7 +85,6 @@ TextReading readText(std::string_view text) {
   TextReading reading;
   for (std::size_t at = 0; at < text.size();) {
     const auto byte = std::uint8_t(text[at]);
-    if (byte == 0) reading.hasZero = true;
     long points = kInvalidPoints;
     if (characterLength(text, at) == 2) {
       points = table.points(byte, std::uint8_t(text[at + 1]));
@@ -149,13 +147,12 @@ TextMask TextMaskDetector::detect() const {
   std::uint8_t bestByte = kTextMask;
   for (unsigned byte = 0; byte < 256; ++byte) {
     if (stored.test(byte) && byte != kTextMask) continue;
-    const std::optional<long> points = score(TextMask(std::uint8_t(byte)));
-    if (!points) continue;
-    if (!best || *points > *best) {
+    const long points = readAll(TextMask(std::uint8_t(byte))).points;
+    if (!best || points > *best) {
       best = points;
       bestByte = std::uint8_t(byte);
       bestCount = 1;
-    } else if (*points == *best) {
+    } else if (points == *best) {
       ++bestCount;
     }
   }
@@ -164,36 +161,31 @@ TextMask TextMaskDetector::detect() const {
   return TextMask(bestByte);
 }
 
-std::optional<long> TextMaskDetector::score(TextMask mask) const {
-  long points = 0;
+TextMaskDetector::Reading TextMaskDetector::readAll(TextMask mask) const {
+  Reading all;
   std::string text;
   for (const Sample& sample : samples_) {
     text = sample.bytes;
     mask.apply(std::span<char>(text));
     const TextReading reading = readText(text);
-    if (reading.hasZero && !mask.isThisBuilds()) return std::nullopt;
-    points += reading.points;
-    if (sample.role == Role::FileName && hasKnownExtension(text)) points += kNamePoints;
-    if (sample.role == Role::ScriptName && header_.findByName(text)) points += kNamePoints;
+    all.points += reading.points;
+    all.characters += reading.characters;
+    all.invalid += reading.invalid;
+    // A name that names something counts for the mask; one that names
+    // nothing counts as one character that no text holds.
+    const bool isName = sample.role != Role::Text;
+    const bool names = sample.role == Role::FileName ? hasKnownExtension(text)
+                       : sample.role == Role::ScriptName ? header_.findByName(text).has_value()
+                                                           : false;
+    if (names) all.points += kNamePoints;
+    if (isName && !names) ++all.invalid;
   }
-  return points;
+  return all;
 }
 
 bool TextMaskDetector::readsAsText(TextMask mask) const {
-  long characters = 0;
-  long invalid = 0;
-  std::string text;
-  for (const Sample& sample : samples_) {
-    text = sample.bytes;
-    mask.apply(std::span<char>(text));
-    const TextReading reading = readText(text);
-    characters += reading.characters;
-    invalid += reading.invalid;
-    // A name that names nothing counts as one character that no text holds.
-    if (sample.role == Role::FileName && !hasKnownExtension(text)) ++invalid;
-    if (sample.role == Role::ScriptName && !header_.findByName(text)) ++invalid;
-  }
-  return invalid * kInvalidShare <= characters;
+  const Reading reading = readAll(mask);
+  return reading.invalid * kInvalidShare <= reading.characters;
 }
 
 }  // namespace vex

@@ -40,9 +40,16 @@ class TextMaskDetector {
     std::string bytes;  // still masked
   };
 
-  // How well the strings read under `mask`: higher is better.  nullopt when
-  // a string would hold a zero byte, unless `mask` is this build's.
-  std::optional<long> score(TextMask mask) const;
+  // The strings read under `mask`: `points`, higher the better they read;
+  // how many characters, and how many of them no text holds.  No candidate
+  // mask can unmask a string to a zero byte: bytes that are stored are no
+  // candidates.
+  struct Reading {
+    long points = 0;
+    long characters = 0;
+    long invalid = 0;
+  };
+  Reading readAll(TextMask mask) const;
   // Whether the strings read as text under `mask`: at most one character in
   // a hundred is one that no text holds (a name that names nothing counting
   // as one).  Another build's mask that differs in a few low bits leaves
