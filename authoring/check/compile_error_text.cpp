@@ -58,14 +58,6 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-std::string asciiLowerCase(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  }
-  return lower;
-}
-
 // What follows "unknown command WORD": a command typed in full-width
 // characters or in capitals, else the nearest command.
 std::string commandHint(std::string_view word, std::span<const std::string> words) {

@@ -36,11 +36,17 @@ std::string littleEndian(std::uint32_t value, int bytes) {
   return text;
 }
 
-// A 2 x 2 picture of 24-bit pixels, rows padded to four bytes.
+// A picture of the screen's size in 24-bit pixels, a grey ramp along each
+// row.
 std::string bitmap24() {
-  const std::string pixels = std::string("\x10\x20\x30\x40\x50\x60\0\0", 8) + std::string("\x70\x80\x90\xA0\xB0\xC0\0\0", 8);
+  constexpr int kWidth = 640;
+  constexpr int kHeight = 480;
+  std::string row(kWidth * 3, '\0');
+  for (int x = 0; x < kWidth * 3; ++x) row[std::size_t(x)] = char(x / 3 % 256);
+  std::string pixels;
+  for (int y = 0; y < kHeight; ++y) pixels += row;
   return "BM" + littleEndian(54 + pixels.size(), 4) + littleEndian(0, 4) + littleEndian(54, 4) + littleEndian(40, 4) +
-         littleEndian(2, 4) + littleEndian(2, 4) + littleEndian(1, 2) + littleEndian(24, 2) + littleEndian(0, 4) +
+         littleEndian(kWidth, 4) + littleEndian(kHeight, 4) + littleEndian(1, 2) + littleEndian(24, 2) + littleEndian(0, 4) +
          littleEndian(pixels.size(), 4) + littleEndian(2835, 4) + littleEndian(2835, 4) + littleEndian(0, 8) + pixels;
 }
 
