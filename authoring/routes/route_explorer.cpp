@@ -1,6 +1,7 @@
 #include "authoring/routes/route_explorer.h"
 
 #include "common/sjis.h"
+#include "player/graphics/image_loader.h"
 #include "player/message/choice_prompt.h"
 #include "common/instruction_operands.h"
 #include "authoring/play/shot_writer.h"
@@ -38,6 +39,9 @@ RouteMap RouteExplorer::explore() {
   Game& game = runner_.game();
   Settings settings = game.settings();
   settings.autoSkipRead = false;
+  // Every branch loads its page's picture again: the largest cache keeps
+  // the decoded pictures (64 at most) across loads and branches.
+  settings.imageCacheSize = ImageLoader::cacheCapacity;
   game.setSettings(settings);
   for (;;) {
     if (!ending_ && atEnd()) endRoute({RouteEnding::Kind::End, lastInstruction_, {}, {}});
