@@ -100,6 +100,18 @@ class PackageTest : public ::testing::Test {
   fs::path folder_;
 };
 
+// The starter, the demo's sources and the script that makes the demo's
+// pictures, as "examples/..." paths.
+std::vector<fs::path> examplesInTheSourceTree() {
+  const fs::path examples = fs::path(VEX_SOURCE_DIR) / "examples";
+  std::vector<fs::path> files{"examples/make_assets.py"};
+  for (const char* folder : {"starter", "demo"}) {
+    for (const auto& entry : fs::directory_iterator(examples / folder))
+      files.push_back(fs::path("examples") / folder / entry.path().filename());
+  }
+  return files;
+}
+
 TEST_F(PackageTest, HoldsTheProgramsTheirPagesAndWhatTheDesktopShows) {
   std::set<std::string> expected;
   for (const std::string name : {"vex091", "vexrun", "sclm2", "razodize", "bmp2blp"}) {
@@ -109,6 +121,7 @@ TEST_F(PackageTest, HoldsTheProgramsTheirPagesAndWhatTheDesktopShows) {
   }
   for (const std::string name : {"copyright", "changelog.gz", "README.md", "authoring.md"})
     expected.insert("usr/share/doc/vex091/" + name);
+  for (const fs::path& example : examplesInTheSourceTree()) expected.insert("usr/share/doc/vex091/" + example.string());
   expected.insert({"usr/share/applications/" + kAppId + ".desktop", "usr/share/metainfo/" + kAppId + ".metainfo.xml",
                    "usr/share/icons/hicolor/scalable/apps/vex091.svg",
                    "usr/share/icons/hicolor/48x48/apps/vex091.png",
@@ -212,6 +225,25 @@ TEST_F(PackageTest, UnpackedProgramsConvertCompileAndPlayAGame) {
                                     {"XDG_RUNTIME_DIR", runtime.string()}});
   EXPECT_EQ(played.status, 0) << played.err;
   EXPECT_TRUE(fs::exists(game / "Savedata/system.dat"));
+}
+
+// The guide's first commands, from the installed package alone.
+TEST_F(PackageTest, TheGuidesFirstGameCompilesAndChecksFromTheInstalledExamples) {
+  const fs::path game = folder_ / "mygame";
+  fs::copy(root() / "usr/share/doc/vex091/examples/starter", game, fs::copy_options::recursive);
+  const ProgramResult compiled = run({program("sclm2"), "start.txt"}, game);
+  ASSERT_EQ(compiled.status, 0) << compiled.out << compiled.err;
+  const ProgramResult checked = run({program("vexrun"), "--check"}, game);
+  EXPECT_EQ(checked.status, 0) << checked.out << checked.err;
+  EXPECT_EQ(run({program("vexrun"), "--choose", "2"}, game).status, 0);
+
+  const fs::path demo = folder_ / "demo";
+  fs::copy(root() / "usr/share/doc/vex091/examples/demo", demo, fs::copy_options::recursive);
+  const std::string makeAssets = (root() / "usr/share/doc/vex091/examples/make_assets.py").string();
+  ASSERT_EQ(run({tool("python3"), makeAssets, "."}, demo).status, 0);
+  ASSERT_EQ(run({program("sclm2"), "-o", "script", "start.txt", "scene2.txt"}, demo).status, 0);
+  const ProgramResult demoChecked = run({program("vexrun"), "--check"}, demo);
+  EXPECT_EQ(demoChecked.status, 0) << demoChecked.out << demoChecked.err;
 }
 
 TEST_F(PackageTest, NothingInItNamesTheSourceOrBuildTree) {
