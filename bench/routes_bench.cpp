@@ -5,10 +5,11 @@
 //
 // And on a game of 1,024 routes, ten choices of two items, each item's page
 // showing a picture of its own: once with 16-bit PNG pictures of the
-// screen's size, as a paint program saves them, and once with no picture
+// screen's size, and once with no picture
 // files at all (the player shows black).  routes_per_s should stay above
 // 1,000 for both, and the pictures should cost at most a fifth more.
 
+#include "authoring/play/png_encoder.h"
 #include "common/game_path.h"
 #include "boxes/console_box_reporter.h"
 #include "tools/sclm/command_line.h"
@@ -16,7 +17,6 @@
 #include "tools/vexrun/routes_command.h"
 
 #include <benchmark/benchmark.h>
-#include <zlib.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -68,46 +68,22 @@ std::string routesWithPictures() {
   return source + "'終わり。'p:\nend:\n";
 }
 
-void appendU32(std::string& out, std::uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8) out += char((value >> shift) & 0xFF);
-}
-
-void appendChunk(std::string& png, const char* type, const std::string& data) {
-  appendU32(png, std::uint32_t(data.size()));
-  const std::string typed = type + data;
-  png += typed;
-  appendU32(png, std::uint32_t(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), uInt(typed.size()))));
-}
-
-// A 640 x 480 picture of 16 bits a channel: a gradient that differs from
-// picture to picture, deflated as a paint program would.
+// A 640 x 480 picture of 16 bits a channel, a gradient that differs from
+// picture to picture.
 std::string sixteenBitPng(int seed) {
   constexpr int kWidth = 640;
   constexpr int kHeight = 480;
-  std::string rows;
+  std::vector<std::uint8_t> rows;
   for (int y = 0; y < kHeight; ++y) {
-    rows += '\0';
     for (int x = 0; x < kWidth; ++x) {
       for (const int channel : {x * 100 + seed * 977, y * 130 + seed * 331, (x + y) * 60}) {
-        rows += char((channel >> 8) & 0xFF);
-        rows += char(channel & 0xFF);
+        rows.push_back(std::uint8_t(channel >> 8));
+        rows.push_back(std::uint8_t(channel));
       }
     }
   }
-  std::string packed(compressBound(uLong(rows.size())), '\0');
-  uLongf packedSize = uLongf(packed.size());
-  compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(rows.data()),
-            uLong(rows.size()), 6);
-  packed.resize(packedSize);
-  std::string header;
-  appendU32(header, kWidth);
-  appendU32(header, kHeight);
-  header += std::string("\x10\x02\0\0\0", 5);  // 16 bits, RGB, deflate, no interlace
-  std::string png = "\x89PNG\r\n\x1a\n";
-  appendChunk(png, "IHDR", header);
-  appendChunk(png, "IDAT", packed);
-  appendChunk(png, "IEND", "");
-  return png;
+  const std::vector<std::uint8_t> png = vex::encodePng({kWidth, kHeight, 16, rows});
+  return std::string(png.begin(), png.end());
 }
 
 fs::path makeGame(const std::string& source) {
