@@ -205,7 +205,9 @@ void RouteExplorer::endRoute(RouteEnding ending) {
 void RouteExplorer::finishRoute() {
   // A page that ends the route without waiting is seen as it is now.
   if (ending_->kind != RouteEnding::Kind::Loop && waitsOnPage_ == 0) takePage();
-  const Route route{answers_, endingIndex(*ending_), routePages_.size()};
+  Route route{answers_, endingIndex(*ending_), routePages_.size(), {}, std::nullopt};
+  for (std::size_t k = 0; k < answers_.size() && k < branches_.size(); ++k) route.choices.push_back(branches_[k].choice);
+  if (!routePages_.empty()) route.lastPage = routePages_.back();
   leadTo({ChoiceLead::Kind::Ending, route.ending});
   map_.routes.push_back(route);
 }

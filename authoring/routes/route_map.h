@@ -8,6 +8,7 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,15 @@ struct Route {
   std::vector<std::size_t> answers;  // the items chosen, from 1
   std::size_t ending = 0;            // into RouteMap::endings
   std::size_t pageCount = 0;
+  std::vector<std::size_t> choices;  // the choice each answer was given at, into RouteMap::choices
+  std::optional<std::size_t> lastPage;  // into RouteMap::pages, when the route showed one
+
+  // The caption of answer `k` (Shift-JIS), empty when it is not known.
+  std::string caption(const std::vector<RouteChoice>& all, std::size_t k) const {
+    if (k >= choices.size() || choices[k] >= all.size()) return {};
+    const std::vector<std::string>& captions = all[choices[k]].captions;
+    return answers[k] >= 1 && answers[k] <= captions.size() ? captions[answers[k] - 1] : std::string();
+  }
 };
 
 struct RouteMap {

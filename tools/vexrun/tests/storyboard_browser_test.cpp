@@ -67,10 +67,11 @@ struct PageSection {
   std::string html;
 };
 
-// The page sections of the DOM by id, with their pictures.
-std::map<std::string, PageSection> pageSections(const std::string& dom) {
+// The sections of the DOM of a class ("page", "ending") by id, with their
+// pictures.
+std::map<std::string, PageSection> sectionsOf(const std::string& dom, const std::string& kind) {
   std::map<std::string, PageSection> pages;
-  const std::regex article(R"re(<article class="page" id="([^"]+)">([\s\S]*?)</article>)re");
+  const std::regex article("<article class=\"" + kind + R"re(" id="([^"]+)">([\s\S]*?)</article>)re");
   const std::regex image(R"re(<img src="([^"]+)")re");
   for (auto match = std::sregex_iterator(dom.begin(), dom.end(), article); match != std::sregex_iterator(); ++match) {
     PageSection& page = pages[(*match)[1]];
@@ -162,7 +163,7 @@ TEST_F(StoryboardBrowserTest, ShowsEveryPageWithItsPictureAndLinksEachChoiceItem
   EXPECT_EQ(browser.log.find("CONSOLE"), std::string::npos) << browser.log;
 
   // Every page once, with its text, its place and a picture of it.
-  const std::map<std::string, PageSection> pages = pageSections(browser.dom);
+  const std::map<std::string, PageSection> pages = sectionsOf(browser.dom, "page");
   const std::map<std::string, std::string> textOfPage{{"朝が来た。", "start.txt:2"},
                                                       {"東の扉を開けた。", "start.txt:5"},
                                                       {"西へ歩いた。", "start.txt:6"},
@@ -196,6 +197,20 @@ TEST_F(StoryboardBrowserTest, ShowsEveryPageWithItsPictureAndLinksEachChoiceItem
   EXPECT_NE(browser.dom.find("start.txt:5: wave \"door.wav\" not found"), std::string::npos);
   EXPECT_NE(browser.dom.find("start.txt:9 \"誰も読まない。\""), std::string::npos);
   EXPECT_NE(browser.dom.find("<svg"), std::string::npos);
+
+  // The one ending with the last page both routes show, pictured, its text
+  // and the routes that reach it; the routes with the captions answered.
+  const std::map<std::string, PageSection> endings = sectionsOf(browser.dom, "ending");
+  ASSERT_EQ(endings.size(), 1u) << browser.dom;
+  const PageSection& ending = endings.begin()->second;
+  EXPECT_TRUE(isScreenPicture(report() / ending.picture));
+  EXPECT_EQ(ending.picture, pages.at(pageOfText["町に着いた。"]).picture);
+  EXPECT_NE(ending.html.find("町に着いた。"), std::string::npos) << ending.html;
+  EXPECT_NE(ending.html.find("<a href=\"#" + pageOfText["町に着いた。"] + "\">"), std::string::npos) << ending.html;
+  EXPECT_NE(ending.html.find("routes <a href=\"#route-1\">1</a>, <a href=\"#route-2\">2</a>"), std::string::npos)
+      << ending.html;
+  EXPECT_NE(browser.dom.find("<td>1 東へ</td>"), std::string::npos);
+  EXPECT_NE(browser.dom.find("<td>2 西へ</td>"), std::string::npos);
 }
 
 }  // namespace
