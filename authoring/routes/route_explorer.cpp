@@ -1,7 +1,7 @@
 #include "authoring/routes/route_explorer.h"
 
 #include "common/sjis.h"
-#include "player/graphics/image_loader.h"
+#include "player/graphics/pictures/image_loader.h"
 #include "player/message/choice_prompt.h"
 #include "common/instruction_operands.h"
 #include "authoring/play/shot_writer.h"
