@@ -33,6 +33,8 @@ RouteExplorer::RouteExplorer(const std::filesystem::path& gameFolder, const std:
 }
 
 RouteMap RouteExplorer::explore() {
+  // Without pictures to write, nothing reads the window.
+  runner_.headless().window().setKeepPicture(pictureFolder_.has_value());
   runner_.start();
   // Every route is read as if for the first time: text that an earlier
   // route marked read is not skipped past.
