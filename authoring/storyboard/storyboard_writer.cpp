@@ -32,7 +32,9 @@ svg.overview .edge { fill: none; stroke: #888; stroke-width: 1.2; }
 svg.overview .edge.next { stroke: #bbb; stroke-dasharray: 3 3; }
 svg.overview .edge.item { stroke: #a60; }
 svg.overview .edge.load { stroke: #246; stroke-width: 2; }
-svg.overview .caption { fill: #a60; font-size: 10px; }
+svg.overview .block.ending rect { fill: #efe; stroke: #484; }
+svg.overview .edge.ends { stroke: #484; stroke-dasharray: 2 2; }
+svg.overview .caption { fill: #a60; font-size: 10px; paint-order: stroke; stroke: #fff; stroke-width: 3px; }
 svg.overview marker path { fill: #888; }
 article.page { display: flex; gap: 1em; align-items: flex-start; border-top: 1px solid #ccc; padding: 0.8em 0;
   content-visibility: auto; contain-intrinsic-size: auto 260px; }
@@ -122,18 +124,24 @@ class StoryboardHtml {
   }
 
   void writeOverview() {
-    const ScriptGraph graph = buildScriptGraph(contents_.game);
+    ScriptGraph graph = buildScriptGraph(contents_.game);
+    std::vector<std::string> endingNames;
+    for (std::size_t k = 0; k < contents_.routes.endings.size(); ++k)
+      endingNames.push_back("Ending " + std::to_string(k + 1) + ": " +
+                            describeEnding(contents_.routes.endings[k], contents_.game));
+    addEndings(graph, endingNames, contents_.routes.endings);
     std::map<std::size_t, std::size_t> firstPageOfBlock;
     for (std::size_t page = 0; page < contents_.routes.pages.size(); ++page) {
       if (const auto block = graph.blockOf(contents_.routes.pages[page].start))
         firstPageOfBlock.try_emplace(*block, page);
     }
     html_ += "<section class=\"top\" id=\"overview\">\n<h2>Overview</h2>\n<div class=\"overview-frame\">\n";
-    html_ += drawOverviewSvg(graph, [&](std::size_t block) -> std::optional<std::string> {
+    const auto pageOfBlock = [&](std::size_t block) -> std::optional<std::string> {
       const auto found = firstPageOfBlock.find(block);
       if (found == firstPageOfBlock.end()) return std::nullopt;
       return pageId(found->second);
-    });
+    };
+    html_ += drawOverviewSvg(graph, pageOfBlock, endingId);
     html_ += "</div>\n</section>\n";
   }
 

@@ -155,7 +155,8 @@ TEST_F(StoryboardBrowserTest, ShowsEveryPageWithItsPictureAndLinksEachChoiceItem
       "label_set west: '西へ歩いた。'p:\n"
       "label_set town: '町に着いた。'p:\n"
       "end:\n"
-      "'誰も読まない。'p:\n");
+      "'誰も読まない。'p:\n"
+      "label_set spare: ; unreachable, kept for later\n");
   ASSERT_EQ(writeReport(), 0);
 
   const BrowserRun browser = openInBrowser(report() / "index.html", folder_);
@@ -211,6 +212,13 @@ TEST_F(StoryboardBrowserTest, ShowsEveryPageWithItsPictureAndLinksEachChoiceItem
       << ending.html;
   EXPECT_NE(browser.dom.find("<td>1 東へ</td>"), std::string::npos);
   EXPECT_NE(browser.dom.find("<td>2 西へ</td>"), std::string::npos);
+
+  // The overview: the ending and the label nothing jumps to as boxes, the
+  // captions whole.
+  EXPECT_NE(browser.dom.find("<a href=\"#ending-1\"><g class=\"block ending\">"), std::string::npos);
+  EXPECT_NE(browser.dom.find("<tspan x=\"28\">spare (nothing jumps here)</tspan>"), std::string::npos);
+  EXPECT_NE(browser.dom.find("<text class=\"caption\""), std::string::npos);
+  EXPECT_EQ(browser.dom.find("…"), std::string::npos) << "nothing cut";
 }
 
 }  // namespace
