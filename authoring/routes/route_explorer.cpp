@@ -105,6 +105,11 @@ void RouteExplorer::startPage(const InstructionPlace& place) {
   pendingSounds_.clear();
   pageIsNew_ = isNew;
   waitsOnPage_ = 0;
+  if (!routePages_.empty()) {
+    std::vector<std::size_t>& next = map_.pages[routePages_.back()].next;
+    if (routePages_.back() != found->second && std::ranges::find(next, found->second) == next.end())
+      next.push_back(found->second);
+  }
   routePages_.push_back(found->second);
   leadTo({ChoiceLead::Kind::Page, found->second});
 }
@@ -130,6 +135,7 @@ void RouteExplorer::takePage() {
   Game& game = runner_.game();
   page.text = game.messageWindow().pageText().view();
   page.windowTitle = game.scriptRunner().windowTitle();
+  page.image = game.images().currentPicture().name();
   if (!pictureFolder_) return;
   const std::string name = "page-" + std::to_string(index + 1) + ".png";
   if (writeWindowPng(runner_.headless().window(), *pictureFolder_ / name)) page.picture = name;

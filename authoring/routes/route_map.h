@@ -33,6 +33,8 @@ struct RoutePage {
   std::string windowTitle;
   std::vector<std::string> sounds;  // e.g. "wave door.wav", "midi theme.mid", "cd 2"
   std::string picture;              // its PNG's file name in the report folder, empty without one
+  std::string image;                // the picture the game last loaded, as the script names it
+  std::vector<std::size_t> next;    // the pages that follow it on some route, as first met
 };
 
 struct RouteEnding {

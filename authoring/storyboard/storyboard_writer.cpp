@@ -231,11 +231,22 @@ class StoryboardHtml {
     if (!page.text.empty()) html_ += "<p class=\"text\">" + shiftJisHtml(page.text) + "</p>\n";
     html_ += "<dl class=\"facts\">\n";
     if (!page.windowTitle.empty()) html_ += "<dt>Window title</dt><dd>" + shiftJisHtml(page.windowTitle) + "</dd>\n";
+    if (!page.image.empty()) html_ += "<dt>Picture</dt><dd>" + shiftJisHtml(page.image) + "</dd>\n";
     for (const std::string& sound : page.sounds) html_ += "<dt>Sound</dt><dd>" + shiftJisHtml(sound) + "</dd>\n";
     html_ += "</dl>\n";
     const auto [first, last] = choicesOnPage_.equal_range(index);
     for (auto choice = first; choice != last; ++choice) writeChoice(contents_.routes.choices[choice->second]);
+    if (first == last && !page.next.empty()) writeNextPages(page.next);
     html_ += "</div>\n</article>\n";
+  }
+
+  // Where the story goes on from a page without a choice.
+  void writeNextPages(const std::vector<std::size_t>& next) {
+    html_ += "<p class=\"next\">Next: ";
+    for (std::size_t k = 0; k < next.size(); ++k)
+      html_ += std::string(k ? ", " : "") + "<a href=\"#" + pageId(next[k]) + "\">page " +
+               std::to_string(next[k] + 1) + "</a>";
+    html_ += "</p>\n";
   }
 
   void writeChoice(const RouteChoice& choice) {

@@ -147,7 +147,7 @@ class StoryboardBrowserTest : public ::testing::Test {
 TEST_F(StoryboardBrowserTest, ShowsEveryPageWithItsPictureAndLinksEachChoiceItemToItsPage) {
   ASSERT_TRUE(fs::exists(kChromium)) << "Chromium is missing: scripts/install-deps.sh installs it";
   compile(
-      "wnd_title 旅の記録:\n"
+      "wnd_title 旅の記録: load_image sky.bmp: show_image:\n"
       "'朝が来た。'p:\n"
       "menu_item east,東へ: menu_item west,西へ:\n"
       "menu_open:\n"
@@ -195,6 +195,10 @@ TEST_F(StoryboardBrowserTest, ShowsEveryPageWithItsPictureAndLinksEachChoiceItem
   // The page's title and sound, the --check finding and the text no route shows.
   EXPECT_NE(pages.at(pageOfText["東の扉を開けた。"]).html.find("wave door.wav"), std::string::npos);
   EXPECT_NE(pages.at(pageOfText["朝が来た。"]).html.find("旅の記録"), std::string::npos);
+  EXPECT_NE(pages.at(pageOfText["朝が来た。"]).html.find("<dt>Picture</dt><dd>sky.bmp</dd>"), std::string::npos);
+  // A page without a choice links the page that follows it.
+  EXPECT_NE(pages.at(pageOfText["東の扉を開けた。"]).html.find("Next: <a href=\"#" + pageOfText["町に着いた。"] + "\">"),
+            std::string::npos);
   EXPECT_NE(browser.dom.find("start.txt:5: wave \"door.wav\" not found"), std::string::npos);
   EXPECT_NE(browser.dom.find("start.txt:9 \"誰も読まない。\""), std::string::npos);
   EXPECT_NE(browser.dom.find("<svg"), std::string::npos);
