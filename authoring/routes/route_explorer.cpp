@@ -141,6 +141,13 @@ void RouteExplorer::takePage() {
   if (writeWindowPng(runner_.headless().window(), *pictureFolder_ / name)) page.picture = name;
 }
 
+// The title menu as the game first shows it; the runner answers it.
+void RouteExplorer::takeTitlePicture() {
+  if (!pictureFolder_ || !map_.titlePicture.empty()) return;
+  const std::string name = "title.png";
+  if (writeWindowPng(runner_.headless().window(), *pictureFolder_ / name)) map_.titlePicture = name;
+}
+
 void RouteExplorer::messageBoxShown(std::string_view title, std::string_view text) {
   if (isFatalBoxTitle(title))
     endRoute({RouteEnding::Kind::FatalBox, lastInstruction_, std::string(title), std::string(text)});
@@ -149,6 +156,10 @@ void RouteExplorer::messageBoxShown(std::string_view title, std::string_view tex
 bool RouteExplorer::answerWait(ChoicePrompt* choice) {
   Game& game = runner_.game();
   if (ending_) return true;
+  if (game.currentScene() == &game.titleMenuScene()) {
+    takeTitlePicture();
+    return false;
+  }
   if (game.currentScene() == &game.messageBox()) {
     // Not a fatal one: the default button, as the player's own answer.
     game.messageBox().answer(MessageBoxScene::kFirstButton);

@@ -84,6 +84,7 @@ struct RouteMap {
   std::vector<RouteChoice> choices;
   std::vector<RouteEnding> endings;
   std::vector<InstructionPlace> reached;  // every instruction executed, sorted
+  std::string titlePicture;               // the title menu's PNG in the report folder, when it showed one
   bool capped = false;                    // stopped at the route cap with routes left
 
   bool anyFatalBox() const {

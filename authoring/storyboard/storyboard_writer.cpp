@@ -47,6 +47,7 @@ dl.facts dt { color: #666; }
 dl.facts dd { margin: 0; }
 .choice { background: #fff8ee; border-left: 3px solid #a60; padding: 0.3em 0.8em; }
 .choice ol { margin: 0.2em 0; }
+img.title { width: 320px; height: 240px; background: #000; }
 article.ending { display: flex; gap: 1em; align-items: flex-start; border-top: 1px solid #ccc; padding: 0.5em 0; }
 article.ending img { width: 320px; height: 240px; flex: none; background: #000; }
 article.ending .about { flex: 1; min-width: 0; }
@@ -91,6 +92,7 @@ class StoryboardHtml {
         "<nav><a href=\"#findings\">Problems</a> · <a href=\"#never-shown\">Never shown</a> · "
         "<a href=\"#overview\">Overview</a> · <a href=\"#endings\">Endings</a> · <a href=\"#routes\">Routes</a> · "
         "<a href=\"#pages\">Pages</a></nav>\n</header>\n";
+    writeTitleScreen();
     writeFindings();
     writeNeverShown();
     writeOverview();
@@ -112,6 +114,14 @@ class StoryboardHtml {
     html_ += "<ul class=\"plain\">\n";
     for (const std::string& item : items) html_ += "<li>" + escapeHtml(item) + "</li>\n";
     html_ += "</ul>\n</section>\n";
+  }
+
+  void writeTitleScreen() {
+    const std::string& picture = contents_.routes.titlePicture;
+    if (picture.empty()) return;
+    html_ += "<section class=\"top\" id=\"title-screen\">\n<h2>Title screen</h2>\n<a href=\"" + escapeHtml(picture) +
+             "\"><img class=\"title\" src=\"" + escapeHtml(picture) +
+             "\" width=\"640\" height=\"480\" alt=\"The title screen\"></a>\n</section>\n";
   }
 
   void writeFindings() { writeList("findings", "Problems (vexrun --check)", contents_.findings, "None found."); }

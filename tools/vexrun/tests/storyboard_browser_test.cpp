@@ -147,7 +147,7 @@ class StoryboardBrowserTest : public ::testing::Test {
 TEST_F(StoryboardBrowserTest, ShowsEveryPageWithItsPictureAndLinksEachChoiceItemToItsPage) {
   ASSERT_TRUE(fs::exists(kChromium)) << "Chromium is missing: scripts/install-deps.sh installs it";
   compile(
-      "wnd_title 旅の記録: load_image sky.bmp: show_image:\n"
+      "wnd_title 旅の記録: load_image sky.bmp: show_image: title:\n"
       "'朝が来た。'p:\n"
       "menu_item east,東へ: menu_item west,西へ:\n"
       "menu_open:\n"
@@ -216,6 +216,10 @@ TEST_F(StoryboardBrowserTest, ShowsEveryPageWithItsPictureAndLinksEachChoiceItem
       << ending.html;
   EXPECT_NE(browser.dom.find("<td>1 東へ</td>"), std::string::npos);
   EXPECT_NE(browser.dom.find("<td>2 西へ</td>"), std::string::npos);
+
+  // The title menu as the game showed it.
+  EXPECT_NE(browser.dom.find("<img class=\"title\" src=\"title.png\""), std::string::npos);
+  EXPECT_TRUE(isScreenPicture(report() / "title.png"));
 
   // The overview: the ending and the label nothing jumps to as boxes, the
   // captions whole.
