@@ -58,7 +58,10 @@ Recompiled recompileSources(const GamePath& folder, std::span<const std::string>
       return result;
     }
     result.maps.push_back(std::get<SourceMap>(std::move(compiled)));
-    writer.add(name, result.maps.back().script());
+    if (!writer.add(name, result.maps.back().script())) {
+      result.error = RecompileError{name, 0, std::string(sclm::sclmText(sclm::SclmText::CreateFailed))};
+      return result;
+    }
   }
   result.image = writer.link();
   return result;

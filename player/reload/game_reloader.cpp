@@ -35,6 +35,7 @@ GameReloader::GameReloader(Game& game) : game_(game) {
 }
 
 void GameReloader::sourcesSaved() {
+  if (names_.empty()) return;
   Recompiled compiled = recompileSources(GamePath(game_.gameFolder()), names_);
   if (compiled.error) {
     const RecompileError& error = *compiled.error;
@@ -43,6 +44,7 @@ void GameReloader::sourcesSaved() {
                             BoxButtons::OkOnly, 0);
     return;
   }
+  if (compiled.maps.empty()) return;
   const std::size_t script = std::min<std::size_t>(game_.scriptRunner().scriptIndex(), compiled.maps.size() - 1);
   const std::uint32_t offset = placeInNewScript(script, compiled.maps);
   if (readWholeFile(compiledScript_, kMaxCompiledScriptSize) != compiled.image) {
