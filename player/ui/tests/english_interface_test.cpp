@@ -1,0 +1,112 @@
+// The player's own texts with the English catalogue: menus, boxes and the
+// quick buttons show the translations, each whole inside its frame.
+
+#include "player/locale/interface_language.h"
+#include "player/platform/virtual_key.h"
+#include "player/ui/tests/menu_fixture.h"
+#include "player/widgets/label_text.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace vex {
+namespace {
+
+using testing::cp932;
+
+std::filesystem::path golden(const std::string& name) {
+  return std::filesystem::path(VEX_TEST_GOLDEN_DIR) / (name + ".png");
+}
+
+class EnglishInterfaceTest : public testing::MenuFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(InterfaceLanguage::set("en")) << "the build writes build/locale/en";
+    MenuFixture::SetUp();
+  }
+  void TearDown() override {
+    MenuFixture::TearDown();
+    InterfaceLanguage::set(InterfaceLanguage::original);
+  }
+
+  void openSystemMenu() {
+    game_->clickWaitScene().enter();
+    rightClick();
+    ASSERT_EQ(current(), &game_->systemMenuScene());
+  }
+
+  // Rows stand one under the other, inside the screen, none over another.
+  static void expectRowsApart(const MenuScene& menu) {
+    std::int32_t lastBottom = 0;
+    for (int row = 0; row < menu.itemCount(); ++row) {
+      const Rect& area = menu.item(row).area;
+      if (area.isEmpty()) continue;
+      EXPECT_GE(area.x, 0);
+      EXPECT_LE(area.right(), 640);
+      EXPECT_GE(area.y, lastBottom);
+      lastBottom = area.bottom();
+    }
+  }
+};
+
+TEST_F(EnglishInterfaceTest, SystemMenuShowsItsRowsInEnglishEachAsWideAsItsLabel) {
+  openSystemMenu();
+  const SystemMenuScene& menu = game_->systemMenuScene();
+  const TextRenderer font;
+  ASSERT_EQ(menu.itemCount(), 8);
+  EXPECT_EQ(menu.item(1).area.width, labelWidth(font, cp932("保存する")));
+  EXPECT_NE(menu.item(1).area.width, font.measureText(cp932("保存する")));
+  expectRowsApart(menu);
+  EXPECT_TRUE(testing::matchesGolden(game_->displayScreen(), golden("system_menu_en")));
+}
+
+TEST_F(EnglishInterfaceTest, SaveMenuHasAnEnglishCaption) {
+  openSystemMenu();
+  pointAt({320, 138 + 13});
+  leftClick();
+  ASSERT_EQ(current(), &game_->saveMenuScene());
+  expectRowsApart(game_->saveMenuScene());
+  EXPECT_TRUE(testing::matchesGolden(game_->displayScreen(), golden("save_menu_en")));
+}
+
+TEST_F(EnglishInterfaceTest, BoxesGrowToHoldTheirEnglishTextAndButtons) {
+  MessageBoxScene& box = game_->messageBox();
+  box.show(cp932("この設定ではウィンドウの一部が表示されません。\nフルスクリーンモードでプレイしますか？"), cp932("おおっと"),
+           BoxAction::none(), BoxButtons::YesNo, 1);
+  const MessageBoxLayout& layout = box.layout();
+  TextRenderer textFont;
+  textFont.height = MessageBoxScene::kTextHeight;
+  const TextSize english = labelBlock(
+      textFont, cp932("この設定ではウィンドウの一部が表示されません。\nフルスクリーンモードでプレイしますか？"), layout.wrapWidth);
+  EXPECT_EQ(layout.text.width, english.width);
+  EXPECT_GE(layout.box.width, layout.text.width);
+  EXPECT_LE(layout.box.right(), 640);
+  EXPECT_TRUE(testing::matchesGolden(game_->displayScreen(), golden("message_box_en")));
+}
+
+TEST_F(EnglishInterfaceTest, NumberedQuestionsAreTranslatedWithTheirNumber) {
+  openSystemMenu();
+  pointAt({320, 138 + 13});
+  leftClick();
+  ASSERT_EQ(current(), &game_->saveMenuScene());
+  keys({vk::Down, vk::Down, vk::Return});
+  ASSERT_EQ(current(), &game_->messageBox());
+  EXPECT_TRUE(testing::matchesGolden(game_->displayScreen(), golden("save_question_en")));
+}
+
+TEST_F(EnglishInterfaceTest, QuickButtonLabelsFitTheirButtons) {
+  game_->clickWaitScene().enter();
+  const QuickButtonBar& bar = window().clickWaitBar();
+  ASSERT_GT(bar.count(), 0);
+  Rect whole = bar.button(0).area;
+  for (int index = 0; index < bar.count(); ++index) {
+    const Rect& area = bar.button(index).area;
+    whole = {whole.x, whole.y, area.right() - whole.x, std::max(whole.bottom(), area.bottom()) - whole.y};
+  }
+  EXPECT_TRUE(testing::matchesGolden(game_->displayScreen(), whole, golden("quick_buttons_en")));
+}
+
+}  // namespace
+}  // namespace vex
