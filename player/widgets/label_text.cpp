@@ -20,10 +20,19 @@ std::int32_t limitOf(std::int32_t limit, std::int32_t size) { return limit == 0 
 
 }  // namespace
 
+std::int32_t translationWidth(const TextRenderer& font, const std::string& translation) {
+  return layOut(font, translation, kUnwrapped).width;
+}
+
+void drawTranslation(Surface& surface, const TextRenderer& font, const std::string& translation, std::int32_t x,
+                     std::int32_t y) {
+  paintLines(surface, layOut(font, translation, kUnwrapped), x, y, font);
+}
+
 std::int32_t labelWidth(const TextRenderer& font, std::string_view sjisText) {
   const std::string* translation = InterfaceLanguage::translationOf(sjisText);
   if (!translation) return font.measureText(sjisText);
-  return layOut(font, *translation, kUnwrapped).width;
+  return translationWidth(font, *translation);
 }
 
 TextSize labelBlock(const TextRenderer& font, std::string_view sjisText, std::int32_t maxWidth) {
@@ -45,9 +54,23 @@ void drawLabel(Surface& surface, TextRenderer& font, std::string_view sjisText, 
 }
 
 void fitLabel(TextRenderer& font, std::string_view sjisText, std::int32_t maxWidth) {
-  const std::string* translation = InterfaceLanguage::translationOf(sjisText);
-  if (!translation) return;
-  while (font.height > kSmallestLabelHeight && layOut(font, *translation, kUnwrapped).width > maxWidth) --font.height;
+  fitLabels(font, std::span<const std::string_view>(&sjisText, 1), 0, maxWidth);
+}
+
+void fitLabelBlock(TextRenderer& font, std::string_view sjisText, std::int32_t maxWidth, std::int32_t maxHeight) {
+  if (!InterfaceLanguage::translationOf(sjisText)) return;
+  while (font.height > kSmallestLabelHeight && labelBlock(font, sjisText, maxWidth).height > maxHeight) --font.height;
+}
+
+void fitLabels(TextRenderer& font, std::span<const std::string_view> sjisTexts, std::int32_t gap,
+               std::int32_t maxWidth) {
+  if (InterfaceLanguage::isOriginal()) return;
+  const auto totalWidth = [&] {
+    std::int32_t width = gap * std::int32_t(sjisTexts.size() > 0 ? sjisTexts.size() - 1 : 0);
+    for (const std::string_view text : sjisTexts) width += labelWidth(font, text);
+    return width;
+  };
+  while (font.height > kSmallestLabelHeight && totalWidth() > maxWidth) --font.height;
 }
 
 }  // namespace vex

@@ -9,6 +9,8 @@
 #include "player/graphics/text/text_renderer.h"
 
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace vex {
@@ -28,5 +30,19 @@ void drawLabel(Surface& surface, TextRenderer& font, std::string_view sjisText, 
 // Sets the font smaller, down to kSmallestLabelHeight, while a translated
 // label is wider than maxWidth; a Japanese one keeps its height.
 void fitLabel(TextRenderer& font, std::string_view sjisText, std::int32_t maxWidth);
+// The same for labels set side by side `gap` pixels apart, all at one height.
+void fitLabels(TextRenderer& font, std::span<const std::string_view> sjisTexts, std::int32_t gap,
+               std::int32_t maxWidth);
+
+// Sets the font smaller while a translated text, wrapped at maxWidth, is
+// taller than maxHeight.
+void fitLabelBlock(TextRenderer& font, std::string_view sjisText, std::int32_t maxWidth, std::int32_t maxHeight);
+
+// A translation measured and drawn in the renderer's style, on one line
+// unless it holds line breaks; for texts whose translation is found
+// otherwise (the menu bar's, without their access marks).
+std::int32_t translationWidth(const TextRenderer& font, const std::string& translation);
+void drawTranslation(Surface& surface, const TextRenderer& font, const std::string& translation, std::int32_t x,
+                     std::int32_t y);
 
 }  // namespace vex

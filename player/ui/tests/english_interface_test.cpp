@@ -1,6 +1,7 @@
 // The player's own texts with the English catalogue: menus, boxes and the
 // quick buttons show the translations, each whole inside its frame.
 
+#include "player/core/menu_label_painter.h"
 #include "player/locale/interface_language.h"
 #include "player/platform/virtual_key.h"
 #include "player/ui/tests/menu_fixture.h"
@@ -94,6 +95,40 @@ TEST_F(EnglishInterfaceTest, NumberedQuestionsAreTranslatedWithTheirNumber) {
   keys({vk::Down, vk::Down, vk::Return});
   ASSERT_EQ(current(), &game_->messageBox());
   EXPECT_TRUE(testing::matchesGolden(game_->displayScreen(), golden("save_question_en")));
+}
+
+TEST_F(EnglishInterfaceTest, ConfigMenuSetsEachGroupsOptionsInsideTheScreen) {
+  game_->clickWaitScene().enter();
+  ConfigMenuScene& menu = game_->configMenuScene();
+  menu.enter();
+  for (int group = 0; group < ConfigMenuScene::kGroupCount; ++group) {
+    SCOPED_TRACE(group);
+    const int last = menu.optionCount(group) - 1;
+    EXPECT_LE(menu.option(group, last).area.right(), 640);
+    for (int position = 1; position <= last; ++position)
+      EXPECT_GT(menu.option(group, position).area.x, menu.option(group, position - 1).area.right());
+  }
+  EXPECT_TRUE(testing::matchesGolden(game_->displayScreen(), golden("config_menu_en")));
+}
+
+TEST_F(EnglishInterfaceTest, SystemSettingsShowTheirNamesValuesAndDescriptionsInEnglish) {
+  SystemSettingsScene& settings = game_->systemSettingsScene();
+  settings.enter();
+  EXPECT_TRUE(testing::matchesGolden(game_->displayScreen(), golden("system_settings_en")));
+  // The longest description, wrapped inside its box.
+  for (int item = 0; item < 5; ++item) settings.onKeyDown(vk::Down, 0, 0);
+  EXPECT_TRUE(testing::matchesGolden(game_->displayScreen(), golden("system_settings_cache_en")));
+}
+
+TEST_F(EnglishInterfaceTest, MenuBarLabelsAreTheTranslationsWithoutTheirAccessMarks) {
+  MenuLabelPainter painter;
+  TextRenderer font;
+  font.setFaceName(TextStyle::gothicFace());
+  font.height = MenuLabelPainter::kTextHeight;
+  font.weight = 400;
+  EXPECT_EQ(painter.paint(cp932("ゲーム(&G)")).width, translationWidth(font, "Game"));
+  EXPECT_EQ(painter.paint(cp932("選択肢まで進む(&S)")).width, translationWidth(font, "Skip to Next Choice"));
+  EXPECT_EQ(painter.paint(cp932("×2(&2)")).width, font.measureText(cp932("×2(2)"))) << "untranslated: as the seed draws it";
 }
 
 TEST_F(EnglishInterfaceTest, QuickButtonLabelsFitTheirButtons) {
