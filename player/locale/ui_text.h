@@ -18,5 +18,8 @@ inline Cp932Text uiText(std::string_view utf8Source) { return Cp932Text(utf8Sour
 // number: the CP932 text as the seed composes it, with its translation
 // composed alike and kept for LabelText to find.
 std::string numberedUiText(const Cp932Text& format, int number);
+// The same for a source whose "%s" stands for a CP932 text, such as a
+// file name.
+std::string uiTextWith(const Cp932Text& format, std::string_view sjisArgument);
 
 }  // namespace vex

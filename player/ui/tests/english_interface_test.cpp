@@ -4,6 +4,7 @@
 #include "player/core/menu_label_painter.h"
 #include "player/locale/interface_language.h"
 #include "player/platform/virtual_key.h"
+#include "player/ui/save_slot_label.h"
 #include "player/ui/tests/menu_fixture.h"
 #include "player/widgets/label_text.h"
 
@@ -70,6 +71,25 @@ TEST_F(EnglishInterfaceTest, SaveMenuHasAnEnglishCaption) {
   ASSERT_EQ(current(), &game_->saveMenuScene());
   expectRowsApart(game_->saveMenuScene());
   EXPECT_TRUE(testing::matchesGolden(game_->displayScreen(), golden("save_menu_en")));
+}
+
+TEST_F(EnglishInterfaceTest, SlotLabelsKeepTheirJapaneseBytesAndShowAnEnglishDate) {
+  constexpr SystemTime march2004{2004, 3, 5, 5, 9, 7, 2, 0};
+  const struct {
+    std::string label;
+    std::string japanese;
+    std::string english;
+  } cases[] = {
+      {slotLabel(3, march2004), "記録03：2004年 3月 5日 9時 7分 2秒", "Slot 03: 2004/03/05 09:07:02"},
+      {slotLabel(12, std::nullopt), "記録12：----年--月--日--時--分--秒", "Slot 12: ----/--/-- --:--:--"},
+      {autoSaveLabel(march2004), "自動記録：2004年 3月 5日 9時 7分 2秒", "Autosave: 2004/03/05 09:07:02"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.label, cp932(c.japanese));
+    const std::string* shown = InterfaceLanguage::translationOf(c.label);
+    ASSERT_NE(shown, nullptr) << c.japanese;
+    EXPECT_EQ(*shown, c.english);
+  }
 }
 
 TEST_F(EnglishInterfaceTest, BoxesGrowToHoldTheirEnglishTextAndButtons) {
