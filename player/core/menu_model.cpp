@@ -77,6 +77,10 @@ void paintLabels(std::vector<MenuBarItem>& level, MenuLabelPainter& painter) {
 
 MenuModel::MenuModel(MenuBar* bar, int windowSizes)
     : bar_(bar), items_(windowMenu(std::clamp(windowSizes, 1, kMostWindowSizes))) {
+  repaintLabels();
+}
+
+void MenuModel::repaintLabels() {
   if (!bar_) return;
   MenuLabelPainter painter;
   paintLabels(items_, painter);

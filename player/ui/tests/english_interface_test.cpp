@@ -2,6 +2,7 @@
 // quick buttons show the translations, each whole inside its frame.
 
 #include "player/core/menu_label_painter.h"
+#include "player/core/menu_model.h"
 #include "player/locale/interface_language.h"
 #include "player/platform/virtual_key.h"
 #include "player/ui/save_slot_label.h"
@@ -149,6 +150,31 @@ TEST_F(EnglishInterfaceTest, MenuBarLabelsAreTheTranslationsWithoutTheirAccessMa
   EXPECT_EQ(painter.paint(cp932("ゲーム(&G)")).width, translationWidth(font, "Game"));
   EXPECT_EQ(painter.paint(cp932("選択肢まで進む(&S)")).width, translationWidth(font, "Skip to Next Choice"));
   EXPECT_EQ(painter.paint(cp932("×2(&2)")).width, font.measureText(cp932("×2(2)"))) << "untranslated: as the seed draws it";
+}
+
+class BarOfLabels : public MenuBar {
+ public:
+  void setItems(const std::vector<MenuBarItem>* items) override { items_ = items; }
+  void itemsChanged() override {}
+  void setAttached(bool) override {}
+  std::int32_t height() const override { return 20; }
+
+  std::int32_t exitWidth() const { return (*items_)[0].children[0].label.width; }
+
+ private:
+  const std::vector<MenuBarItem>* items_ = nullptr;
+};
+
+TEST_F(EnglishInterfaceTest, ChangingTheLanguageRepaintsTheMenuBar) {
+  BarOfLabels bar;
+  MenuModel menu(&bar);
+  const std::int32_t english = bar.exitWidth();
+  ASSERT_TRUE(InterfaceLanguage::set("ja"));
+  menu.repaintLabels();
+  EXPECT_GT(bar.exitWidth(), english) << "終了する(X) is wider than Exit";
+  ASSERT_TRUE(InterfaceLanguage::set("en"));
+  menu.repaintLabels();
+  EXPECT_EQ(bar.exitWidth(), english);
 }
 
 TEST_F(EnglishInterfaceTest, QuickButtonLabelsFitTheirButtons) {
