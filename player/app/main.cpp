@@ -1,5 +1,6 @@
-// vex091 [--start FILE:LINE] [--watch] [GAMEDIR]: plays the game in the
-// current folder, or in the folder given, in an SDL window.
+// vex091 [--ui-language LANG] [--start FILE:LINE] [--watch] [GAMEDIR]:
+// plays the game in the current folder, or in the folder given, in an SDL
+// window.
 
 #include "common/binary_io.h"
 #include "common/compiled_script_search.h"
@@ -7,6 +8,7 @@
 #include "player/app/player_command_line.h"
 #include "player/core/game.h"
 #include "player/core/message_loop.h"
+#include "player/locale/interface_language.h"
 #include "player/platform/sdl/audio/sdl_media_backend.h"
 #include "player/platform/sdl/sdl_platform.h"
 #include "player/platform/sdl/single_instance_lock.h"
@@ -74,6 +76,10 @@ int main(int argc, char** argv) {
   if (options.help) {
     std::fputs(vex::kPlayerUsage.data(), stdout);
     return 0;
+  }
+  if (!vex::InterfaceLanguage::set(options.uiLanguage)) {
+    std::fprintf(stderr, "vex091: no interface catalogue for %s\n", options.uiLanguage.c_str());
+    return kUsageError;
   }
   const auto folder = enterGameFolder(options.gameFolder);
   if (!folder) return 1;

@@ -10,6 +10,9 @@ std::variant<PlayerCommandLine, std::string> parsePlayerCommandLine(int argc, co
       options.help = true;
     } else if (argument == "--watch") {
       options.watch = true;
+    } else if (argument == "--ui-language") {
+      if (k + 1 == argc) return std::string("--ui-language needs a language, such as en");
+      options.uiLanguage = argv[++k];
     } else if (argument == "--start") {
       if (k + 1 == argc) return std::string("--start needs a place, such as start.txt:12");
       options.startPlace = argv[++k];
