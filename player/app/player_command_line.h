@@ -18,10 +18,11 @@ inline constexpr std::string_view kPlayerUsage =
     "script (*.asm) in name order, with its pictures and sounds.\n"
     "  --ui-language LANG  shows the player's own menus, boxes and buttons in\n"
     "                      LANG, a gettext code such as en (default: Japanese)\n"
-    "  --start FILE:LINE  starts at the page holding that line of a source beside\n"
-    "                 the game (or FILE:LABEL, at the label), with a fresh state\n"
-    "  --watch        compiles the sources beside the game again whenever one is\n"
-    "                 saved, and plays on at the same page; an error shows in a box\n";
+    "  --start FILE:LINE   starts at the page holding that line of a source beside\n"
+    "                      the game (or FILE:LABEL, at the label), with a fresh state\n"
+    "  --watch             compiles the sources beside the game again whenever one\n"
+    "                      is saved, and plays on at the same page; an error shows\n"
+    "                      in a box\n";
 
 struct PlayerCommandLine {
   std::optional<std::filesystem::path> gameFolder;
