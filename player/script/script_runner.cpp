@@ -132,16 +132,18 @@ std::optional<std::uint64_t> ScriptRunner::compiledFileSize() const {
 }
 
 bool ScriptRunner::loadScriptByIndex(std::size_t position) {
-  if (fileName_.empty() || !header_) return false;
-  const auto entry = header_->entryAt(position);
-  if (!entry) return false;
-  return loadScriptByName(entry->name);
+  if (fileName_.empty() || !header_ || !header_->entryAt(position)) return false;
+  return loadEntry(header_->findByPosition(position));
 }
 
 bool ScriptRunner::loadScriptByName(std::string_view name) {
   scriptName_.clear();
   if (fileName_.empty() || name.empty() || !header_) return false;
-  const auto entry = header_->findByName(name);
+  return loadEntry(header_->findByName(name));
+}
+
+bool ScriptRunner::loadEntry(const std::optional<DirectoryEntry>& entry) {
+  scriptName_.clear();
   if (!entry) return false;
   unloadScript();
   auto bytes = readScript(*entry);
