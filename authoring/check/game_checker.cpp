@@ -7,6 +7,7 @@
 #include "authoring/check/script_checker.h"
 #include "compiler/convert/source_map.h"
 #include "authoring/play/trace_printer.h"
+#include "player/persist/settings_file.h"
 
 #include <optional>
 #include <span>
@@ -44,6 +45,16 @@ std::string textMaskNote(const std::filesystem::path& file, const CompiledScript
          hexByte(header.textMask().byte()) + " instead of " + hexByte(kTextMask);
 }
 
+// What the player makes of a damaged value in the game's settings file.
+std::optional<std::string> settingsProblem(const GamePath& folder) {
+  const auto bytes = readSettingsFileBytes(folder);
+  const auto stored = bytes ? decodeStoredSettings(*bytes) : std::nullopt;
+  if (!stored || !isDamagedTransitionTime(stored->transitionTime)) return std::nullopt;
+  return std::string(settingsFileName()) + ": the screen effect time " + std::to_string(stored->transitionTime) +
+         " ms is damaged (the settings screen offers 0 to " + std::to_string(Settings::kLongestTransitionTime) +
+         "); the player takes " + std::to_string(Settings{}.transitionTime) + " ms";
+}
+
 }  // namespace
 
 GameChecker::GameChecker(const std::filesystem::path& gameFolder) : folder_(gameFolder), assets_(folder_, decoder_) {}
@@ -60,6 +71,7 @@ std::vector<std::string> GameChecker::check() {
   if (!image) return {file.string() + " is not a compiled script: the player refuses to start"};
   if (!opened->textMask().isThisBuilds()) std::fprintf(stderr, "vexrun: %s\n", textMaskNote(file, *opened).c_str());
   checkImage(std::move(*image), file.string(), nullptr, opened->textMask());
+  checkSettings();
   return problems_;
 }
 
@@ -69,6 +81,7 @@ std::vector<std::string> GameChecker::checkSources(const std::vector<std::filesy
   CompiledSources compiled = SourceCompiler(folder_, encoding).compile(files);
   if (!compiled.image) return std::move(compiled.errors);
   checkImage(std::move(*compiled.image), "the compiled sources", &compiled, TextMask());
+  checkSettings();
   return problems_;
 }
 
@@ -101,6 +114,10 @@ void GameChecker::checkImage(std::vector<std::uint8_t> image, const std::string&
     for (const ScriptProblem& problem : ScriptChecker(*header, assets_, map).check(script))
       problems_.push_back(describePlace(where, map, problem.offset) + ": " + problem.text);
   }
+}
+
+void GameChecker::checkSettings() {
+  if (auto problem = settingsProblem(folder_)) problems_.push_back(std::move(*problem));
 }
 
 int reportProblems(const std::vector<std::string>& problems, std::FILE* out) {
