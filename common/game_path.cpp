@@ -74,10 +74,13 @@ bool isUtf8(std::string_view name) {
   return true;
 }
 
-// The Shift-JIS name of a folder entry: its UTF-8 name converted, or the
-// raw bytes of a name that is not UTF-8 but reads as Shift-JIS.
+// The Shift-JIS name of a folder entry: its UTF-8 name converted, or else
+// its raw bytes when they read as Shift-JIS.  Raw Shift-JIS bytes may also
+// be valid UTF-8 ("ﾃｽ" is C3 BD, "ý" in UTF-8), so both readings are tried.
 std::optional<std::string> sjisNameOfEntry(const std::string& name) {
-  if (isUtf8(name)) return utf8ToCp932(name);
+  if (isUtf8(name)) {
+    if (auto converted = utf8ToCp932(name)) return converted;
+  }
   if (cp932ToUtf8(name)) return name;
   return std::nullopt;
 }
@@ -85,7 +88,8 @@ std::optional<std::string> sjisNameOfEntry(const std::string& name) {
 // The name of the entry of `folder` that a name means, given as UTF-8 (if it
 // has a UTF-8 form) and as Shift-JIS: the exact UTF-8 name if it exists,
 // else the first case-blind UTF-8 match in listing order, else the first
-// entry whose raw bytes are the Shift-JIS name, ASCII case ignored.
+// entry whose raw bytes are the Shift-JIS name, ASCII case ignored, whether
+// or not those bytes happen to be valid UTF-8 too.
 std::optional<std::string> existingEntryName(const fs::path& folder, const std::optional<std::string>& utf8,
                                              std::string_view sjis) {
   std::error_code error;
@@ -93,11 +97,8 @@ std::optional<std::string> existingEntryName(const fs::path& folder, const std::
   std::optional<std::string> rawMatch;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     std::string name = it->path().filename().string();
-    if (isUtf8(name)) {
-      if (utf8 && utf8EqualsIgnoringAsciiCase(name, *utf8)) return name;
-    } else if (!rawMatch && equalsIgnoringAsciiCase(name, sjis)) {
-      rawMatch = std::move(name);
-    }
+    if (utf8 && isUtf8(name) && utf8EqualsIgnoringAsciiCase(name, *utf8)) return name;
+    if (!rawMatch && equalsIgnoringAsciiCase(name, sjis)) rawMatch = std::move(name);
   }
   return rawMatch;
 }
