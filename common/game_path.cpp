@@ -24,6 +24,12 @@ bool utf8EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::string utf8LowerAscii(std::string_view name) {
+  std::string lower(name);
+  for (char& byte : lower) byte = asciiLower(byte);
+  return lower;
+}
+
 bool isAbsoluteOrDrive(std::string_view name) {
   if (isSeparator(name[0])) return true;
   return name.size() >= 2 && isAsciiLetter(name[0]) && name[1] == ':';
@@ -153,6 +159,21 @@ std::vector<GamePath::Listing> GamePath::listFiles(std::string_view sjisFolder, 
     }
   }
   return files;
+}
+
+FolderEntries::FolderEntries(const std::filesystem::path& folder) {
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (isUtf8(name)) utf8Names_.insert(utf8LowerAscii(name));
+    rawNames_.insert(foldAsciiCase(name));
+  }
+}
+
+bool FolderEntries::contains(std::string_view sjisName) const {
+  const auto utf8 = cp932ToUtf8(sjisName);
+  if (utf8 && utf8Names_.contains(utf8LowerAscii(*utf8))) return true;
+  return rawNames_.contains(foldAsciiCase(sjisName));
 }
 
 bool matchesPattern(std::string_view sjisName, std::string_view pattern) {

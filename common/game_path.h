@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace vex {
@@ -50,6 +51,19 @@ class GamePath {
 
  private:
   std::filesystem::path root_;
+};
+
+// The entries of one folder, listed once, for asking of many names whether
+// each names an existing entry as GamePath::resolve would find it.
+class FolderEntries {
+ public:
+  explicit FolderEntries(const std::filesystem::path& folder);
+  // `sjisName` is one component, without separators.
+  bool contains(std::string_view sjisName) const;
+
+ private:
+  std::unordered_set<std::string> utf8Names_;  // the UTF-8 names, ASCII letters in lower case
+  std::unordered_set<std::string> rawNames_;   // every name read as Shift-JIS, folded
 };
 
 // Whether a Shift-JIS name matches a pattern of '*' and '?', ASCII case

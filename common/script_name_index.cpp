@@ -9,18 +9,6 @@
 namespace vex {
 namespace {
 
-// The name with its one-byte ASCII letters in lower case and its double-byte
-// characters kept: two names are equal ASCII case ignored exactly when
-// their folded forms are equal, and match over the shorter length exactly
-// when one folded form begins the other.
-std::string folded(std::string_view name) {
-  std::string result(name);
-  for (std::size_t i = 0; i < name.size(); i = nextCharacter(name, i)) {
-    if (characterLength(name, i) == 1 && name[i] >= 'A' && name[i] <= 'Z') result[i] = char(name[i] + 32);
-  }
-  return result;
-}
-
 // A name on the walk down the sorted names: every name below it on the
 // stack begins it.
 struct OpenName {
@@ -36,10 +24,11 @@ std::vector<std::uint32_t> firstMatchingNames(std::span<const std::string_view> 
   std::vector<std::uint32_t> order;
   for (std::uint32_t k = 0; k < names.size(); ++k) {
     if (names[k].empty()) continue;
-    keys[k] = folded(names[k]);
+    keys[k] = foldAsciiCase(names[k]);
     order.push_back(k);
   }
-  // Sorted, the names a name begins follow it as one block.
+  // Folded, a name matches another over the shorter length when one begins
+  // the other; sorted, the names a name begins follow it as one block.
   std::ranges::sort(order, [&](std::uint32_t a, std::uint32_t b) {
     return keys[a] != keys[b] ? keys[a] < keys[b] : a < b;
   });

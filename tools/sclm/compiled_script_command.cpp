@@ -6,6 +6,7 @@
 #include "compiler/decompile/game_decompiler.h"
 #include "translation/game_translation.h"
 #include "compiler/decompile/linked_game.h"
+#include "compiler/decompile/source_folder_writer.h"
 #include "translation/po_file.h"
 #include "translation/text_template.h"
 #include "tools/sclm/tool_window_model.h"
@@ -130,28 +131,22 @@ class Run {
   int decompile(const LinkedGame& game) {
     const DecompiledGame decompiled = decompileGame(game, command_.encoding);
     if (!decompiled.problem.empty()) return fail(command_.game.string() + ": " + decompiled.problem);
-    std::error_code error;
-    fs::create_directories(command_.output, error);
-    const GamePath folder(command_.output);
-    std::vector<std::string> names{std::string(kKeywordsFileName)};
-    for (const DecompiledSource& source : decompiled.sources) names.push_back(source.name);
-    for (const std::string& name : names) {
-      if (folder.findFile(name)) {
-        return fail((command_.output / cp932ToUtf8Lossy(name)).string() + " already exists; decompile into a new folder");
-      }
+    // Sources compiled beside another keywords file would read other words.
+    if (FolderEntries(command_.output).contains(kKeywordsFileName)) {
+      return fail((command_.output / kKeywordsFileName).string() + " already exists; decompile into a new folder");
     }
-    if (decompiled.keywords != CommandKeywords{}) {
-      const auto path = folder.resolve(kKeywordsFileName);
-      if (!path || !decompiled.keywords.save(*path)) {
-        return fail("cannot write " + (command_.output / kKeywordsFileName).string());
-      }
-    }
+    const std::vector<std::uint8_t> keywords = decompiled.keywords.fileBytes();
+    std::vector<SourceFile> files;
+    if (decompiled.keywords != CommandKeywords{}) files.push_back({std::string(kKeywordsFileName), keywords});
     for (const DecompiledSource& source : decompiled.sources) {
-      const auto path = folder.resolve(source.name);
-      if (!path || !writeFileAtomically(*path, source.text)) {
-        return fail("cannot write " + (command_.output / cp932ToUtf8Lossy(source.name)).string());
+      // sclm2 would read that source as its keywords file.
+      if (equalsIgnoringAsciiCase(source.name, kKeywordsFileName)) {
+        return fail(command_.game.string() + ": a script is named " + cp932ToUtf8Lossy(source.name) +
+                    ", as the keywords file that sclm2 reads beside the sources; it cannot be decompiled");
       }
+      files.push_back({source.name, source.text});
     }
+    if (const std::string problem = writeSourceFolder(command_.output, files); !problem.empty()) return fail(problem);
     out_ << compileCommand(command_, decompiled.sources);
     return 0;
   }
