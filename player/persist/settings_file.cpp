@@ -11,9 +11,6 @@ namespace {
 
 constexpr std::string_view kFileName = "savedata\\system.dat";
 constexpr std::string_view kMagic = "VSF2";
-// The longest file: every field with a face name of 255 bytes.  Bytes after
-// the record are not read.
-constexpr std::size_t kLongestFile = 64 + 255;
 // The decoration takes four bytes, of which only the first counts.
 constexpr std::size_t kDecorationPadding = 3;
 // At least this much of the window stays on the desktop.
@@ -83,7 +80,7 @@ std::string_view settingsFileName() { return kFileName; }
 std::optional<std::vector<std::uint8_t>> readSettingsFileBytes(const GamePath& folder) {
   const auto path = folder.resolve(kFileName);
   if (!path) return std::nullopt;
-  return readFileRange(*path, 0, kLongestFile);
+  return readFileRange(*path, 0, kSettingsFileLongest);
 }
 
 std::optional<Settings> readSettingsFile(const GamePath& folder) {

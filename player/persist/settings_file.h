@@ -19,6 +19,7 @@
 #include "common/game_path.h"
 #include "player/state/settings.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -26,6 +27,10 @@
 #include <vector>
 
 namespace vex {
+
+// The longest file: every field with a face name of 255 bytes.  Bytes after
+// the record are not read.
+inline constexpr std::size_t kSettingsFileLongest = 64 + 255;
 
 // nullopt only for a face name of more than 255 bytes.
 std::optional<std::vector<std::uint8_t>> encodeSettingsFile(const Settings& settings);
