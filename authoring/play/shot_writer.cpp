@@ -1,5 +1,6 @@
 #include "authoring/play/shot_writer.h"
 
+#include "common/binary_io.h"
 #include "player/platform/headless/headless_window.h"
 
 #include <SDL.h>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vex {
 
@@ -22,6 +24,13 @@ std::string shotName(int number, std::string_view kind) {
   char prefix[16];
   std::snprintf(prefix, sizeof prefix, "%04d-", number);
   return std::string(prefix).append(kind).append(".png");
+}
+
+// More than a PNG of the picture can take: its raw rows with their filter
+// bytes, what deflate adds to incompressible data, and the chunks around.
+std::size_t largestPngSize(const Rect& bounds) {
+  const std::size_t raw = std::size_t(bounds.height) * (std::size_t(bounds.width) * 3 + 1);
+  return raw + raw / 100 + 64 * 1024;
 }
 
 }  // namespace
@@ -40,7 +49,17 @@ bool writeWindowPng(const HeadlessWindow& window, const std::filesystem::path& p
       row[2] = std::uint8_t(colour);
     }
   }
-  return IMG_SavePNG(image.get(), path.c_str()) == 0;
+  // Encoded in memory and written through a temporary file renamed over
+  // the name, so that a link of that name is replaced, not followed.
+  std::vector<std::uint8_t> png(largestPngSize(bounds));
+  SDL_RWops* memory = SDL_RWFromMem(png.data(), int(png.size()));
+  if (!memory || IMG_SavePNG_RW(image.get(), memory, 0) != 0) {
+    if (memory) SDL_RWclose(memory);
+    return false;
+  }
+  png.resize(std::size_t(SDL_RWtell(memory)));
+  SDL_RWclose(memory);
+  return writeFileAtomically(path, png);
 }
 
 std::optional<std::filesystem::path> ShotWriter::write(const HeadlessWindow& window, std::string_view kind) {
