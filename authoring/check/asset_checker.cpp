@@ -1,7 +1,7 @@
 #include "authoring/check/asset_checker.h"
 
 #include "common/cd_track_file.h"
-#include "player/graphics/image_record.h"
+#include "player/graphics/pictures/image_record.h"
 #include "authoring/play/trace_printer.h"
 
 namespace vex {

@@ -7,7 +7,7 @@
 // that come before it and of the instruction before it, so that branches
 // which meet again are followed as the story can run.
 
-#include "player/graphics/text_renderer.h"
+#include "player/graphics/text/text_renderer.h"
 
 #include <cstddef>
 #include <cstdint>

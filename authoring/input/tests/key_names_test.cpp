@@ -3,7 +3,7 @@
 
 #include "authoring/input/key_names.h"
 
-#include "player/platform/sdl/sdl_key_map.h"
+#include "player/platform/sdl/input/sdl_key_map.h"
 #include "player/platform/virtual_key.h"
 
 #include <SDL.h>
