@@ -1,4 +1,5 @@
-# vex_library(<name> FOLDERS <folders relative to the current source dir> LINK <libraries>)
+# vex_library(<name> FOLDERS <folders relative to the current source dir> LINK <libraries>
+#             [EXCLUDE <files relative to the current source dir>] [SOURCES <more files>])
 function(vex_folder_sources out)
   set(sources)
   foreach(folder ${ARGN})
@@ -11,8 +12,12 @@ endfunction()
 # A library that has no sources yet still exists as an interface target,
 # so that the folders can be filled in any order.
 function(vex_library name)
-  cmake_parse_arguments(arg "" "" "FOLDERS;LINK" ${ARGN})
+  cmake_parse_arguments(arg "" "" "FOLDERS;LINK;EXCLUDE;SOURCES" ${ARGN})
   vex_folder_sources(sources ${arg_FOLDERS})
+  foreach(file ${arg_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+  endforeach()
+  list(APPEND sources ${arg_SOURCES})
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})

@@ -35,6 +35,11 @@ std::optional<std::vector<std::uint8_t>> readFileRange(const std::filesystem::pa
 // over `path`.  Any failure returns false and leaves an existing file as it
 // was.
 bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+// Told the path of every file writeFileAtomically has written, once it is in
+// place: where the files must also be kept elsewhere (a web page keeps them
+// in the browser's storage).  None by default; null removes it.
+using AtomicWriteObserver = void (*)(const std::filesystem::path& path);
+void setAtomicWriteObserver(AtomicWriteObserver observer);
 // Lets a write past the process's file-size limit (ulimit -f) fail with
 // EFBIG, which writeFileAtomically reports as a failure, instead of the
 // SIGXFSZ signal ending the process.  Programs that save call it at start.
