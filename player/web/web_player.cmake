@@ -40,5 +40,8 @@ set_target_properties(vex091 PROPERTIES SUFFIX .js)
 target_link_options(vex091 PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sEXIT_RUNTIME=0 -sENVIRONMENT=web
+  # What SDL2's audio code calls in Emscripten's JavaScript library (a file:
+  # the names begin with a dollar sign, which no shell quoting keeps).
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/web/sdl_library_functions.txt
   "SHELL:--pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/web_page.js")
 set_property(TARGET vex091 APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/web_page.js)
