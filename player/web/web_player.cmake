@@ -5,6 +5,7 @@
 #   - SDL2_image and SDL2_mixer linked in, not loaded      platform/web/static_*_library.cpp
 #   - no X server                                          platform/web/no_x11.cpp
 #   - CD tracks decoded on the page's one thread           platform/web/deferred_track_decoder.cpp
+#   - MIDI through Timidity, not FluidSynth                platform/web/timidity_general_midi.cpp
 #   - no single-instance lock, the loop driven by the browser, files kept in IndexedDB   web/
 
 set(web ${CMAKE_CURRENT_SOURCE_DIR}/platform/web)
@@ -30,7 +31,9 @@ vex_library(vexplatform_sdl FOLDERS platform/sdl
             EXCLUDE platform/sdl/x11_pointer.cpp platform/sdl/x11_window.cpp
                     platform/sdl/window_manager_full_screen.cpp platform/sdl/single_instance_lock.cpp
                     platform/sdl/sdl_mixer_library.cpp platform/sdl/sdl_audio_track_decoder.cpp
+                    platform/sdl/general_midi.cpp
             SOURCES ${web}/no_x11.cpp ${web}/static_mixer_library.cpp ${web}/deferred_track_decoder.cpp
+                    ${web}/timidity_general_midi.cpp
             LINK vexseam vexplatform_image web_SDL2_mixer web_SDL2)
 
 file(GLOB web_main_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/*.cpp)

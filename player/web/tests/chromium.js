@@ -82,7 +82,7 @@ class Chromium {
   async close() {
     this.child.kill('SIGTERM');
     await this.exited;
-    fs.rmSync(this.profile, { recursive: true, force: true });
+    fs.rmSync(this.profile, { recursive: true, force: true, maxRetries: 10 });
   }
 }
 
