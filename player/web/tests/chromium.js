@@ -79,10 +79,12 @@ class Chromium {
     return page;
   }
 
+  // Closes the browser as its window would (its helper processes end with
+  // it), then removes its profile.
   async close() {
-    this.child.kill('SIGTERM');
+    await this.send('Browser.close').catch(() => this.child.kill('SIGTERM'));
     await this.exited;
-    fs.rmSync(this.profile, { recursive: true, force: true, maxRetries: 10 });
+    fs.rmSync(this.profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 200 });
   }
 }
 
