@@ -54,7 +54,18 @@ source_folder() { find . -maxdepth 1 -type d -name "$1-[0-9]*" | head -1; }
 cmake_build "$(source_folder libpng1.6)" -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
   -DZLIB_ROOT="$prefix"
 
-cmake_build "$(source_folder freetype)" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON \
+# Only what TrueType fonts need: the player draws IPA and Noto fonts, and
+# every other driver would be downloaded with each page for nothing.
+freetype=$(source_folder freetype)
+cat >"$freetype/include/freetype/config/ftmodule.h" <<'MODULES'
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_raster1_renderer_class )
+MODULES
+cmake_build "$freetype" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_ZLIB=ON
 
 # giflib has only a Makefile that builds shared libraries and tools: its
@@ -70,7 +81,10 @@ gif=$(source_folder giflib)
   cp gif_lib.h "$prefix/include/"
 )
 
-cmake_build "$(source_folder libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
+# SDL's own iconv, not the C library's, which would bring the tables of
+# every Chinese, Japanese and Korean encoding into each page.
+cmake_build "$(source_folder libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
+  -DSDL_SYSTEM_ICONV=OFF
 
 cmake_build "$(source_folder libsdl2-image)" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
   -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_XCF=OFF \
