@@ -7,7 +7,7 @@
 #include "common/compiled_script_search.h"
 #include "player/core/game.h"
 #include "player/core/message_loop.h"
-#include "player/platform/sdl/sdl_media_backend.h"
+#include "player/platform/sdl/audio/sdl_media_backend.h"
 #include "player/platform/sdl/sdl_platform.h"
 #include "player/platform/sdl_image/sdl_picture_decoder.h"
 #include "player/web/browser_loop.h"

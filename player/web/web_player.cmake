@@ -21,17 +21,17 @@ target_link_libraries(web_SDL2_image INTERFACE web_SDL2 web_png16 web_z)
 target_link_libraries(web_SDL2_mixer INTERFACE web_SDL2)
 
 vex_library(vexseam FOLDERS platform LINK vexcommon)
-vex_library(vexgraphics FOLDERS graphics EXCLUDE graphics/font_resolver.cpp SOURCES ${web}/fixed_font_resolver.cpp
-            LINK vexseam web_freetype)
+vex_library(vexgraphics FOLDERS ${graphics_folders} EXCLUDE graphics/fonts/font_resolver.cpp
+            SOURCES ${web}/fixed_font_resolver.cpp LINK vexseam web_freetype)
 vex_library(vexaudio FOLDERS audio LINK vexseam)
 vex_library(vexplayer FOLDERS state host core script message ui persist widgets LINK vexgraphics vexaudio)
 vex_library(vexplatform_image FOLDERS platform/sdl_image EXCLUDE platform/sdl_image/sdl_image_library.cpp
             SOURCES ${web}/static_image_library.cpp LINK vexseam web_SDL2_image web_gif)
-vex_library(vexplatform_sdl FOLDERS platform/sdl
+vex_library(vexplatform_sdl FOLDERS platform/sdl platform/sdl/audio platform/sdl/input
             EXCLUDE platform/sdl/x11_pointer.cpp platform/sdl/x11_window.cpp
                     platform/sdl/window_manager_full_screen.cpp platform/sdl/single_instance_lock.cpp
-                    platform/sdl/sdl_mixer_library.cpp platform/sdl/sdl_audio_track_decoder.cpp
-                    platform/sdl/general_midi.cpp
+                    platform/sdl/audio/sdl_mixer_library.cpp platform/sdl/audio/sdl_audio_track_decoder.cpp
+                    platform/sdl/audio/general_midi.cpp
             SOURCES ${web}/no_x11.cpp ${web}/static_mixer_library.cpp ${web}/deferred_track_decoder.cpp
                     ${web}/timidity_general_midi.cpp
             LINK vexseam vexplatform_image web_SDL2_mixer web_SDL2)

@@ -2,8 +2,8 @@
 // that asked has returned to the browser, so that the request's caller (who
 // holds the drive's lock) never sees its own completion.
 
-#include "player/platform/sdl/sdl_audio_track_decoder.h"
-#include "player/platform/sdl/sdl_mixer_library.h"
+#include "player/platform/sdl/audio/sdl_audio_track_decoder.h"
+#include "player/platform/sdl/audio/sdl_mixer_library.h"
 
 #include <emscripten.h>
 

@@ -3,8 +3,8 @@
 // Any other face name is drawn in Gothic, as fontconfig's best match for a
 // Japanese face not installed would be.
 
-#include "player/graphics/font_resolver.h"
-#include "player/graphics/text_style.h"
+#include "player/graphics/fonts/font_resolver.h"
+#include "player/graphics/glyphs/text_style.h"
 
 namespace vex {
 

@@ -1,7 +1,7 @@
 // SDL2_mixer linked into the page: a web page loads no shared objects, and
 // its decoders and synthesiser come with the player's one download.
 
-#include "player/platform/sdl/sdl_mixer_library.h"
+#include "player/platform/sdl/audio/sdl_mixer_library.h"
 
 namespace vex {
 

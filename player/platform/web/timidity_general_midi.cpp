@@ -2,7 +2,7 @@
 // which has no web build), with the General MIDI instruments packed beside
 // the game and named by TIMIDITY_CFG.
 
-#include "player/platform/sdl/general_midi.h"
+#include "player/platform/sdl/audio/general_midi.h"
 
 #include <cstdlib>
 #include <filesystem>
