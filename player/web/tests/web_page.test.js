@@ -2,18 +2,21 @@
 // title, pages, a choice, the system menu and a save; then a reload, the
 // load of that save and the choice taken.  Every step waits until the page
 // shows the desktop player's picture of that step, pixel for pixel; the
-// page's sound output is sampled for the MIDI music and a WAV sound.
+// page's sound output is sampled for the MIDI music and a WAV sound.  The
+// packed folder, compressed as a web host sends it, stays within 3 MB.
 //   node web_page.test.js PACKED_FOLDER DEMO_GAME VEXRUN WORK_FOLDER
 'use strict';
 
 const assert = require('assert');
 const fs = require('fs');
 const path = require('path');
+const zlib = require('zlib');
 const { Chromium } = require('./chromium');
 const { serve } = require('./static_server');
 const { makeGoldens } = require('./desktop_goldens');
 
 const [packed, demo, vexrun, work] = process.argv.slice(2);
+const MOST_COMPRESSED_BYTES = 3 * 1024 * 1024;
 const WIDTH = 640;
 const HEIGHT = 480;
 // The rows of the save and load menus that show when a save was made: the
@@ -58,7 +61,7 @@ const steps = [
   { input: 'key Down', golden: ['second', 5], name: 'load menu, first slot', ignore: SAVE_TIME_ROWS },
   { input: 'key Return', golden: ['second', 6], name: 'load question', ignore: SAVE_TIME_ROWS },
   { input: 'yes', golden: ['second', 7], name: 'the saved choice' },
-  { input: 'choose 1', golden: ['first', 44], name: 'first page of the chosen way' },
+  { input: 'tap 1', golden: ['first', 44], name: 'first page of the way tapped' },
 ];
 // The page where the room's chime starts, the music stopped before it.
 const CHIME_PAGE = 'page 9';
@@ -136,6 +139,13 @@ async function click(page, button, point) {
   if (point !== CORNER) await page.send('Input.dispatchMouseEvent', { type: 'mouseMoved', ...(await pictureToCss(page, CORNER)) });
 }
 
+// A finger on the touch screen, lifted where it touched.
+async function tap(page, point) {
+  const at = await pictureToCss(page, point);
+  await page.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
+  await page.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
 async function give(page, input, url) {
   if (input === 'reload') {
     // Everything the player wrote is in IndexedDB before the page goes.
@@ -143,7 +153,8 @@ async function give(page, input, url) {
     await page.navigate(url);
     return;
   }
-  const clicks = { click: CORNER, 'choose 1': FIRST_CHOICE_ITEM, yes: YES_BUTTON, ok: OK_BUTTON };
+  if (input === 'tap 1') return tap(page, FIRST_CHOICE_ITEM);
+  const clicks = { click: CORNER, yes: YES_BUTTON, ok: OK_BUTTON };
   if (clicks[input]) return click(page, 'left', clicks[input]);
   if (input === 'right') return click(page, 'right', CORNER);
   const key = KEYS[input.replace(/^key /, '')];
@@ -151,7 +162,15 @@ async function give(page, input, url) {
   await page.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
 }
 
+function checkCompressedSize() {
+  const sizes = fs.readdirSync(packed).map((name) => zlib.gzipSync(fs.readFileSync(path.join(packed, name)), { level: 9 }).length);
+  const total = sizes.reduce((sum, size) => sum + size, 0);
+  console.log(`the packed demo is ${total} bytes compressed`);
+  assert(total <= MOST_COMPRESSED_BYTES, `the packed demo is ${total} bytes compressed, more than 3 MB`);
+}
+
 async function main() {
+  checkCompressedSize();
   const goldens = makeGoldens(vexrun, demo, path.join(work, 'goldens'), firstRun, secondRun);
   const { url, server } = await serve(path.resolve(packed));
   const browser = await Chromium.launch();
