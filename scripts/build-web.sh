@@ -13,6 +13,6 @@ export NODE_PATH=/usr/share/nodejs
 jobs=$(nproc)
 ((jobs > 8)) && jobs=8
 bash scripts/web/build-sysroot.sh build-web/sysroot
-emcmake cmake -S . -B build-web -G Ninja -DVEX_TESTS=OFF -DVEX_BENCH=OFF \
+emcmake cmake -S . -B build-web -G Ninja -DVEX_TESTS=OFF -DVEX_BENCH=OFF -DVEX_WEB_UNIT_TESTS=ON \
   -DVEX_WEB_SYSROOT="$PWD/build-web/sysroot" >/dev/null
 cmake --build build-web -j "$jobs"

@@ -48,3 +48,16 @@ target_link_options(vex091 PRIVATE
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/web/sdl_library_functions.txt
   "SHELL:--pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/web_page.js")
 set_property(TARGET vex091 APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/web_page.js)
+
+# The unit tests that mean something in a page's C library run under Node:
+# the common code (CP932 from tables, file names, the compiled script),
+# with the host's files through NODERAWFS.  Built on demand: scripts/test-web.sh
+# builds and runs them.
+if(VEX_WEB_UNIT_TESTS)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  file(GLOB common_tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/common/tests/*.cpp)
+  add_executable(test_common_web EXCLUDE_FROM_ALL ${common_tests})
+  target_link_libraries(test_common_web PRIVATE vexcommon gtest gmock gtest_main)
+  target_compile_definitions(test_common_web PRIVATE VEX_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/common/tests/data")
+  target_link_options(test_common_web PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=node)
+endif()
