@@ -26,3 +26,5 @@ node player/web/tests/web_page.test.js build-web/demo-page build/demo build/bin/
 NODE_PATH=/usr/share/nodejs cmake --build build-web --target test_common_web
 # Node 20 would fetch the wasm file as a URL, which it cannot.
 node --no-experimental-fetch build-web/bin/test_common_web.js --gtest_filter="-$not_in_node" --gtest_brief=1
+
+python3 -m unittest discover -s scripts/web/tests -p "*_test.py"
