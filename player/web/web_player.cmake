@@ -6,6 +6,8 @@
 #   - no X server                                          platform/web/no_x11.cpp
 #   - CD tracks decoded on the page's one thread           platform/web/deferred_track_decoder.cpp
 #   - MIDI through Timidity, not FluidSynth                platform/web/timidity_general_midi.cpp
+#   - the interface in its original Japanese, without the
+#     layout engine of translated text (HarfBuzz, ICU)     platform/web/original_interface_text.cpp
 #   - no single-instance lock, the loop driven by the browser, files kept in IndexedDB   web/
 
 set(web ${CMAKE_CURRENT_SOURCE_DIR}/platform/web)
@@ -21,10 +23,12 @@ target_link_libraries(web_SDL2_image INTERFACE web_SDL2 web_png16 web_z)
 target_link_libraries(web_SDL2_mixer INTERFACE web_SDL2)
 
 vex_library(vexseam FOLDERS platform LINK vexcommon)
-vex_library(vexgraphics FOLDERS ${graphics_folders} EXCLUDE graphics/fonts/font_resolver.cpp
-            SOURCES ${web}/fixed_font_resolver.cpp LINK vexseam web_freetype)
+vex_library(vexgraphics FOLDERS ${graphics_folders}
+            EXCLUDE graphics/fonts/font_resolver.cpp graphics/text/paragraph_layouter.cpp graphics/text/run_shaper.cpp
+                    graphics/text/text_breaks.cpp graphics/text/utf16_paragraph.cpp
+            SOURCES ${web}/fixed_font_resolver.cpp ${web}/original_interface_text.cpp LINK vexseam web_freetype)
 vex_library(vexaudio FOLDERS audio LINK vexseam)
-vex_library(vexplayer FOLDERS state host core script message ui persist widgets LINK vexgraphics vexaudio)
+vex_library(vexplayer FOLDERS state host core script message ui persist widgets locale LINK vexgraphics vexaudio)
 vex_library(vexplatform_image FOLDERS platform/sdl_image EXCLUDE platform/sdl_image/sdl_image_library.cpp
             SOURCES ${web}/static_image_library.cpp LINK vexseam web_SDL2_image web_gif)
 vex_library(vexplatform_sdl FOLDERS platform/sdl platform/sdl/audio platform/sdl/input
