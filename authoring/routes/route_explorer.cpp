@@ -101,7 +101,7 @@ bool RouteExplorer::startsPage(Opcode opcode) {
 
 void RouteExplorer::startPage(const InstructionPlace& place) {
   const auto [found, isNew] = pageIndex_.try_emplace(place, map_.pages.size());
-  if (isNew) map_.pages.push_back({place, {}, {}, std::move(pendingSounds_), {}});
+  if (isNew) map_.pages.push_back({place, {}, {}, std::move(pendingSounds_), {}, {}, {}});
   pendingSounds_.clear();
   pageIsNew_ = isNew;
   waitsOnPage_ = 0;

@@ -165,8 +165,9 @@ class StoryboardHtml {
     for (std::size_t k = 0; k < routes.endings.size(); ++k) {
       const RouteEnding& ending = routes.endings[k];
       html_ += "<article class=\"ending\" id=\"" + endingId(k) + "\">\n";
-      const std::optional<std::size_t> lastPage =
-          routesTo[k].empty() ? std::nullopt : routes.routes[routesTo[k].front()].lastPage;
+      static const std::optional<std::size_t> kNoPage;
+      const std::optional<std::size_t>& lastPage =
+          routesTo[k].empty() ? kNoPage : routes.routes[routesTo[k].front()].lastPage;
       if (lastPage) writePicture(*lastPage);
       html_ += "<div class=\"about\">\n<h3>Ending " + std::to_string(k + 1) + ": " +
                escapeHtml(describeEnding(ending, contents_.game)) + "</h3>\n";
