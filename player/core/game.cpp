@@ -12,6 +12,7 @@
 #include "player/platform/input_state.h"
 #include "player/platform/message_queue.h"
 #include "player/platform/picture_decoder.h"
+#include "player/platform/message_output.h"
 #include "player/platform/window.h"
 
 namespace vex {
@@ -173,6 +174,14 @@ void Game::confirmExit() {
 }
 
 void Game::setWindowTitle(std::string_view title) { platform_.window->setTitle(title); }
+
+void Game::announceMessage(std::string_view text) {
+  if (platform_.messageOutput) platform_.messageOutput->messageShown(cp932ToUtf8Lossy(text));
+}
+
+void Game::announcePlayerMovedOn() {
+  if (platform_.messageOutput) platform_.messageOutput->playerMovedOn();
+}
 
 void Game::present(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
   if (displayScreen_.isEmpty()) return;

@@ -124,6 +124,8 @@ class Game final : public SceneHost {
   void setStateFolder(std::filesystem::path folder) { stateFolder_ = std::move(folder); }
   const SystemTime& compiledScriptTime() const override { return scriptRunner_.fileTime(); }
   void setWindowTitle(std::string_view title) override;
+  void announceMessage(std::string_view text) override;
+  void announcePlayerMovedOn() override;
   using SceneHost::showFatalBox;
   void showFatalBox(std::string_view text, std::string_view title) override;
   void confirmExit() override;

@@ -97,6 +97,7 @@ Platform SdlPlatform::platform() {
   result.media = media_;
   result.display = window_.get();
   result.menuBar = &window_->menuBar();
+  result.messageOutput = messageOutput_;
   return result;
 }
 
