@@ -1,0 +1,21 @@
+#include "player/library/game_options.h"
+
+namespace vex {
+
+std::vector<std::string> optionArguments(const GameOptions& options) {
+  std::vector<std::string> arguments;
+  std::string textOut;
+  if (options.textToClipboard) textOut = "clipboard";
+  if (options.textToWebSocket) textOut += textOut.empty() ? "websocket" : ",websocket";
+  if (!textOut.empty()) arguments.insert(arguments.end(), {"--text-out", textOut});
+  if (options.textToWebSocket && options.webSocketPort != GameOptions::kDefaultWebSocketPort) {
+    arguments.insert(arguments.end(), {"--websocket-port", std::to_string(options.webSocketPort)});
+  }
+  if (options.readAloud) {
+    arguments.push_back("--read-aloud");
+    if (options.speechRate != 0) arguments.insert(arguments.end(), {"--speech-rate", std::to_string(options.speechRate)});
+  }
+  return arguments;
+}
+
+}  // namespace vex

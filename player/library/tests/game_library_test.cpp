@@ -1,0 +1,137 @@
+#include "player/library/game_library.h"
+
+#include "player/library/game_folder.h"
+#include "player/library/tests/library_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace vex {
+namespace {
+
+namespace fs = std::filesystem;
+using Paths = std::vector<fs::path>;
+
+class GameLibraryTest : public testing::LibraryFixture {
+ protected:
+  fs::path libraryFile() const { return root_ / "data" / "vex091" / "library.json"; }
+};
+
+TEST_F(GameLibraryTest, AGameFolderIsSummarisedByItsTitleAndTitlePicture) {
+  struct Case {
+    const char* title;
+    const char* before;
+    const char* after;
+    const char* picture;
+  };
+  for (const Case& c : {Case{"夏の終わり", "title.bmp", "sky.bmp", "title.bmp"},
+                        Case{"", "", "first.bmp", "first.bmp"}, Case{"題", "", "", ""}}) {
+    SCOPED_TRACE(c.title);
+    const auto summary = summariseGameFolder(makeGame("game", c.title, c.before, c.after));
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->title, c.title);
+    EXPECT_EQ(summary->titlePicture, c.picture);
+  }
+  fs::create_directories(root_ / "empty");
+  EXPECT_FALSE(summariseGameFolder(root_ / "empty"));
+}
+
+TEST_F(GameLibraryTest, AFolderOfGamesAddsEachOnceInNameOrder) {
+  const fs::path shelf = root_ / "shelf";
+  makeGame("shelf/b", "二つ目");
+  makeGame("shelf/a", "一つ目");
+  fs::create_directories(shelf / "notes");
+  EXPECT_EQ(gameFoldersIn(shelf), (Paths{shelf / "a", shelf / "b"}));
+
+  GameLibrary library(libraryFile());
+  EXPECT_EQ(library.addFolder(shelf), 2u);
+  EXPECT_EQ(library.addFolder(shelf / "a"), 0u);
+  EXPECT_EQ(library.addFolder(shelf / "notes"), 0u);
+  ASSERT_EQ(library.games().size(), 2u);
+  EXPECT_EQ(library.games()[0].title, "一つ目");
+  EXPECT_EQ(library.games()[1].title, "二つ目");
+  EXPECT_EQ(library.games()[1].folder, fs::canonical(shelf / "b"));
+}
+
+TEST_F(GameLibraryTest, TheListOptionsAndLastPlayKeepAndAGoneFolderShowsAsMissing) {
+  const fs::path kept = makeGame("kept", "残る");
+  const fs::path gone = makeGame("gone", "消える");
+  {
+    GameLibrary library(libraryFile());
+    library.addFolder(kept);
+    library.addFolder(gone);
+    GameOptions options;
+    options.textToWebSocket = true;
+    options.webSocketPort = 7000;
+    options.readAloud = true;
+    options.speechRate = -30;
+    library.setOptions(0, options);
+    library.markPlayed(1, 1'700'000'000);
+    ASSERT_TRUE(library.save());
+  }
+  fs::remove_all(gone);
+
+  GameLibrary library(libraryFile());
+  ASSERT_TRUE(library.load());
+  ASSERT_EQ(library.games().size(), 2u);
+  const LibraryGame& first = library.games()[0];
+  EXPECT_FALSE(first.missing);
+  EXPECT_TRUE(first.options.textToWebSocket && first.options.readAloud);
+  EXPECT_EQ(first.options.webSocketPort, 7000);
+  EXPECT_EQ(first.options.speechRate, -30);
+  EXPECT_FALSE(first.lastPlayed);
+  const LibraryGame& second = library.games()[1];
+  EXPECT_TRUE(second.missing);
+  EXPECT_EQ(second.title, "消える");
+  EXPECT_EQ(second.lastPlayed, 1'700'000'000);
+
+  library.remove(1);
+  ASSERT_TRUE(library.save());
+  ASSERT_TRUE(library.load());
+  EXPECT_EQ(library.games().size(), 1u);
+}
+
+TEST_F(GameLibraryTest, AMissingFileIsAnEmptyLibraryAndABrokenOneIsRefused) {
+  GameLibrary library(libraryFile());
+  EXPECT_TRUE(library.load());
+  EXPECT_TRUE(library.games().empty());
+  fs::create_directories(libraryFile().parent_path());
+  std::ofstream(libraryFile()) << "{ not json";
+  EXPECT_FALSE(library.load());
+}
+
+TEST_F(GameLibraryTest, TheListLivesInTheXdgDataFolder) {
+  setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
+  EXPECT_EQ(GameLibrary::defaultFile(), libraryFile());
+  unsetenv("XDG_DATA_HOME");
+}
+
+TEST(GameOptionsTest, OptionsBecomeThePlayersArguments) {
+  using Arguments = std::vector<std::string>;
+  GameOptions none;
+  GameOptions both;
+  both.textToClipboard = true;
+  both.textToWebSocket = true;
+  GameOptions elsewhere;
+  elsewhere.textToWebSocket = true;
+  elsewhere.webSocketPort = 7000;
+  GameOptions aloud;
+  aloud.readAloud = true;
+  aloud.speechRate = 25;
+  GameOptions portUnused;
+  portUnused.webSocketPort = 7000;
+  struct Case {
+    GameOptions options;
+    Arguments arguments;
+  };
+  for (const Case& c : {Case{none, {}}, Case{both, {"--text-out", "clipboard,websocket"}},
+                        Case{elsewhere, {"--text-out", "websocket", "--websocket-port", "7000"}},
+                        Case{aloud, {"--read-aloud", "--speech-rate", "25"}}, Case{portUnused, {}}}) {
+    EXPECT_EQ(optionArguments(c.options), c.arguments);
+  }
+}
+
+}  // namespace
+}  // namespace vex
