@@ -21,7 +21,7 @@ constexpr int kFormatVersion = 1;
 QString pathText(const std::filesystem::path& path) { return QFile::decodeName(QByteArray::fromStdString(path.native())); }
 std::filesystem::path pathOf(const QString& text) { return QFile::encodeName(text).toStdString(); }
 
-QJsonObject optionsObject(const GameOptions& options) {
+QJsonObject optionsObject(const ReadingAidOptions& options) {
   return {{"textToClipboard", options.textToClipboard},
           {"textToWebSocket", options.textToWebSocket},
           {"webSocketPort", options.webSocketPort},
@@ -29,13 +29,14 @@ QJsonObject optionsObject(const GameOptions& options) {
           {"speechRate", options.speechRate}};
 }
 
-GameOptions optionsOf(const QJsonObject& object) {
-  GameOptions options;
+ReadingAidOptions optionsOf(const QJsonObject& object) {
+  ReadingAidOptions options;
   options.textToClipboard = object["textToClipboard"].toBool();
   options.textToWebSocket = object["textToWebSocket"].toBool();
-  options.webSocketPort = std::clamp(object["webSocketPort"].toInt(GameOptions::kDefaultWebSocketPort), 1, 65535);
+  options.webSocketPort = std::clamp(object["webSocketPort"].toInt(ReadingAidOptions::kDefaultWebSocketPort), 1, 65535);
   options.readAloud = object["readAloud"].toBool();
-  options.speechRate = std::clamp(object["speechRate"].toInt(), -100, 100);
+  options.speechRate = std::clamp(object["speechRate"].toInt(), ReadingAidOptions::kSlowestSpeechRate,
+                                  ReadingAidOptions::kFastestSpeechRate);
   return options;
 }
 
@@ -116,7 +117,7 @@ void GameLibrary::markPlayed(std::size_t index, std::int64_t now) {
   if (index < games_.size()) games_[index].lastPlayed = now;
 }
 
-void GameLibrary::setOptions(std::size_t index, const GameOptions& options) {
+void GameLibrary::setOptions(std::size_t index, const ReadingAidOptions& options) {
   if (index < games_.size()) games_[index].options = options;
 }
 

@@ -2,10 +2,10 @@
 
 // The games the player has added to its library, kept in the XDG data
 // folder: each game folder with the title last read from it, when it was
-// last played and its options.  A folder that has gone stays in the list,
+// last played and its reading aids.  A folder that has gone stays in the list,
 // marked missing, until the player removes it.
 
-#include "player/library/game_options.h"
+#include "player/launch/reading_aid_options.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,7 +25,7 @@ struct LibraryGame {
   bool missing = false;
   // Seconds since the epoch.
   std::optional<std::int64_t> lastPlayed;
-  GameOptions options;
+  ReadingAidOptions options;
 };
 
 class GameLibrary {
@@ -49,7 +49,7 @@ class GameLibrary {
   std::size_t addFolder(const std::filesystem::path& chosen);
   void remove(std::size_t index);
   void markPlayed(std::size_t index, std::int64_t now);
-  void setOptions(std::size_t index, const GameOptions& options);
+  void setOptions(std::size_t index, const ReadingAidOptions& options);
 
  private:
   bool contains(const std::filesystem::path& folder) const;

@@ -62,7 +62,7 @@ TEST_F(GameLibraryTest, TheListOptionsAndLastPlayKeepAndAGoneFolderShowsAsMissin
     GameLibrary library(libraryFile());
     library.addFolder(kept);
     library.addFolder(gone);
-    GameOptions options;
+    ReadingAidOptions options;
     options.textToWebSocket = true;
     options.webSocketPort = 7000;
     options.readAloud = true;
@@ -106,31 +106,6 @@ TEST_F(GameLibraryTest, TheListLivesInTheXdgDataFolder) {
   setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
   EXPECT_EQ(GameLibrary::defaultFile(), libraryFile());
   unsetenv("XDG_DATA_HOME");
-}
-
-TEST(GameOptionsTest, OptionsBecomeThePlayersArguments) {
-  using Arguments = std::vector<std::string>;
-  GameOptions none;
-  GameOptions both;
-  both.textToClipboard = true;
-  both.textToWebSocket = true;
-  GameOptions elsewhere;
-  elsewhere.textToWebSocket = true;
-  elsewhere.webSocketPort = 7000;
-  GameOptions aloud;
-  aloud.readAloud = true;
-  aloud.speechRate = 25;
-  GameOptions portUnused;
-  portUnused.webSocketPort = 7000;
-  struct Case {
-    GameOptions options;
-    Arguments arguments;
-  };
-  for (const Case& c : {Case{none, {}}, Case{both, {"--text-out", "clipboard,websocket"}},
-                        Case{elsewhere, {"--text-out", "websocket", "--websocket-port", "7000"}},
-                        Case{aloud, {"--read-aloud", "--speech-rate", "25"}}, Case{portUnused, {}}}) {
-    EXPECT_EQ(optionArguments(c.options), c.arguments);
-  }
 }
 
 }  // namespace

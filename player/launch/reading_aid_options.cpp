@@ -1,14 +1,14 @@
-#include "player/library/game_options.h"
+#include "player/launch/reading_aid_options.h"
 
 namespace vex {
 
-std::vector<std::string> optionArguments(const GameOptions& options) {
+std::vector<std::string> commandLineOf(const ReadingAidOptions& options) {
   std::vector<std::string> arguments;
   std::string textOut;
   if (options.textToClipboard) textOut = "clipboard";
   if (options.textToWebSocket) textOut += textOut.empty() ? "websocket" : ",websocket";
   if (!textOut.empty()) arguments.insert(arguments.end(), {"--text-out", textOut});
-  if (options.textToWebSocket && options.webSocketPort != GameOptions::kDefaultWebSocketPort) {
+  if (options.textToWebSocket && options.webSocketPort != ReadingAidOptions::kDefaultWebSocketPort) {
     arguments.insert(arguments.end(), {"--websocket-port", std::to_string(options.webSocketPort)});
   }
   if (options.readAloud) {

@@ -1,0 +1,33 @@
+#pragma once
+
+// vex091's command line: the game folder, and the reading aids switched on
+// for the run.
+
+#include "player/launch/reading_aid_options.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vex {
+
+struct PlayerOptions {
+  // None: the game library opens.
+  std::optional<std::filesystem::path> gameFolder;
+  ReadingAidOptions readingAids;
+  bool help = false;
+};
+
+struct ParsedPlayerOptions {
+  PlayerOptions options;
+  // Why the command line is refused; empty when it is not.
+  std::string error;
+};
+
+// `arguments` without the program's name.
+ParsedPlayerOptions parsePlayerOptions(const std::vector<std::string>& arguments);
+
+extern const char* const kPlayerUsage;
+
+}  // namespace vex
