@@ -69,7 +69,11 @@ bool GameLibrary::load() {
   if (!file.exists()) return true;
   if (!file.open(QIODevice::ReadOnly)) return false;
   const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-  if (!document.isObject()) return false;
+  if (!document.isObject()) {
+    file.close();
+    keepAside();
+    return false;
+  }
   for (const QJsonValue value : document.object()["games"].toArray()) {
     LibraryGame game = gameOf(value.toObject());
     if (game.folder.empty() || contains(game.folder)) continue;
@@ -119,6 +123,13 @@ void GameLibrary::markPlayed(std::size_t index, std::int64_t now) {
 
 void GameLibrary::setOptions(std::size_t index, const ReadingAidOptions& options) {
   if (index < games_.size()) games_[index].options = options;
+}
+
+void GameLibrary::keepAside() const {
+  std::filesystem::path aside = file_;
+  aside += ".unreadable";
+  std::error_code ignored;
+  std::filesystem::rename(file_, aside, ignored);
 }
 
 bool GameLibrary::contains(const std::filesystem::path& folder) const {

@@ -37,6 +37,8 @@ class GameLibrary {
 
   // Reads the list, then looks at each folder again.  A missing file is an
   // empty library; false, the list empty, for a file that cannot be read.
+  // A file that is not a list is renamed "library.json.unreadable", so
+  // that the next save does not write over it.
   bool load();
   // Writes the list through a temporary file renamed over the old one.
   bool save() const;
@@ -53,6 +55,7 @@ class GameLibrary {
 
  private:
   bool contains(const std::filesystem::path& folder) const;
+  void keepAside() const;
   static void lookAgain(LibraryGame& game);
 
 

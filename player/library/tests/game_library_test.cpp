@@ -93,13 +93,17 @@ TEST_F(GameLibraryTest, TheListOptionsAndLastPlayKeepAndAGoneFolderShowsAsMissin
   EXPECT_EQ(library.games().size(), 1u);
 }
 
-TEST_F(GameLibraryTest, AMissingFileIsAnEmptyLibraryAndABrokenOneIsRefused) {
+TEST_F(GameLibraryTest, AMissingFileIsAnEmptyLibraryAndABrokenOneIsKeptAside) {
   GameLibrary library(libraryFile());
   EXPECT_TRUE(library.load());
   EXPECT_TRUE(library.games().empty());
   fs::create_directories(libraryFile().parent_path());
   std::ofstream(libraryFile()) << "{ not json";
   EXPECT_FALSE(library.load());
+  library.addFolder(makeGame("new", "新しい"));
+  ASSERT_TRUE(library.save());
+  std::ifstream aside(libraryFile().string() + ".unreadable");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), "{ not json");
 }
 
 TEST_F(GameLibraryTest, TheListLivesInTheXdgDataFolder) {

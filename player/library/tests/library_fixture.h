@@ -6,6 +6,7 @@
 #include "common/compiled_script_writer.h"
 #include "common/script_builder.h"
 #include "common/sjis.h"
+#include "player/testing/grey_bmp.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ class LibraryFixture : public ::testing::Test {
   }
 
   // A game in root/`name` whose script sets `title` (UTF-8; none if empty),
-  // loads and shows `before`, shows the title screen, then loads `after`.
+  // loads and shows `before` (a grey picture), shows the title screen, then loads `after`.
   std::filesystem::path makeGame(const std::string& name, const std::string& title, const std::string& before = "",
                                  const std::string& after = "") {
     ScriptBuilder script;
@@ -44,9 +45,13 @@ class LibraryFixture : public ::testing::Test {
     const std::vector<std::uint8_t> image = writer.link();
     const std::filesystem::path folder = root_ / name;
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / "game.asm", std::ios::binary)
-        .write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
+    writeFile(folder / "game.asm", image);
+    if (!before.empty()) writeFile(folder / before, greyBmp(640, 480, 0x80));
     return folder;
+  }
+
+  static void writeFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   }
 
   std::filesystem::path root_;
