@@ -139,6 +139,11 @@ TEST_F(PackageTest, DesktopEntryAndAppStreamDataValidate) {
   const ProgramResult entry = run({tool("desktop-file-validate"), desktop});
   EXPECT_EQ(entry.status, 0) << entry.out << entry.err;
   EXPECT_EQ(entry.out + entry.err, "");
+  // It opens the game library, and claims no kind of file: a folder opened
+  // on the desktop stays the file manager's.
+  const std::string text = readFile(desktop);
+  EXPECT_NE(text.find("\nExec=vex091 --library\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("MimeType="), std::string::npos) << text;
 
   const fs::path metainfo = root() / "usr/share/metainfo" / (kAppId + ".metainfo.xml");
   const ProgramResult file = run({tool("appstreamcli"), "validate", "--no-net", metainfo});

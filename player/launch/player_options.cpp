@@ -8,10 +8,13 @@ namespace vex {
 const char* const kPlayerUsage =
     "usage: vex091 [--text-out clipboard,websocket] [--websocket-port PORT]\n"
     "              [--read-aloud] [--speech-rate RATE] [GAMEDIR]\n"
+    "       vex091 --library\n"
     "\n"
-    "Plays the game in GAMEDIR: the first compiled script (*.asm) in name order,\n"
-    "with its pictures and sounds.  Without GAMEDIR the game library opens.\n"
+    "Plays the game in GAMEDIR (default: the current folder): the first compiled\n"
+    "script (*.asm) in name order, with its pictures and sounds.  Without GAMEDIR,\n"
+    "in a folder that holds no game, the game library opens.\n"
     "\n"
+    "  --library             opens the game library\n"
     "  --text-out LIST       each message as it is shown, to the clipboard and/or\n"
     "                        a WebSocket on 127.0.0.1 (LIST: clipboard, websocket)\n"
     "  --websocket-port PORT the WebSocket's port (default 6677)\n"
@@ -63,6 +66,10 @@ std::string applyOption(std::string_view argument, ArgumentReader& reader, Playe
     return "";
   }
   ReadingAidOptions& aids = options.readingAids;
+  if (argument == "--library") {
+    options.library = true;
+    return "";
+  }
   if (argument == "--read-aloud") {
     aids.readAloud = true;
     return "";
@@ -103,6 +110,7 @@ ParsedPlayerOptions parsePlayerOptions(const std::vector<std::string>& arguments
     parsed.error = applyOption(argument, reader, parsed.options);
     if (!parsed.error.empty()) return parsed;
   }
+  if (parsed.options.library && parsed.options.gameFolder) return {{}, "--library takes no game folder"};
   return parsed;
 }
 

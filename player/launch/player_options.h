@@ -13,9 +13,12 @@
 namespace vex {
 
 struct PlayerOptions {
-  // None: the game library opens.
+  // None: the game in the working folder, or the game library when there
+  // is none there.
   std::optional<std::filesystem::path> gameFolder;
   ReadingAidOptions readingAids;
+  // The game library opens whatever the working folder holds.
+  bool library = false;
   bool help = false;
 };
 

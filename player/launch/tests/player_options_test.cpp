@@ -52,10 +52,12 @@ TEST(PlayerOptionsTest, AWrongCommandLineIsRefusedWithItsReason) {
            Case{{"--speech-rate", "101"}, "--speech-rate needs a rate from -100 to 100"},
            Case{{"--fast"}, "unknown option --fast"},
            Case{{"one", "two"}, "one game folder at most"},
+           Case{{"--library", "game"}, "--library takes no game folder"},
        }) {
     EXPECT_EQ(parsePlayerOptions(c.arguments).error, c.error);
   }
   EXPECT_TRUE(parsePlayerOptions({"-h"}).options.help);
+  EXPECT_TRUE(parsePlayerOptions({"--library"}).options.library);
 }
 
 TEST(ReadingAidOptionsTest, TheLibrarysArgumentsReadBackAsTheSameOptions) {
