@@ -536,6 +536,54 @@ TEST_P(Vex091WindowTest, TextOutSendsEachMessageToTheWebSocketAndTheClipboard) {
   }
 }
 
+// The desktop entry's command opens the library; two game folders added
+// through the folder dialog are kept with their titles, and Return plays
+// the one chosen in a player of its own.
+TEST_P(Vex091WindowTest, TheLibraryAddsFoldersThroughTheDialogAndPlaysOneWithReturn) {
+  if (GetParam() == WindowManager::None) GTEST_SKIP() << "dialogs take the keyboard from a window manager";
+  const fs::path starter = root_ / "starter";
+  fs::copy(sourceRoot() / "examples" / "starter", starter, fs::copy_options::recursive);
+  ASSERT_TRUE(runShell("cd " + starter.string() + " && " + (binaryFolder() / "sclm2").string() + " -o game start.txt"));
+
+  auto environment = playerEnvironment(root_);
+  environment["DISPLAY"] = xvfb_->display();
+  environment["XDG_DATA_HOME"] = (root_ / "data").string();
+  environment["SDL_VIDEODRIVER"] = "x11";
+  player_ = std::make_unique<ChildProcess>(std::vector<std::string>{(binaryFolder() / "vex091").string(), "--library"},
+                                           environment, root_);
+  ASSERT_TRUE(eventually([&] { return xvfb_->windowOf(player_->pid()).has_value(); })) << "no library window";
+  const fs::path listFile = root_ / "data" / "vex091" / "library.json";
+  const auto listHolds = [&](const std::string& text) {
+    std::ifstream in(listFile);
+    return std::string(std::istreambuf_iterator<char>(in), {}).find(text) != std::string::npos;
+  };
+  const auto dialogShows = [&] {
+    return !runShell("DISPLAY=" + xvfb_->display() + " xdotool search --onlyvisible --name 'Add game folder'")
+                .value_or("")
+                .empty();
+  };
+  for (const fs::path& folder : {game_, starter}) {
+    xvfb_->xdotool("key alt+a");
+    ASSERT_TRUE(eventually(dialogShows)) << "no folder dialog";
+    xvfb_->xdotool("key ctrl+a type --delay 20 '" + folder.string() + "'");
+    xvfb_->xdotool("key Return");
+    ASSERT_TRUE(eventually([&] { return listHolds(folder.filename().string() + "\""); })) << folder;
+    ASSERT_TRUE(eventually([&] { return !dialogShows(); }));
+  }
+  EXPECT_TRUE(listHolds("はじめてのゲーム"));
+  // The starter, added last, is the one chosen.
+  xvfb_->xdotool("key Return");
+  std::optional<std::string> game;
+  ASSERT_TRUE(eventually([&] {
+    game = runShell("DISPLAY=" + xvfb_->display() + " xdotool search --onlyvisible --name 'はじめてのゲーム'");
+    return game && !game->empty();
+  })) << "the starter does not play";
+  EXPECT_TRUE(eventually([&] { return listHolds("lastPlayed"); }));
+  const auto pid = runShell("DISPLAY=" + xvfb_->display() + " xdotool getwindowpid " + game->substr(0, game->find('\n')));
+  ASSERT_TRUE(pid && !pid->empty());
+  kill(pid_t(std::stol(*pid)), SIGTERM);
+}
+
 // A screen with room for the window at twice its size.
 class Vex091ScaledWindowTest : public Vex091WindowTest {
  protected:
