@@ -66,17 +66,17 @@ bool workingFolderHoldsAGame() {
 // The reading aids of the run, each behind the one message output.
 std::unique_ptr<vex::MessageOutputs> readingAidsFor(const vex::ReadingAidOptions& options) {
   auto outputs = std::make_unique<vex::MessageOutputs>();
-  if (options.textToClipboard) outputs->add(std::make_unique<vex::SdlClipboardOutput>());
+  if (options.textToClipboard) outputs->add("テキストをクリップボードへ(&C)", std::make_unique<vex::SdlClipboardOutput>());
   if (options.textToWebSocket) {
     auto server = std::make_unique<vex::WebSocketTextServer>(options.webSocketPort);
     if (server->isListening()) {
-      outputs->add(std::move(server));
+      outputs->add("テキストを WebSocket へ(&W)", std::move(server));
     } else {
       std::fprintf(stderr, "vex091: no text out to the WebSocket: port %d on 127.0.0.1 is not free\n",
                    options.webSocketPort);
     }
   }
-  if (options.readAloud) outputs->add(std::make_unique<vex::SpeechReader>(options.speechRate));
+  if (options.readAloud) outputs->add("読み上げ(&R)", std::make_unique<vex::SpeechReader>(options.speechRate));
   return outputs;
 }
 
@@ -103,7 +103,10 @@ int play(const std::filesystem::path& given, const vex::ReadingAidOptions& readi
   vex::SdlMediaBackend media(sdl.messages(), *folder);
   sdl.setMedia(&media);
   const auto outputs = readingAidsFor(readingAids);
-  if (!outputs->empty()) sdl.setMessageOutput(outputs.get());
+  if (!outputs->empty()) {
+    sdl.setMessageOutput(outputs.get());
+    sdl.setReadingAids(outputs.get());
+  }
 
   const auto game = std::make_unique<vex::Game>(sdl.platform(), *folder);
   game->start();

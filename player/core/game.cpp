@@ -40,8 +40,10 @@ Game::Game(const Platform& platform, std::filesystem::path gameFolder)
     : platform_(platform),
       gameFolder_(std::move(gameFolder)),
       stateFolder_(gameFolder_),
-      menu_(platform.menuBar, WindowMode::windowSizesThatFit(platform.display, {kWidth, kHeight},
-                                                             platform.menuBar ? platform.menuBar->height() : 0)),
+      menu_(platform.menuBar,
+            WindowMode::windowSizesThatFit(platform.display, {kWidth, kHeight},
+                                           platform.menuBar ? platform.menuBar->height() : 0),
+            readingAidLabels(platform.readingAids)),
       windowMode_(platform.display, menu_),
       windowTimer_(*platform.timers, *platform.messages),
       tickTimer_(*platform.timers),
@@ -54,6 +56,7 @@ Game::Game(const Platform& platform, std::filesystem::path gameFolder)
       inputHandler_(*this, *platform.input, *platform.window, windowMode_,
                     {[this] { toggleFullScreen(); }, [this](std::uint16_t id) { runMenuCommand(*this, id); }}) {
   wireMenus();
+  applyReadingAidMarks(platform.readingAids, menu_);
 }
 
 void Game::wireMenus() {

@@ -31,8 +31,17 @@ std::vector<MenuBarItem> screenModes(int windowSizes) {
   return modes;
 }
 
-std::vector<MenuBarItem> windowMenu(int windowSizes) {
-  return {
+// 読み上げ補助, with one switch for each reading aid; nothing without any.
+std::vector<MenuBarItem> readingAidsMenu(const std::vector<std::string>& labels) {
+  std::vector<MenuBarItem> switches;
+  for (std::size_t aid = 0; aid < labels.size() && menu_id::FirstReadingAid + aid <= menu_id::LastReadingAid; ++aid)
+    switches.push_back(item(labels[aid], std::uint16_t(menu_id::FirstReadingAid + aid)));
+  if (switches.empty()) return {};
+  return {list("読み上げ補助(&A)", std::move(switches))};
+}
+
+std::vector<MenuBarItem> windowMenu(int windowSizes, const std::vector<std::string>& readingAids) {
+  std::vector<MenuBarItem> menu{
       list("ゲーム(&G)", {item("終了する(&X)", menu_id::Exit)}),
       list("設定(&C)",
            {
@@ -50,6 +59,8 @@ std::vector<MenuBarItem> windowMenu(int windowSizes) {
       item("選択肢まで進む(&S)", menu_id::SkipToChoice),
       item("", menu_id::Empty),
   };
+  for (MenuBarItem& entry : readingAidsMenu(readingAids)) menu[1].children.push_back(std::move(entry));
+  return menu;
 }
 
 // The item with this id in a level or below it, for const and mutable trees.
@@ -71,8 +82,8 @@ void paintLabels(std::vector<MenuBarItem>& level, MenuLabelPainter& painter) {
 
 }  // namespace
 
-MenuModel::MenuModel(MenuBar* bar, int windowSizes)
-    : bar_(bar), items_(windowMenu(std::clamp(windowSizes, 1, kMostWindowSizes))) {
+MenuModel::MenuModel(MenuBar* bar, int windowSizes, const std::vector<std::string>& readingAids)
+    : bar_(bar), items_(windowMenu(std::clamp(windowSizes, 1, kMostWindowSizes), readingAids)) {
   if (!bar_) return;
   MenuLabelPainter painter;
   paintLabels(items_, painter);

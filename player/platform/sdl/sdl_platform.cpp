@@ -98,6 +98,7 @@ Platform SdlPlatform::platform() {
   result.display = window_.get();
   result.menuBar = &window_->menuBar();
   result.messageOutput = messageOutput_;
+  result.readingAids = readingAids_;
   return result;
 }
 

@@ -45,6 +45,7 @@ class SdlPlatform final : public EventPump {
   // nothing sounds.
   void setMedia(SdlMediaBackend* media) { media_ = media; }
   void setMessageOutput(MessageOutput* output) { messageOutput_ = output; }
+  void setReadingAids(ReadingAidSwitches* switches) { readingAids_ = switches; }
 
   MessageQueue& messages() { return messages_; }
   SdlWindow& window() { return *window_; }
@@ -82,6 +83,7 @@ class SdlPlatform final : public EventPump {
   PictureDecoder* pictureDecoder_ = nullptr;
   SdlMediaBackend* media_ = nullptr;
   MessageOutput* messageOutput_ = nullptr;
+  ReadingAidSwitches* readingAids_ = nullptr;
   std::uint64_t lastDraw_ = 0;
   std::uint32_t frameIntervalMs_ = 16;
 };
