@@ -1,8 +1,8 @@
 #include "player/library/qt/game_thumbnail.h"
 
 #include "common/game_path.h"
-#include "player/graphics/image_loader.h"
-#include "player/graphics/image_record.h"
+#include "player/graphics/pictures/image_loader.h"
+#include "player/graphics/pictures/image_record.h"
 #include "player/platform/sdl_image/sdl_picture_decoder.h"
 
 #include <QImage>
