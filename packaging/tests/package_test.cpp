@@ -103,6 +103,7 @@ TEST_F(PackageTest, HoldsTheProgramsTheirPagesAndWhatTheDesktopShows) {
   }
   for (const std::string name : {"copyright", "changelog.gz", "README.md", "authoring.md"})
     expected.insert("usr/share/doc/vex091/" + name);
+  expected.insert("usr/libexec/vex091/vex091-library");
   expected.insert({"usr/share/applications/" + kAppId + ".desktop", "usr/share/metainfo/" + kAppId + ".metainfo.xml",
                    "usr/share/icons/hicolor/scalable/apps/vex091.svg",
                    "usr/share/icons/hicolor/48x48/apps/vex091.png",
@@ -124,10 +125,10 @@ TEST_F(PackageTest, ControlFieldsNameTheVersionTheMachineAndWhatThePlayerNeeds) 
   EXPECT_EQ(fields.out, "Package: vex091\nVersion: " + kVersion + "\nArchitecture: " + architecture.out);
 
   const std::string depends = run({tool("dpkg-deb"), "-f", package_, "Depends"}).out;
-  // The libraries from shlibdeps, SDL2_mixer and SDL2_image that the player
-  // opens itself, and the fonts and soundfont it looks for.
+  // The libraries from shlibdeps, SDL2_mixer, SDL2_image, libwebsockets and
+  // libspeechd that the player opens itself, and the fonts and soundfont it looks for.
   for (const std::string package : {"libc6", "libsdl2-2.0-0", "libsdl2-image-2.0-0", "libfreetype6", "libfontconfig1",
-                                    "libqt6widgets6", "libsdl2-mixer-2.0-0", "fonts-ipafont-mincho",
+                                    "libqt6widgets6", "libsdl2-mixer-2.0-0", "libwebsockets17", "libspeechd2", "fonts-ipafont-mincho",
                                     "fonts-ipafont-gothic", "timgm6mb-soundfont"}) {
     EXPECT_TRUE(std::regex_search(depends, std::regex("(^|[ ,|])" + package + "($|[ ,(])")))
         << package << " missing from " << depends;

@@ -5,11 +5,9 @@
 #include "common/binary_io.h"
 #include "common/compiled_script_search.h"
 #include "player/core/game.h"
+#include "player/app/start_failure_notice.h"
 #include "player/core/message_loop.h"
 #include "player/launch/player_options.h"
-#include "player/launch/qt/start_failure_notice.h"
-#include "player/library/game_library.h"
-#include "player/library/qt/library_window.h"
 #include "player/platform/sdl/audio/sdl_media_backend.h"
 #include "player/platform/sdl/sdl_clipboard_output.h"
 #include "player/platform/sdl/sdl_platform.h"
@@ -18,11 +16,9 @@
 #include "player/reading_aids/message_outputs.h"
 #include "player/reading_aids/speech_reader.h"
 #include "player/reading_aids/websocket_text_server.h"
-#include "tools/display/display_check.h"
-
-#include <QApplication>
-
 #include <SDL.h>
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -72,8 +68,7 @@ std::unique_ptr<vex::MessageOutputs> readingAidsFor(const vex::ReadingAidOptions
     if (server->isListening()) {
       outputs->add("テキストを WebSocket へ(&W)", std::move(server));
     } else {
-      std::fprintf(stderr, "vex091: no text out to the WebSocket: port %d on 127.0.0.1 is not free\n",
-                   options.webSocketPort);
+      std::fprintf(stderr, "vex091: no text out to the WebSocket: %s\n", server->problem().c_str());
     }
   }
   if (options.readAloud) outputs->add("読み上げ(&R)", std::make_unique<vex::SpeechReader>(options.speechRate));
@@ -115,27 +110,26 @@ int play(const std::filesystem::path& given, const vex::ReadingAidOptions& readi
   return loop.run();
 }
 
-// The library's window; the reading aids of the command line are added to
-// each game's own when it plays.
-int openLibrary(int argc, char** argv, const vex::ReadingAidOptions& readingAids) {
-  if (const auto reason = vex::missingDisplayReason()) {
-    std::fprintf(stderr, "vex091: the game library needs a display, and there is none (%s); play a game with vex091 GAMEDIR\n",
-                 reason->c_str());
-    return 1;
+// The game library is a program of its own, so that the player's process
+// never loads Qt: it lies beside vex091 in the build, in libexec when
+// installed.  It starts this very player for each game, with the reading
+// aids of this command line added to the game's own.
+int openLibrary(const vex::ReadingAidOptions& readingAids) {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  const std::filesystem::path folder = self.parent_path();
+  for (const std::filesystem::path& library :
+       {folder / "vex091-library", folder / ".." / "libexec" / "vex091" / "vex091-library"}) {
+    if (access(library.c_str(), X_OK) != 0) continue;
+    std::vector<std::string> arguments{library.string(), "--player", self.string()};
+    for (std::string& argument : vex::commandLineOf(readingAids)) arguments.push_back(std::move(argument));
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    execv(library.c_str(), argv.data());
   }
-  QApplication application(argc, argv);
-  vex::GameLibrary library(vex::GameLibrary::defaultFile());
-  if (!library.load()) {
-    std::fprintf(stderr, "vex091: %s could not be read; it was kept aside as .unreadable\n",
-                 vex::GameLibrary::defaultFile().c_str());
-  }
-  vex::LibraryActions actions = vex::desktopLibraryActions();
-  QStringList commandLine;
-  for (const std::string& argument : vex::commandLineOf(readingAids)) commandLine << QString::fromStdString(argument);
-  actions.play = [play = actions.play, commandLine](const QStringList& arguments) { return play(commandLine + arguments); };
-  vex::LibraryWindow window(library, std::move(actions));
-  window.show();
-  return application.exec();
+  vex::reportStartFailure("the game library (vex091-library) is not installed beside the player");
+  return 1;
 }
 
 }  // namespace
@@ -152,7 +146,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.library || (!options.gameFolder && !workingFolderHoldsAGame())) {
-    return openLibrary(argc, argv, options.readingAids);
+    return openLibrary(options.readingAids);
   }
   return play(options.gameFolder.value_or("."), options.readingAids);
 }

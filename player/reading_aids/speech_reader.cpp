@@ -1,6 +1,6 @@
 #include "player/reading_aids/speech_reader.h"
 
-#include <libspeechd.h>
+#include "player/reading_aids/speechd_library.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -27,22 +27,27 @@ bool isJapaneseScript(char32_t code) {
          (code >= 0xFF61 && code <= 0xFF9F);    // half-width kana
 }
 
-SPDConnection* openSpeechConnection(std::string& reason) {
+// Null, with the reason, when the library or the service is missing.
+SPDConnection* openSpeechConnection(const SpeechdLibrary* library, std::string& reason) {
+  if (!library) {
+    reason = "libspeechd (libspeechd2) is not installed";
+    return nullptr;
+  }
   char* error = nullptr;
-  SPDConnection* connection = spd_open2("vex091", "messages", nullptr, SPD_MODE_SINGLE, nullptr, 1, &error);
+  SPDConnection* connection = library->spd_open2("vex091", "messages", nullptr, SPD_MODE_SINGLE, nullptr, 1, &error);
   if (!connection) reason = error ? error : "the speech service does not answer";
   std::free(error);
   return connection;
 }
 
 // Says the text in its language; `language` is the one set last.
-void speak(SPDConnection* connection, const std::string& text, std::string& language) {
+void speak(const SpeechdLibrary& library, SPDConnection* connection, const std::string& text, std::string& language) {
   const std::string wanted = speechLanguageOf(text);
   if (!wanted.empty() && wanted != language) {
-    spd_set_language(connection, wanted.c_str());
+    library.spd_set_language(connection, wanted.c_str());
     language = wanted;
   }
-  spd_say(connection, SPD_TEXT, text.c_str());
+  library.spd_say(connection, SPD_TEXT, text.c_str());
 }
 
 }  // namespace
@@ -55,9 +60,10 @@ std::string speechLanguageOf(std::string_view text) {
 }
 
 bool speechServiceAnswers(std::string& reason) {
-  SPDConnection* connection = openSpeechConnection(reason);
+  const SpeechdLibrary* library = SpeechdLibrary::load();
+  SPDConnection* connection = openSpeechConnection(library, reason);
   if (!connection) return false;
-  spd_close(connection);
+  library->spd_close(connection);
   return true;
 }
 
@@ -80,22 +86,23 @@ void SpeechReader::playerMovedOn() {
 }
 
 void SpeechReader::run(int rate) {
+  const SpeechdLibrary* library = SpeechdLibrary::load();
   std::string reason;
-  SPDConnection* connection = openSpeechConnection(reason);
+  SPDConnection* connection = openSpeechConnection(library, reason);
   if (!connection) {
     std::fprintf(stderr, "vex091: reading aloud is off: %s\n", reason.c_str());
     return;
   }
-  spd_set_voice_rate(connection, std::clamp(rate, kSlowestRate, kFastestRate));
+  library->spd_set_voice_rate(connection, std::clamp(rate, kSlowestRate, kFastestRate));
   std::string language;
   while (const auto texts = queued_.waitAndTakeAll()) {
-    if (cancelPending_.exchange(false)) spd_cancel(connection);
+    if (cancelPending_.exchange(false)) library->spd_cancel(connection);
     for (const std::string& text : *texts) {
-      if (!text.empty()) speak(connection, text, language);
+      if (!text.empty()) speak(*library, connection, text, language);
     }
   }
-  spd_cancel(connection);
-  spd_close(connection);
+  library->spd_cancel(connection);
+  library->spd_close(connection);
 }
 
 }  // namespace vex

@@ -1,8 +1,9 @@
 #include "player/reading_aids/websocket_text_server.h"
 
-#include <libwebsockets.h>
+#include "player/reading_aids/websockets_library.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace vex {
@@ -14,10 +15,12 @@ struct WebSocketTextServer::Session {
 
 namespace {
 
+// Called only while a server runs, so the library is loaded.
 int onEvent(lws* connection, lws_callback_reasons reason, void* session, void* in, std::size_t length) {
-  auto* server = static_cast<WebSocketTextServer*>(lws_context_user(lws_get_context(connection)));
+  const WebSocketsLibrary& library = *WebSocketsLibrary::load();
+  auto* server = static_cast<WebSocketTextServer*>(library.lws_context_user(library.lws_get_context(connection)));
   if (server && server->handleEvent(connection, reason, session) != 0) return -1;
-  return lws_callback_http_dummy(connection, reason, session, in, length);
+  return library.lws_callback_http_dummy(connection, reason, session, in, length);
 }
 
 const lws_protocols kProtocols[] = {
@@ -27,9 +30,13 @@ const lws_protocols kProtocols[] = {
 
 }  // namespace
 
-WebSocketTextServer::WebSocketTextServer(int port) {
+WebSocketTextServer::WebSocketTextServer(int port) : library_(WebSocketsLibrary::load()) {
+  if (!library_) {
+    problem_ = "libwebsockets (libwebsockets17) is not installed";
+    return;
+  }
   // The player says in its own words when the port cannot be had.
-  lws_set_log_level(0, nullptr);
+  library_->lws_set_log_level(0, nullptr);
   lws_context_creation_info info;
   std::memset(&info, 0, sizeof info);
   info.port = port;
@@ -39,30 +46,33 @@ WebSocketTextServer::WebSocketTextServer(int port) {
   info.gid = -1;
   info.uid = -1;
   info.user = this;
-  context_ = lws_create_context(&info);
-  if (!context_) return;
-  lws_vhost* vhost = lws_get_vhost_by_name(context_, "default");
-  port_ = vhost ? lws_get_vhost_listen_port(vhost) : port;
+  context_ = library_->lws_create_context(&info);
+  if (!context_) {
+    problem_ = "port " + std::to_string(port) + " on 127.0.0.1 is not free";
+    return;
+  }
+  lws_vhost* vhost = library_->lws_get_vhost_by_name(context_, "default");
+  port_ = vhost ? library_->lws_get_vhost_listen_port(vhost) : port;
   thread_ = std::thread([this] { serve(); });
 }
 
 WebSocketTextServer::~WebSocketTextServer() {
   if (!context_) return;
   stopping_ = true;
-  lws_cancel_service(context_);
+  library_->lws_cancel_service(context_);
   thread_.join();
-  lws_context_destroy(context_);
+  library_->lws_context_destroy(context_);
 }
 
 void WebSocketTextServer::messageShown(std::string_view text) {
   if (!context_) return;
   queued_.push(std::string(text));
-  lws_cancel_service(context_);
+  library_->lws_cancel_service(context_);
 }
 
 void WebSocketTextServer::serve() {
   while (!stopping_) {
-    if (lws_service(context_, 0) < 0) return;
+    if (library_->lws_service(context_, 0) < 0) return;
   }
 }
 
@@ -90,7 +100,7 @@ void WebSocketTextServer::takeQueued() {
     backlog_.pop_front();
     ++firstNumber_;
   }
-  lws_callback_on_writable_all_protocol(context_, &kProtocols[0]);
+  library_->lws_callback_on_writable_all_protocol(context_, &kProtocols[0]);
 }
 
 bool WebSocketTextServer::sendNext(lws* connection, Session& session) {
@@ -100,9 +110,11 @@ bool WebSocketTextServer::sendNext(lws* connection, Session& session) {
   const std::string& text = backlog_[std::size_t(session.next - firstNumber_)];
   std::vector<unsigned char> frame(LWS_PRE + text.size());
   std::memcpy(frame.data() + LWS_PRE, text.data(), text.size());
-  if (lws_write(connection, frame.data() + LWS_PRE, text.size(), LWS_WRITE_TEXT) < int(text.size())) return false;
+  if (library_->lws_write(connection, frame.data() + LWS_PRE, text.size(), LWS_WRITE_TEXT) < int(text.size())) {
+    return false;
+  }
   ++session.next;
-  if (session.next < end) lws_callback_on_writable(connection);
+  if (session.next < end) library_->lws_callback_on_writable(connection);
   return true;
 }
 

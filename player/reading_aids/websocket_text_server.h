@@ -22,6 +22,8 @@ struct lws_context;
 
 namespace vex {
 
+struct WebSocketsLibrary;
+
 class WebSocketTextServer final : public MessageOutput {
  public:
   static constexpr int kDefaultPort = 6677;
@@ -34,8 +36,10 @@ class WebSocketTextServer final : public MessageOutput {
   WebSocketTextServer& operator=(const WebSocketTextServer&) = delete;
   ~WebSocketTextServer() override;
 
-  // False when the port could not be had; the server then sends nothing.
+  // False when the port could not be had or libwebsockets is missing, as
+  // problem() says; the server then sends nothing.
   bool isListening() const { return context_ != nullptr; }
+  const std::string& problem() const { return problem_; }
   int port() const { return port_; }
 
   void messageShown(std::string_view text) override;
@@ -52,6 +56,8 @@ class WebSocketTextServer final : public MessageOutput {
   // Sends the page its next message; false when the connection failed.
   bool sendNext(lws* connection, Session& session);
 
+  const WebSocketsLibrary* library_;
+  std::string problem_;
   lws_context* context_ = nullptr;
   int port_ = 0;
   DroppingQueue queued_{kBacklogLimit};

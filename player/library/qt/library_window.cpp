@@ -4,7 +4,6 @@
 #include "player/library/qt/reading_aids_dialog.h"
 #include "player/reading_aids/speech_reader.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QEvent>
@@ -52,13 +51,13 @@ std::optional<ReadingAidOptions> showOptionsDialog(QWidget* parent, const Librar
 
 }  // namespace
 
-LibraryActions desktopLibraryActions() {
+LibraryActions desktopLibraryActions(const QString& player, const QStringList& playerArguments) {
   LibraryActions actions;
   actions.chooseFolder = [](QWidget* parent) {
     return QFileDialog::getExistingDirectory(parent, QString::fromUtf8("Add game folder"), QDir::homePath());
   };
-  actions.play = [](const QStringList& arguments) {
-    return QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
+  actions.play = [player, playerArguments](const QStringList& arguments) {
+    return QProcess::startDetached(player, playerArguments + arguments);
   };
   actions.speechUnavailable = []() -> std::optional<std::string> {
     std::string reason;

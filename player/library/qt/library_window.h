@@ -40,8 +40,9 @@ struct LibraryActions {
 };
 
 // The desktop's own: the folder dialog (a portal where one runs), the
-// player started beside this program, the speech service asked, the clock.
-LibraryActions desktopLibraryActions();
+// program `player` started for each game with `playerArguments` before the
+// game's own, the speech service asked, the clock.
+LibraryActions desktopLibraryActions(const QString& player, const QStringList& playerArguments);
 
 class LibraryWindow : public QWidget {
  public:

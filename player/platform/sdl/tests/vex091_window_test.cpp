@@ -471,9 +471,15 @@ TEST_P(Vex091WindowTest, ASecondCopyAndAFolderWithoutAGameSayWhyInADialog) {
   for (const Case& c : {Case{{}, 0}, Case{{empty.string()}, 1}}) {
     SCOPED_TRACE(c.arguments.empty() ? "a second copy" : "no game");
     const auto refused = startPlayer(c.arguments);
-    std::optional<std::string> dialog;
-    ASSERT_TRUE(eventually([&] { return (dialog = xvfb_->windowOf(refused->pid())).has_value(); })) << "no dialog";
-    xvfb_->xdotool("windowfocus --sync " + *dialog + " key Return");
+    // SDL's dialog names itself in UTF-8 only, which xdotool's search does not read.
+    std::string dialog;
+    ASSERT_TRUE(eventually([&] {
+      dialog = runShell("DISPLAY=" + xvfb_->display() +
+                        " xwininfo -root -tree | awk '/\"VEX-091 Player\"/ { print $1; exit }'")
+                   .value_or("");
+      return !dialog.empty();
+    })) << "no dialog";
+    xvfb_->xdotool("windowfocus --sync " + dialog.substr(0, dialog.find('\n')) + " key Return");
     EXPECT_EQ(refused->waitForExit(10s), c.status);
   }
 }
