@@ -34,8 +34,10 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libsdl2-mixer-2.0-0, libwebsockets17, libspeechd2, fonts-ipafont-mincho | fonts-noto-cjk, fonts-ipafont-gothic | fonts-noto-cjk, timgm6mb-soundfont | fluid-soundfont-gm")
-
+# Translated interface text takes the fonts fontconfig gives its language:
+# DejaVu covers Latin, Cyrillic, Greek, Arabic and Hebrew, WenQuanYi Chinese.
 # The speech service itself reads aloud; the player plays on without it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "speech-dispatcher")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-dejavu-core | fonts-noto-core, fonts-wqy-microhei | fonts-noto-cjk, speech-dispatcher")
 
 include(CPack)

@@ -1,6 +1,7 @@
 // vex091 [options] [GAMEDIR]: plays the game in GAMEDIR (or the working
-// folder) in an SDL window, with the reading aids asked for; with
-// --library, or without a game to play, opens the game library.
+// folder) in an SDL window, with the interface language and the reading
+// aids asked for; with --library, or without a game to play, opens the game
+// library.
 
 #include "common/binary_io.h"
 #include "common/compiled_script_search.h"
@@ -8,6 +9,8 @@
 #include "player/app/start_failure_notice.h"
 #include "player/core/message_loop.h"
 #include "player/launch/player_options.h"
+#include "player/locale/interface_language.h"
+#include "player/locale/ui_text.h"
 #include "player/platform/sdl/audio/sdl_media_backend.h"
 #include "player/platform/sdl/sdl_clipboard_output.h"
 #include "player/platform/sdl/sdl_platform.h"
@@ -62,16 +65,16 @@ bool workingFolderHoldsAGame() {
 // The reading aids of the run, each behind the one message output.
 std::unique_ptr<vex::MessageOutputs> readingAidsFor(const vex::ReadingAidOptions& options) {
   auto outputs = std::make_unique<vex::MessageOutputs>();
-  if (options.textToClipboard) outputs->add("テキストをクリップボードへ(&C)", std::make_unique<vex::SdlClipboardOutput>());
+  if (options.textToClipboard) outputs->add(vex::uiText("テキストをクリップボードへ(&C)").str(), std::make_unique<vex::SdlClipboardOutput>());
   if (options.textToWebSocket) {
     auto server = std::make_unique<vex::WebSocketTextServer>(options.webSocketPort);
     if (server->isListening()) {
-      outputs->add("テキストを WebSocket へ(&W)", std::move(server));
+      outputs->add(vex::uiText("テキストを WebSocket へ(&W)").str(), std::move(server));
     } else {
       std::fprintf(stderr, "vex091: no text out to the WebSocket: %s\n", server->problem().c_str());
     }
   }
-  if (options.readAloud) outputs->add("読み上げ(&R)", std::make_unique<vex::SpeechReader>(options.speechRate));
+  if (options.readAloud) outputs->add(vex::uiText("読み上げ(&R)").str(), std::make_unique<vex::SpeechReader>(options.speechRate));
   return outputs;
 }
 
@@ -112,9 +115,9 @@ int play(const std::filesystem::path& given, const vex::ReadingAidOptions& readi
 
 // The game library is a program of its own, so that the player's process
 // never loads Qt: it lies beside vex091 in the build, in libexec when
-// installed.  It starts this very player for each game, with the reading
-// aids of this command line added to the game's own.
-int openLibrary(const vex::ReadingAidOptions& readingAids) {
+// installed.  It starts this very player for each game, with the interface
+// language and the reading aids of this command line added to the game's own.
+int openLibrary(const vex::PlayerOptions& options) {
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
   const std::filesystem::path folder = self.parent_path();
@@ -122,7 +125,8 @@ int openLibrary(const vex::ReadingAidOptions& readingAids) {
        {folder / "vex091-library", folder / ".." / "libexec" / "vex091" / "vex091-library"}) {
     if (access(library.c_str(), X_OK) != 0) continue;
     std::vector<std::string> arguments{library.string(), "--player", self.string()};
-    for (std::string& argument : vex::commandLineOf(readingAids)) arguments.push_back(std::move(argument));
+    if (!options.uiLanguage.empty()) arguments.insert(arguments.end(), {"--ui-language", options.uiLanguage});
+    for (std::string& argument : vex::commandLineOf(options.readingAids)) arguments.push_back(std::move(argument));
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -145,8 +149,10 @@ int main(int argc, char** argv) {
     std::fputs(vex::kPlayerUsage, stdout);
     return 0;
   }
-  if (options.library || (!options.gameFolder && !workingFolderHoldsAGame())) {
-    return openLibrary(options.readingAids);
+  if (!vex::InterfaceLanguage::set(options.uiLanguage)) {
+    std::fprintf(stderr, "vex091: no interface catalogue for %s\n", options.uiLanguage.c_str());
+    return kUsageError;
   }
+  if (options.library || (!options.gameFolder && !workingFolderHoldsAGame())) return openLibrary(options);
   return play(options.gameFolder.value_or("."), options.readingAids);
 }

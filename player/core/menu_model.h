@@ -46,7 +46,7 @@ class MenuModel {
 
   // Builds the items, with the window sizes ×1 up to ×`windowSizes` (1 to
   // kMostWindowSizes) and, when there are any, a list of the reading aids'
-  // switches (UTF-8 texts) at the end of 設定; with a bar, renders their
+  // switches (Shift-JIS texts) at the end of 設定; with a bar, renders their
   // labels and hands them to it.
   explicit MenuModel(MenuBar* bar, int windowSizes = 1, const std::vector<std::string>& readingAids = {});
   MenuModel(const MenuModel&) = delete;
@@ -59,6 +59,10 @@ class MenuModel {
   // Checks or unchecks the item; unknown ids are ignored.
   void setChecked(std::uint16_t id, bool checked);
   bool isChecked(std::uint16_t id) const;
+
+  // Renders every label again, in the interface language now chosen, and
+  // hands them to the bar.
+  void repaintLabels();
 
   const std::vector<MenuBarItem>& items() const { return items_; }
   // The item with this id, null if there is none.

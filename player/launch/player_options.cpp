@@ -6,8 +6,8 @@
 namespace vex {
 
 const char* const kPlayerUsage =
-    "usage: vex091 [--text-out clipboard,websocket] [--websocket-port PORT]\n"
-    "              [--read-aloud] [--speech-rate RATE] [GAMEDIR]\n"
+    "usage: vex091 [--ui-language LANG] [--text-out clipboard,websocket]\n"
+    "              [--websocket-port PORT] [--read-aloud] [--speech-rate RATE] [GAMEDIR]\n"
     "       vex091 --library\n"
     "\n"
     "Plays the game in GAMEDIR (default: the current folder): the first compiled\n"
@@ -15,6 +15,8 @@ const char* const kPlayerUsage =
     "in a folder that holds no game, the game library opens.\n"
     "\n"
     "  --library             opens the game library\n"
+    "  --ui-language LANG    shows the player's own menus, boxes and buttons in\n"
+    "                        LANG, a gettext code such as en (default: Japanese)\n"
     "  --text-out LIST       each message as it is shown, to the clipboard and/or\n"
     "                        a WebSocket on 127.0.0.1 (LIST: clipboard, websocket)\n"
     "  --websocket-port PORT the WebSocket's port (default 6677)\n"
@@ -77,6 +79,12 @@ std::string applyOption(std::string_view argument, ArgumentReader& reader, Playe
   if (argument.starts_with("--text-out")) {
     const auto list = reader.valueOf(argument, "--text-out");
     return list ? setTextOut(*list, aids) : "--text-out needs a list";
+  }
+  if (argument.starts_with("--ui-language")) {
+    const auto language = reader.valueOf(argument, "--ui-language");
+    if (!language || language->empty()) return "--ui-language needs a language code";
+    options.uiLanguage = *language;
+    return "";
   }
   if (argument.starts_with("--websocket-port")) {
     const auto value = reader.valueOf(argument, "--websocket-port");

@@ -17,6 +17,8 @@ struct PlayerOptions {
   // is none there.
   std::optional<std::filesystem::path> gameFolder;
   ReadingAidOptions readingAids;
+  // The gettext code of the player's own texts; empty: the original Japanese.
+  std::string uiLanguage;
   // The game library opens whatever the working folder holds.
   bool library = false;
   bool help = false;

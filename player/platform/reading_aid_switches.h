@@ -14,7 +14,7 @@ class ReadingAidSwitches {
   virtual ~ReadingAidSwitches() = default;
 
   virtual std::size_t count() const = 0;
-  // The menu text (UTF-8, '&' before the access key).
+  // The menu text (Shift-JIS, '&' before the access key).
   virtual std::string label(std::size_t aid) const = 0;
   virtual bool isOn(std::size_t aid) const = 0;
   virtual void setOn(std::size_t aid, bool on) = 0;

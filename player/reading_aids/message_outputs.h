@@ -17,7 +17,7 @@ namespace vex {
 
 class MessageOutputs final : public MessageOutput, public ReadingAidSwitches {
  public:
-  // Added switched on; `label` is the switch's menu text (UTF-8).
+  // Added switched on; `label` is the switch's menu text (Shift-JIS).
   void add(std::string label, std::unique_ptr<MessageOutput> output);
   bool empty() const { return aids_.empty(); }
 

@@ -42,7 +42,7 @@ TEST(MenuModelTest, TheScreenModesEndWithTheWindowSizesAsked) {
 
 TEST(MenuModelTest, ReadingAidsAddTheirSwitchesAtTheEndOfTheSettingsAndNothingElse) {
   const MenuModel plain(nullptr);
-  const MenuModel aided(nullptr, 1, {"読み上げ(&R)", "テキストを WebSocket へ(&W)"});
+  const MenuModel aided(nullptr, 1, {cp932("読み上げ(&R)"), cp932("テキストを WebSocket へ(&W)")});
   const auto& settings = aided.items()[1].children;
   ASSERT_EQ(settings.size(), plain.items()[1].children.size() + 1);
   EXPECT_EQ(plain.items().size(), aided.items().size());

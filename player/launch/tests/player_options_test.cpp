@@ -58,6 +58,8 @@ TEST(PlayerOptionsTest, AWrongCommandLineIsRefusedWithItsReason) {
   }
   EXPECT_TRUE(parsePlayerOptions({"-h"}).options.help);
   EXPECT_TRUE(parsePlayerOptions({"--library"}).options.library);
+  EXPECT_EQ(parsePlayerOptions({"--ui-language", "en", "game"}).options.uiLanguage, "en");
+  EXPECT_EQ(parsePlayerOptions({"--ui-language"}).error, "--ui-language needs a language code");
 }
 
 TEST(ReadingAidOptionsTest, TheLibrarysArgumentsReadBackAsTheSameOptions) {
