@@ -125,8 +125,7 @@ int openLibrary(const vex::PlayerOptions& options) {
        {folder / "vex091-library", folder / ".." / "libexec" / "vex091" / "vex091-library"}) {
     if (access(library.c_str(), X_OK) != 0) continue;
     std::vector<std::string> arguments{library.string(), "--player", self.string()};
-    if (!options.uiLanguage.empty()) arguments.insert(arguments.end(), {"--ui-language", options.uiLanguage});
-    for (std::string& argument : vex::commandLineOf(options.readingAids)) arguments.push_back(std::move(argument));
+    for (std::string& argument : vex::commandLineOf(options.game)) arguments.push_back(std::move(argument));
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -149,10 +148,10 @@ int main(int argc, char** argv) {
     std::fputs(vex::kPlayerUsage, stdout);
     return 0;
   }
-  if (!vex::InterfaceLanguage::set(options.uiLanguage)) {
-    std::fprintf(stderr, "vex091: no interface catalogue for %s\n", options.uiLanguage.c_str());
+  if (!vex::InterfaceLanguage::set(options.game.uiLanguage)) {
+    vex::reportStartFailure("no interface catalogue for " + options.game.uiLanguage);
     return kUsageError;
   }
   if (options.library || (!options.gameFolder && !workingFolderHoldsAGame())) return openLibrary(options);
-  return play(options.gameFolder.value_or("."), options.readingAids);
+  return play(options.gameFolder.value_or("."), options.game.readingAids);
 }

@@ -67,7 +67,7 @@ std::string applyOption(std::string_view argument, ArgumentReader& reader, Playe
     options.help = true;
     return "";
   }
-  ReadingAidOptions& aids = options.readingAids;
+  ReadingAidOptions& aids = options.game.readingAids;
   if (argument == "--library") {
     options.library = true;
     return "";
@@ -83,7 +83,7 @@ std::string applyOption(std::string_view argument, ArgumentReader& reader, Playe
   if (argument.starts_with("--ui-language")) {
     const auto language = reader.valueOf(argument, "--ui-language");
     if (!language || language->empty()) return "--ui-language needs a language code";
-    options.uiLanguage = *language;
+    options.game.uiLanguage = *language;
     return "";
   }
   if (argument.starts_with("--websocket-port")) {

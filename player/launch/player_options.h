@@ -16,9 +16,7 @@ struct PlayerOptions {
   // None: the game in the working folder, or the game library when there
   // is none there.
   std::optional<std::filesystem::path> gameFolder;
-  ReadingAidOptions readingAids;
-  // The gettext code of the player's own texts; empty: the original Japanese.
-  std::string uiLanguage;
+  GameOptions game;
   // The game library opens whatever the working folder holds.
   bool library = false;
   bool help = false;

@@ -18,4 +18,11 @@ std::vector<std::string> commandLineOf(const ReadingAidOptions& options) {
   return arguments;
 }
 
+std::vector<std::string> commandLineOf(const GameOptions& options) {
+  std::vector<std::string> arguments;
+  if (!options.uiLanguage.empty()) arguments.insert(arguments.end(), {"--ui-language", options.uiLanguage});
+  for (std::string& argument : commandLineOf(options.readingAids)) arguments.push_back(std::move(argument));
+  return arguments;
+}
+
 }  // namespace vex

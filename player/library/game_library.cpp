@@ -21,23 +21,27 @@ constexpr int kFormatVersion = 1;
 QString pathText(const std::filesystem::path& path) { return QFile::decodeName(QByteArray::fromStdString(path.native())); }
 std::filesystem::path pathOf(const QString& text) { return QFile::encodeName(text).toStdString(); }
 
-QJsonObject optionsObject(const ReadingAidOptions& options) {
-  return {{"textToClipboard", options.textToClipboard},
+QJsonObject optionsObject(const GameOptions& game) {
+  const ReadingAidOptions& options = game.readingAids;
+  return {{"uiLanguage", QString::fromStdString(game.uiLanguage)},
+          {"textToClipboard", options.textToClipboard},
           {"textToWebSocket", options.textToWebSocket},
           {"webSocketPort", options.webSocketPort},
           {"readAloud", options.readAloud},
           {"speechRate", options.speechRate}};
 }
 
-ReadingAidOptions optionsOf(const QJsonObject& object) {
-  ReadingAidOptions options;
+GameOptions optionsOf(const QJsonObject& object) {
+  GameOptions game;
+  game.uiLanguage = object["uiLanguage"].toString().toStdString();
+  ReadingAidOptions& options = game.readingAids;
   options.textToClipboard = object["textToClipboard"].toBool();
   options.textToWebSocket = object["textToWebSocket"].toBool();
   options.webSocketPort = std::clamp(object["webSocketPort"].toInt(ReadingAidOptions::kDefaultWebSocketPort), 1, 65535);
   options.readAloud = object["readAloud"].toBool();
   options.speechRate = std::clamp(object["speechRate"].toInt(), ReadingAidOptions::kSlowestSpeechRate,
                                   ReadingAidOptions::kFastestSpeechRate);
-  return options;
+  return game;
 }
 
 QJsonObject gameObject(const LibraryGame& game) {
@@ -121,7 +125,7 @@ void GameLibrary::markPlayed(std::size_t index, std::int64_t now) {
   if (index < games_.size()) games_[index].lastPlayed = now;
 }
 
-void GameLibrary::setOptions(std::size_t index, const ReadingAidOptions& options) {
+void GameLibrary::setOptions(std::size_t index, const GameOptions& options) {
   if (index < games_.size()) games_[index].options = options;
 }
 

@@ -2,7 +2,7 @@
 
 // The games the player has added to its library, kept in the XDG data
 // folder: each game folder with the title last read from it, when it was
-// last played and its reading aids.  A folder that has gone stays in the list,
+// last played, its interface language and its reading aids.  A folder that has gone stays in the list,
 // marked missing, until the player removes it.
 
 #include "player/launch/reading_aid_options.h"
@@ -25,7 +25,7 @@ struct LibraryGame {
   bool missing = false;
   // Seconds since the epoch.
   std::optional<std::int64_t> lastPlayed;
-  ReadingAidOptions options;
+  GameOptions options;
 };
 
 class GameLibrary {
@@ -51,7 +51,7 @@ class GameLibrary {
   std::size_t addFolder(const std::filesystem::path& chosen);
   void remove(std::size_t index);
   void markPlayed(std::size_t index, std::int64_t now);
-  void setOptions(std::size_t index, const ReadingAidOptions& options);
+  void setOptions(std::size_t index, const GameOptions& options);
 
  private:
   bool contains(const std::filesystem::path& folder) const;

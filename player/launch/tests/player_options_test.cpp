@@ -28,7 +28,7 @@ TEST(PlayerOptionsTest, TheReadingAidsAndTheGameFolderAreTaken) {
     const ParsedPlayerOptions parsed = parsePlayerOptions(c.arguments);
     SCOPED_TRACE(c.arguments.empty() ? "" : c.arguments[0]);
     ASSERT_EQ(parsed.error, "");
-    const ReadingAidOptions& o = parsed.options.readingAids;
+    const ReadingAidOptions& o = parsed.options.game.readingAids;
     EXPECT_EQ(o.textToClipboard, c.clipboard);
     EXPECT_EQ(o.textToWebSocket, c.websocket);
     EXPECT_EQ(o.webSocketPort, c.port);
@@ -58,7 +58,7 @@ TEST(PlayerOptionsTest, AWrongCommandLineIsRefusedWithItsReason) {
   }
   EXPECT_TRUE(parsePlayerOptions({"-h"}).options.help);
   EXPECT_TRUE(parsePlayerOptions({"--library"}).options.library);
-  EXPECT_EQ(parsePlayerOptions({"--ui-language", "en", "game"}).options.uiLanguage, "en");
+  EXPECT_EQ(parsePlayerOptions({"--ui-language", "en", "game"}).options.game.uiLanguage, "en");
   EXPECT_EQ(parsePlayerOptions({"--ui-language"}).error, "--ui-language needs a language code");
 }
 
@@ -82,8 +82,17 @@ TEST(ReadingAidOptionsTest, TheLibrarysArgumentsReadBackAsTheSameOptions) {
     EXPECT_EQ(commandLineOf(c.options), c.arguments);
     const ParsedPlayerOptions parsed = parsePlayerOptions(c.arguments);
     EXPECT_EQ(parsed.error, "");
-    EXPECT_EQ(parsed.options.readingAids, c.options);
+    EXPECT_EQ(parsed.options.game.readingAids, c.options);
   }
+}
+
+TEST(ReadingAidOptionsTest, TheLanguageComesFirstAndReadsBack) {
+  GameOptions options;
+  options.uiLanguage = "en";
+  options.readingAids.readAloud = true;
+  const std::vector<std::string> arguments = commandLineOf(options);
+  EXPECT_EQ(arguments, (std::vector<std::string>{"--ui-language", "en", "--read-aloud"}));
+  EXPECT_EQ(parsePlayerOptions(arguments).options.game, options);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "player/library/qt/library_window.h"
 
 #include "player/library/qt/game_thumbnail.h"
-#include "player/library/qt/reading_aids_dialog.h"
+#include "player/library/qt/game_options_dialog.h"
 #include "player/reading_aids/speech_reader.h"
 
 #include <QDateTime>
@@ -42,9 +42,9 @@ QListWidgetItem* itemFor(const LibraryGame& game) {
   return item;
 }
 
-std::optional<ReadingAidOptions> showOptionsDialog(QWidget* parent, const LibraryGame& game,
-                                                   const std::optional<std::string>& speechUnavailable) {
-  ReadingAidsDialog dialog(displayTitle(game), game.options, speechUnavailable, parent);
+std::optional<GameOptions> showOptionsDialog(QWidget* parent, const LibraryGame& game,
+                                             const std::optional<std::string>& speechUnavailable) {
+  GameOptionsDialog dialog(displayTitle(game), game.options, speechUnavailable, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.options();
 }

@@ -34,7 +34,7 @@ struct LibraryActions {
   std::function<std::int64_t()> now;
   // Shows the options dialog and returns the options chosen, nullopt when
   // cancelled.
-  std::function<std::optional<ReadingAidOptions>(QWidget* parent, const LibraryGame& game,
+  std::function<std::optional<GameOptions>(QWidget* parent, const LibraryGame& game,
                                                  const std::optional<std::string>& speechUnavailable)>
       editOptions;
 };

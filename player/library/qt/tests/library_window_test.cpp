@@ -1,6 +1,6 @@
 #include "player/library/qt/library_window.h"
 
-#include "player/library/qt/reading_aids_dialog.h"
+#include "player/library/qt/game_options_dialog.h"
 #include "player/library/tests/library_fixture.h"
 
 #include <QCheckBox>
@@ -55,7 +55,7 @@ class LibraryWindowTest : public testing::LibraryFixture {
   GameLibrary library_;
   std::deque<fs::path> chosen_;
   std::vector<QStringList> played_;
-  std::optional<ReadingAidOptions> editedOptions_;
+  std::optional<GameOptions> editedOptions_;
   std::unique_ptr<LibraryWindow> window_;
 };
 
@@ -91,15 +91,16 @@ TEST_F(LibraryWindowTest, ReturnPlaysTheSelectedGameWithItsOptionsAndKeepsWhenIt
   library_.addFolder(second);
   openWindow();
   list().setCurrentRow(1);
-  ReadingAidOptions options;
-  options.textToWebSocket = true;
-  options.readAloud = true;
+  GameOptions options;
+  options.uiLanguage = "en";
+  options.readingAids.textToWebSocket = true;
+  options.readingAids.readAloud = true;
   editedOptions_ = options;
   QTest::mouseClick(&button("optionsButton"), Qt::LeftButton);
 
   pressReturn();
   ASSERT_EQ(played_.size(), 1u);
-  EXPECT_EQ(played_[0], (QStringList{"--text-out", "websocket", "--read-aloud",
+  EXPECT_EQ(played_[0], (QStringList{"--ui-language", "en", "--text-out", "websocket", "--read-aloud",
                                      QString::fromStdString(fs::canonical(second).string())}));
   EXPECT_EQ(library_.games()[1].lastPlayed, kNow);
   EXPECT_FALSE(rowText(1).endsWith(QString::fromUtf8("Never played")));
@@ -130,11 +131,12 @@ TEST_F(LibraryWindowTest, AGoneFolderShowsAsMissingAndDoesNotPlayUntilRemoved) {
   EXPECT_TRUE(library_.games().empty());
 }
 
-TEST(ReadingAidsDialogTest, ReadingAloudIsGreyedWithTheReasonWhenTheSpeechServiceDoesNotAnswer) {
-  ReadingAidOptions options;
-  options.readAloud = true;
-  options.textToClipboard = true;
-  ReadingAidsDialog dialog(QStringLiteral("game"), options, std::string("no socket"));
+TEST(GameOptionsDialogTest, ReadingAloudIsGreyedWithTheReasonWhenTheSpeechServiceDoesNotAnswer) {
+  GameOptions options;
+  options.uiLanguage = "en";
+  options.readingAids.readAloud = true;
+  options.readingAids.textToClipboard = true;
+  GameOptionsDialog dialog(QStringLiteral("game"), options, std::string("no socket"));
   auto* readAloud = dialog.findChild<QCheckBox*>(QStringLiteral("readAloudBox"));
   ASSERT_NE(readAloud, nullptr);
   EXPECT_FALSE(readAloud->isEnabled());
@@ -143,7 +145,7 @@ TEST(ReadingAidsDialogTest, ReadingAloudIsGreyedWithTheReasonWhenTheSpeechServic
   // What the game had stays for a later run where the service answers.
   EXPECT_EQ(dialog.options(), options);
 
-  ReadingAidsDialog answered(QStringLiteral("game"), options, std::nullopt);
+  GameOptionsDialog answered(QStringLiteral("game"), options, std::nullopt);
   EXPECT_TRUE(answered.findChild<QCheckBox*>(QStringLiteral("readAloudBox"))->isEnabled());
   EXPECT_EQ(answered.findChild<QLabel*>(QStringLiteral("speechReason")), nullptr);
 }

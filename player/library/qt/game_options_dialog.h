@@ -1,9 +1,9 @@
 #pragma once
 
-// The options of one game in the library: its messages to the clipboard
-// and to a local WebSocket (and its port), and reading aloud at a rate.
-// Reading aloud is greyed, with the reason, when the speech service does not
-// answer.
+// The options of one game in the library: the language of the player's own
+// texts, its messages to the clipboard and to a local WebSocket (and its
+// port), and reading aloud at a rate.  Reading aloud is greyed, with the
+// reason, when the speech service does not answer.
 
 #include "player/launch/reading_aid_options.h"
 
@@ -13,19 +13,21 @@
 #include <string>
 
 class QCheckBox;
+class QLineEdit;
 class QSpinBox;
 
 namespace vex {
 
-class ReadingAidsDialog : public QDialog {
+class GameOptionsDialog : public QDialog {
  public:
   // `speechUnavailable`: why reading aloud cannot be offered, if it cannot.
-  ReadingAidsDialog(const QString& title, const ReadingAidOptions& options,
+  GameOptionsDialog(const QString& title, const GameOptions& options,
                     const std::optional<std::string>& speechUnavailable, QWidget* parent = nullptr);
 
-  ReadingAidOptions options() const;
+  GameOptions options() const;
 
  private:
+  QLineEdit* language_;
   QCheckBox* clipboard_;
   QCheckBox* webSocket_;
   QSpinBox* port_;

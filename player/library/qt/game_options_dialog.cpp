@@ -1,9 +1,10 @@
-#include "player/library/qt/reading_aids_dialog.h"
+#include "player/library/qt/game_options_dialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -27,13 +28,19 @@ QSpinBox* spinBox(const char* name, int lowest, int highest, int value, QWidget*
 
 }  // namespace
 
-ReadingAidsDialog::ReadingAidsDialog(const QString& title, const ReadingAidOptions& options,
+GameOptionsDialog::GameOptionsDialog(const QString& title, const GameOptions& game,
                                      const std::optional<std::string>& speechUnavailable, QWidget* parent)
     : QDialog(parent) {
+  const ReadingAidOptions& options = game.readingAids;
   setWindowTitle(QString::fromUtf8("Options of %1").arg(title));
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   layout->addLayout(form);
+
+  language_ = new QLineEdit(QString::fromStdString(game.uiLanguage), this);
+  language_->setObjectName(QStringLiteral("languageBox"));
+  language_->setPlaceholderText(QStringLiteral("ja"));
+  form->addRow(QString::fromUtf8("&Menus and boxes in (a gettext code such as en):"), language_);
 
   clipboard_ = checkBox("Each message to the &clipboard", "clipboardBox", options.textToClipboard, this);
   form->addRow(clipboard_);
@@ -68,15 +75,17 @@ ReadingAidsDialog::ReadingAidsDialog(const QString& title, const ReadingAidOptio
   keptReadAloud_ = options.readAloud;
 }
 
-ReadingAidOptions ReadingAidsDialog::options() const {
-  ReadingAidOptions options;
+GameOptions GameOptionsDialog::options() const {
+  GameOptions game;
+  game.uiLanguage = language_->text().trimmed().toStdString();
+  ReadingAidOptions& options = game.readingAids;
   options.textToClipboard = clipboard_->isChecked();
   options.textToWebSocket = webSocket_->isChecked();
   options.webSocketPort = port_->value();
   // An option the service cannot serve now stays as the game had it.
   options.readAloud = speechUnavailable_ ? keptReadAloud_ : readAloud_->isChecked();
   options.speechRate = rate_->value();
-  return options;
+  return game;
 }
 
 }  // namespace vex
