@@ -1,12 +1,13 @@
 // vex091 [options] [GAMEDIR]: plays the game in GAMEDIR (or the working
-// folder) in an SDL window, with the interface language and the reading
-// aids asked for; with --library, or without a game to play, opens the game
-// library.
+// folder) in an SDL window, with the interface language, the start place,
+// the source watcher and the reading aids asked for; with --library, or
+// without a game to play, opens the game library.
 
 #include "common/binary_io.h"
 #include "common/compiled_script_search.h"
-#include "player/core/game.h"
+#include "compiler/convert/start_place.h"
 #include "player/app/start_failure_notice.h"
+#include "player/core/game.h"
 #include "player/core/message_loop.h"
 #include "player/launch/player_options.h"
 #include "player/locale/interface_language.h"
@@ -19,6 +20,9 @@
 #include "player/reading_aids/message_outputs.h"
 #include "player/reading_aids/speech_reader.h"
 #include "player/reading_aids/websocket_text_server.h"
+#include "player/reload/game_reloader.h"
+#include "player/reload/source_watcher.h"
+
 #include <SDL.h>
 
 #include <unistd.h>
@@ -28,7 +32,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -78,9 +84,22 @@ std::unique_ptr<vex::MessageOutputs> readingAidsFor(const vex::ReadingAidOptions
   return outputs;
 }
 
-int play(const std::filesystem::path& given, const vex::ReadingAidOptions& readingAids) {
-  const auto folder = enterGameFolder(given);
+// The place --start names, in the game's first compiled script.
+std::optional<vex::StartPlace> findStartPlace(const std::filesystem::path& folder, std::string_view where) {
+  const auto scripts = vex::findCompiledScripts(vex::GamePath(folder));
+  auto place = vex::findStartPlace(vex::GamePath(folder), scripts.front().path, where);
+  if (const auto* error = std::get_if<std::string>(&place)) {
+    std::fprintf(stderr, "vex091: --start: %s\n", error->c_str());
+    return std::nullopt;
+  }
+  return std::get<vex::StartPlace>(place);
+}
+
+int play(const vex::PlayerOptions& options) {
+  const auto folder = enterGameFolder(options.gameFolder.value_or("."));
   if (!folder) return 1;
+  const auto startPlace = options.startPlace ? findStartPlace(*folder, *options.startPlace) : std::nullopt;
+  if (options.startPlace && !startPlace) return kUsageError;
   vex::ignoreFileSizeLimitSignal();
 
   const std::filesystem::path lockFolder = vex::SingleInstanceLock::runtimeFolder();
@@ -100,7 +119,7 @@ int play(const std::filesystem::path& given, const vex::ReadingAidOptions& readi
   sdl.setPictureDecoder(&pictureDecoder);
   vex::SdlMediaBackend media(sdl.messages(), *folder);
   sdl.setMedia(&media);
-  const auto outputs = readingAidsFor(readingAids);
+  const auto outputs = readingAidsFor(options.game.readingAids);
   if (!outputs->empty()) {
     sdl.setMessageOutput(outputs.get());
     sdl.setReadingAids(outputs.get());
@@ -108,6 +127,15 @@ int play(const std::filesystem::path& given, const vex::ReadingAidOptions& readi
 
   const auto game = std::make_unique<vex::Game>(sdl.platform(), *folder);
   game->start();
+  if (startPlace && game->scriptRunner().hasScript()) game->scriptRunner().startAt(startPlace->script, startPlace->offset);
+  std::optional<vex::GameReloader> reloader;
+  std::optional<vex::SourceWatcher> watcher;
+  if (options.watch) {
+    reloader.emplace(*game);
+    game->setSourceReload(&*reloader);
+    watcher.emplace(*folder, reloader->sourceNames(), sdl.messages());
+    if (!watcher->watching()) std::fprintf(stderr, "vex091: --watch: cannot watch %s\n", folder->c_str());
+  }
   sdl.window().show();
   vex::MessageLoop loop(*game, sdl.messages(), sdl);
   return loop.run();
@@ -153,5 +181,5 @@ int main(int argc, char** argv) {
     return kUsageError;
   }
   if (options.library || (!options.gameFolder && !workingFolderHoldsAGame())) return openLibrary(options);
-  return play(options.gameFolder.value_or("."), options.game.readingAids);
+  return play(options);
 }

@@ -6,22 +6,27 @@
 namespace vex {
 
 const char* const kPlayerUsage =
-    "usage: vex091 [--ui-language LANG] [--text-out clipboard,websocket]\n"
-    "              [--websocket-port PORT] [--read-aloud] [--speech-rate RATE] [GAMEDIR]\n"
+    "usage: vex091 [--ui-language LANG] [--start FILE:LINE] [--watch]\n"
+    "              [--text-out clipboard,websocket] [--websocket-port PORT]\n"
+    "              [--read-aloud] [--speech-rate RATE] [GAMEDIR]\n"
     "       vex091 --library\n"
     "\n"
     "Plays the game in GAMEDIR (default: the current folder): the first compiled\n"
     "script (*.asm) in name order, with its pictures and sounds.  Without GAMEDIR,\n"
     "in a folder that holds no game, the game library opens.\n"
-    "\n"
-    "  --library             opens the game library\n"
-    "  --ui-language LANG    shows the player's own menus, boxes and buttons in\n"
-    "                        LANG, a gettext code such as en (default: Japanese)\n"
-    "  --text-out LIST       each message as it is shown, to the clipboard and/or\n"
-    "                        a WebSocket on 127.0.0.1 (LIST: clipboard, websocket)\n"
-    "  --websocket-port PORT the WebSocket's port (default 6677)\n"
-    "  --read-aloud          each message read aloud by the speech service\n"
-    "  --speech-rate RATE    -100 (slowest) to 100 (fastest); 0 is the service's own\n";
+    "  --ui-language LANG     shows the player's own menus, boxes and buttons in\n"
+    "                         LANG, a gettext code such as en (default: Japanese)\n"
+    "  --start FILE:LINE      starts at the page holding that line of a source beside\n"
+    "                         the game (or FILE:LABEL, at the label), with a fresh state\n"
+    "  --watch                compiles the sources beside the game again whenever one\n"
+    "                         is saved, and plays on at the same page; an error shows\n"
+    "                         in a box\n"
+    "  --text-out LIST        each message as it is shown, to the clipboard and/or\n"
+    "                         a WebSocket on 127.0.0.1 (LIST: clipboard, websocket)\n"
+    "  --websocket-port PORT  the WebSocket's port (default 6677)\n"
+    "  --read-aloud           each message read aloud by the speech service\n"
+    "  --speech-rate RATE     -100 (slowest) to 100 (fastest); 0 is the service's own\n"
+    "  --library              opens the game library\n";
 
 namespace {
 
@@ -68,6 +73,16 @@ std::string applyOption(std::string_view argument, ArgumentReader& reader, Playe
     return "";
   }
   ReadingAidOptions& aids = options.game.readingAids;
+  if (argument == "--watch") {
+    options.watch = true;
+    return "";
+  }
+  if (argument.starts_with("--start")) {
+    const auto place = reader.valueOf(argument, "--start");
+    if (!place || place->empty()) return "--start needs a place, such as start.txt:12";
+    options.startPlace = std::string(*place);
+    return "";
+  }
   if (argument == "--library") {
     options.library = true;
     return "";
@@ -82,7 +97,7 @@ std::string applyOption(std::string_view argument, ArgumentReader& reader, Playe
   }
   if (argument.starts_with("--ui-language")) {
     const auto language = reader.valueOf(argument, "--ui-language");
-    if (!language || language->empty()) return "--ui-language needs a language code";
+    if (!language || language->empty()) return "--ui-language needs a language, such as en";
     options.game.uiLanguage = *language;
     return "";
   }
@@ -111,7 +126,7 @@ ParsedPlayerOptions parsePlayerOptions(const std::vector<std::string>& arguments
   for (; reader.at < arguments.size(); ++reader.at) {
     const std::string_view argument = arguments[reader.at];
     if (!argument.starts_with("-") || argument == "-") {
-      if (parsed.options.gameFolder) return {{}, "one game folder at most"};
+      if (parsed.options.gameFolder) return {{}, "one game folder only, not also " + std::string(argument)};
       parsed.options.gameFolder = std::filesystem::path(argument);
       continue;
     }

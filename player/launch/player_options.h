@@ -17,6 +17,10 @@ struct PlayerOptions {
   // is none there.
   std::optional<std::filesystem::path> gameFolder;
   GameOptions game;
+  // --start's FILE:LINE or FILE:LABEL.
+  std::optional<std::string> startPlace;
+  // --watch: compiling the sources again when one is saved.
+  bool watch = false;
   // The game library opens whatever the working folder holds.
   bool library = false;
   bool help = false;

@@ -62,7 +62,7 @@ TEST_F(CompletionTest, OffersTheOptionsOfTheUsageAndTheirValues) {
       {{"razodize", "-"}, "--encoding\n--help\n--saved\n-o\n"},
       {{"bmp2blp", "--"}, "--all\n--help\n"},
       {{"vex091", "-"},
-       "--help\n--library\n--read-aloud\n--speech-rate\n--text-out\n--ui-language\n--websocket-port\n"},
+       "--help\n--library\n--read-aloud\n--speech-rate\n--start\n--text-out\n--ui-language\n--watch\n--websocket-port\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(complete(c.words), c.offered) << ::testing::PrintToString(c.words);
@@ -75,6 +75,9 @@ TEST_F(CompletionTest, OffersTheFilesEachProgramTakes) {
       {{"vexrun", "--check", ""}, "pages\n"},
       {{"bmp2blp", ""}, "B.BMP\na.bmp\npages\n"},
       {{"sclm2", "-o", "script", "s"}, "start.txt\n"},
+      {{"vexrun", "--check", "--sources", "start.txt", "a"}, "a.bmp\n"},
+      {{"vexrun", "--check", "--sources", "a.bmp", "start.txt", "--enc"}, "--encoding\n"},
+      {{"vex091", "--start", "st"}, "start.txt\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(complete(c.words), c.offered) << ::testing::PrintToString(c.words);

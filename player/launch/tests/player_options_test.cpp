@@ -51,7 +51,7 @@ TEST(PlayerOptionsTest, AWrongCommandLineIsRefusedWithItsReason) {
            Case{{"--websocket-port", "80x"}, "--websocket-port needs a port from 1 to 65535"},
            Case{{"--speech-rate", "101"}, "--speech-rate needs a rate from -100 to 100"},
            Case{{"--fast"}, "unknown option --fast"},
-           Case{{"one", "two"}, "one game folder at most"},
+           Case{{"one", "two"}, "one game folder only, not also two"},
            Case{{"--library", "game"}, "--library takes no game folder"},
        }) {
     EXPECT_EQ(parsePlayerOptions(c.arguments).error, c.error);
@@ -59,7 +59,11 @@ TEST(PlayerOptionsTest, AWrongCommandLineIsRefusedWithItsReason) {
   EXPECT_TRUE(parsePlayerOptions({"-h"}).options.help);
   EXPECT_TRUE(parsePlayerOptions({"--library"}).options.library);
   EXPECT_EQ(parsePlayerOptions({"--ui-language", "en", "game"}).options.game.uiLanguage, "en");
-  EXPECT_EQ(parsePlayerOptions({"--ui-language"}).error, "--ui-language needs a language code");
+  EXPECT_EQ(parsePlayerOptions({"--ui-language"}).error, "--ui-language needs a language, such as en");
+  EXPECT_EQ(parsePlayerOptions({"--start"}).error, "--start needs a place, such as start.txt:12");
+  const PlayerOptions authoring = parsePlayerOptions({"--start", "start.txt:12", "--watch", "game"}).options;
+  EXPECT_EQ(authoring.startPlace, "start.txt:12");
+  EXPECT_TRUE(authoring.watch);
 }
 
 TEST(ReadingAidOptionsTest, TheLibrarysArgumentsReadBackAsTheSameOptions) {
