@@ -72,6 +72,14 @@ std::size_t nextCharacter(std::string_view text, std::size_t position) {
   return position + characterLength(text, position);
 }
 
+std::string foldAsciiCase(std::string_view text) {
+  std::string folded(text);
+  for (std::size_t i = 0; i < text.size(); i = nextCharacter(text, i)) {
+    if (characterLength(text, i) == 1) folded[i] = char(asciiLower(std::uint8_t(text[i])));
+  }
+  return folded;
+}
+
 bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); i = nextCharacter(a, i)) {

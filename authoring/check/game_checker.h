@@ -47,6 +47,8 @@ class GameChecker {
   // Its strings are masked with `mask`.
   void checkImage(std::vector<std::uint8_t> image, const std::string& imageName, const CompiledSources* compiled,
                   TextMask mask);
+  // A value of the game's settings file that the player takes as damaged.
+  void checkSettings();
 
   std::optional<SourceMap> editedSource(std::string_view scriptName);
 
