@@ -17,6 +17,8 @@ constexpr std::string_view kTemporaryPrefix = ".";
 // mkostemp replaces the six Xs with letters and digits.
 constexpr std::string_view kTemporarySuffix = ".XXXXXX";
 
+AtomicWriteObserver atomicWriteObserver = nullptr;
+
 bool fits(std::size_t bufferSize, std::size_t offset, std::size_t width) {
   return offset <= bufferSize && bufferSize - offset >= width;
 }
@@ -202,8 +204,11 @@ bool writeFileAtomically(const std::filesystem::path& path, std::span<const std:
     return false;
   }
   syncFolder(folder);
+  if (atomicWriteObserver) atomicWriteObserver(path);
   return true;
 }
+
+void setAtomicWriteObserver(AtomicWriteObserver observer) { atomicWriteObserver = observer; }
 
 void ignoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 

@@ -47,6 +47,11 @@ bool syncFileSystem(const std::filesystem::path& path);
 bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 // Flushes a folder's entries (the names renamed into it) to disk.
 void syncFolder(const std::filesystem::path& folder);
+// Told the path of every file writeFileAtomically has written, once it is in
+// place: where the files must also be kept elsewhere (a web page keeps them
+// in the browser's storage).  None by default; null removes it.
+using AtomicWriteObserver = void (*)(const std::filesystem::path& path);
+void setAtomicWriteObserver(AtomicWriteObserver observer);
 // Lets a write past the process's file-size limit (ulimit -f) fail with
 // EFBIG, which writeFileAtomically reports as a failure, instead of the
 // SIGXFSZ signal ending the process.  Programs that save call it at start.

@@ -43,7 +43,8 @@ constexpr std::array<OpcodeInfo, kOpcodeCount> kOpcodes{{
     {Opcode::CdStop, "cd_stop", {K::None, K::None}, 0, false},
 }};
 
-static_assert(std::ranges::all_of(kOpcodes, [](const OpcodeInfo& row) {
+// std::all_of rather than std::ranges::all_of: libc++ 13 (the web build's) has not the latter.
+static_assert(std::all_of(kOpcodes.begin(), kOpcodes.end(), [](const OpcodeInfo& row) {
   return static_cast<std::size_t>(row.opcode) == static_cast<std::size_t>(&row - kOpcodes.data());
 }));
 

@@ -19,6 +19,7 @@ packages=(
   dpkg-dev lintian desktop-file-utils appstream librsvg2-bin groff-base
   chromium gettext
   libwebsockets-dev libspeechd-dev speech-dispatcher xclip
+  emscripten fonttools freepats flac
 )
 
 missing=()
