@@ -18,6 +18,7 @@ packages=(
   python3
   dpkg-dev lintian desktop-file-utils appstream librsvg2-bin groff-base
   chromium gettext
+  libwebsockets-dev libspeechd-dev speech-dispatcher xclip
   emscripten fonttools freepats flac
 )
 

@@ -2,6 +2,7 @@
 
 #include "common/sjis.h"
 #include "player/core/game.h"
+#include "player/core/menu_check_marks.h"
 #include "player/core/menu_model.h"
 #include "player/platform/virtual_key.h"
 #include "player/locale/ui_text.h"
@@ -44,6 +45,14 @@ void toggleAutoSkipRead(Game& game) {
 void toggleSkipUnread(Game& game) {
   toggle(game, &Settings::skipUnread);
   if (game.settings().skipUnread) game.stopAutomaticSkipping();
+}
+
+void toggleReadingAid(Game& game, std::uint16_t id) {
+  ReadingAidSwitches* switches = game.platform().readingAids;
+  const std::size_t aid = id - menu_id::FirstReadingAid;
+  if (!switches || aid >= switches->count()) return;
+  switches->setOn(aid, !switches->isOn(aid));
+  applyReadingAidMarks(switches, game.menu());
 }
 
 void askRestart(Game& game) {
@@ -92,6 +101,10 @@ bool changeSetting(Game& game, std::uint16_t id) {
 void runMenuCommand(Game& game, std::uint16_t id) {
   if (changeSetting(game, id)) {
     settingsChanged(game);
+    return;
+  }
+  if (id >= menu_id::FirstReadingAid && id <= menu_id::LastReadingAid) {
+    toggleReadingAid(game, id);
     return;
   }
   switch (id) {

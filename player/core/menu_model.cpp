@@ -33,8 +33,22 @@ std::vector<MenuBarItem> screenModes(int windowSizes) {
   return modes;
 }
 
-std::vector<MenuBarItem> windowMenu(int windowSizes) {
-  return {
+// 読み上げ補助, with one switch for each reading aid (their texts in
+// Shift-JIS); nothing without any.
+std::vector<MenuBarItem> readingAidsMenu(const std::vector<std::string>& labels) {
+  std::vector<MenuBarItem> switches;
+  for (std::size_t aid = 0; aid < labels.size() && menu_id::FirstReadingAid + aid <= menu_id::LastReadingAid; ++aid) {
+    MenuBarItem entry;
+    entry.id = std::uint16_t(menu_id::FirstReadingAid + aid);
+    entry.text = labels[aid];
+    switches.push_back(std::move(entry));
+  }
+  if (switches.empty()) return {};
+  return {list(uiText("読み上げ補助(&A)"), std::move(switches))};
+}
+
+std::vector<MenuBarItem> windowMenu(int windowSizes, const std::vector<std::string>& readingAids) {
+  std::vector<MenuBarItem> menu{
       list(uiText("ゲーム(&G)"), {item(uiText("終了する(&X)"), menu_id::Exit)}),
       list(uiText("設定(&C)"),
            {
@@ -54,6 +68,8 @@ std::vector<MenuBarItem> windowMenu(int windowSizes) {
       item(uiText("選択肢まで進む(&S)"), menu_id::SkipToChoice),
       item(Cp932Text(""), menu_id::Empty),
   };
+  for (MenuBarItem& entry : readingAidsMenu(readingAids)) menu[1].children.push_back(std::move(entry));
+  return menu;
 }
 
 // The item with this id in a level or below it, for const and mutable trees.
@@ -75,8 +91,8 @@ void paintLabels(std::vector<MenuBarItem>& level, MenuLabelPainter& painter) {
 
 }  // namespace
 
-MenuModel::MenuModel(MenuBar* bar, int windowSizes)
-    : bar_(bar), items_(windowMenu(std::clamp(windowSizes, 1, kMostWindowSizes))) {
+MenuModel::MenuModel(MenuBar* bar, int windowSizes, const std::vector<std::string>& readingAids)
+    : bar_(bar), items_(windowMenu(std::clamp(windowSizes, 1, kMostWindowSizes), readingAids)) {
   repaintLabels();
 }
 

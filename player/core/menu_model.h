@@ -8,6 +8,7 @@
 #include "player/platform/menu_bar.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace vex {
@@ -33,6 +34,9 @@ inline constexpr std::uint16_t Restart = 40021;           // Alt+Shift+Enter
 inline constexpr std::uint16_t WindowSize1 = 40022;
 inline constexpr std::uint16_t WindowSize2 = 40023;
 inline constexpr std::uint16_t WindowSize3 = 40024;
+// The reading aids' switches, in the platform's order.
+inline constexpr std::uint16_t FirstReadingAid = 40030;
+inline constexpr std::uint16_t LastReadingAid = 40039;
 inline constexpr std::uint16_t Empty = 65535;             // the last, empty item of the bar
 }  // namespace menu_id
 
@@ -41,8 +45,10 @@ class MenuModel {
   static constexpr int kMostWindowSizes = 3;
 
   // Builds the items, with the window sizes ×1 up to ×`windowSizes` (1 to
-  // kMostWindowSizes); with a bar, renders their labels and hands them to it.
-  explicit MenuModel(MenuBar* bar, int windowSizes = 1);
+  // kMostWindowSizes) and, when there are any, a list of the reading aids'
+  // switches (Shift-JIS texts) at the end of 設定; with a bar, renders their
+  // labels and hands them to it.
+  explicit MenuModel(MenuBar* bar, int windowSizes = 1, const std::vector<std::string>& readingAids = {});
   MenuModel(const MenuModel&) = delete;
   MenuModel& operator=(const MenuModel&) = delete;
   ~MenuModel();

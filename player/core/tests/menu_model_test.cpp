@@ -40,6 +40,20 @@ TEST(MenuModelTest, TheScreenModesEndWithTheWindowSizesAsked) {
   EXPECT_EQ(MenuModel::windowSizeId(3), 40024);
 }
 
+TEST(MenuModelTest, ReadingAidsAddTheirSwitchesAtTheEndOfTheSettingsAndNothingElse) {
+  const MenuModel plain(nullptr);
+  const MenuModel aided(nullptr, 1, {cp932("読み上げ(&R)"), cp932("テキストを WebSocket へ(&W)")});
+  const auto& settings = aided.items()[1].children;
+  ASSERT_EQ(settings.size(), plain.items()[1].children.size() + 1);
+  EXPECT_EQ(plain.items().size(), aided.items().size());
+  const MenuBarItem& aids = settings.back();
+  EXPECT_EQ(aids.text, cp932("読み上げ補助(&A)"));
+  ASSERT_EQ(aids.children.size(), 2u);
+  EXPECT_EQ(aids.children[0].id, menu_id::FirstReadingAid);
+  EXPECT_EQ(aids.children[1].text, cp932("テキストを WebSocket へ(&W)"));
+  EXPECT_EQ(plain.find(menu_id::FirstReadingAid), nullptr);
+}
+
 TEST(MenuModelTest, TellsTheBarAboutChangedCheckMarksOnly) {
   FakeMenuBar bar;
   {

@@ -97,6 +97,8 @@ Platform SdlPlatform::platform() {
   result.media = media_;
   result.display = window_.get();
   result.menuBar = &window_->menuBar();
+  result.messageOutput = messageOutput_;
+  result.readingAids = readingAids_;
   return result;
 }
 

@@ -44,6 +44,8 @@ class SdlPlatform final : public EventPump {
   // The media backend, whose sound output is closed before each sleep while
   // nothing sounds.
   void setMedia(SdlMediaBackend* media) { media_ = media; }
+  void setMessageOutput(MessageOutput* output) { messageOutput_ = output; }
+  void setReadingAids(ReadingAidSwitches* switches) { readingAids_ = switches; }
 
   MessageQueue& messages() { return messages_; }
   SdlWindow& window() { return *window_; }
@@ -83,6 +85,8 @@ class SdlPlatform final : public EventPump {
   std::unique_ptr<SdlJoystick> joystick_;
   PictureDecoder* pictureDecoder_ = nullptr;
   SdlMediaBackend* media_ = nullptr;
+  MessageOutput* messageOutput_ = nullptr;
+  ReadingAidSwitches* readingAids_ = nullptr;
   std::uint64_t lastDraw_ = 0;
   std::uint32_t frameIntervalMs_ = 16;
 };
