@@ -79,6 +79,46 @@ TEST_F(PixelKernelsTest, MixesAlikeForGreyAndColourOffsets) {
   }
 }
 
+// Every length up to a few steps, each input exactly as long as it says,
+// so that a kernel reading past its end shows under the address sanitizer.
+TEST_F(PixelKernelsTest, PacksAlikeForEveryLength) {
+  for (std::size_t pixels = 0; pixels <= 40; ++pixels) {
+    std::vector<std::uint8_t> in = randomBytes(random_);
+    in.resize(3 * pixels);
+    std::vector<std::uint32_t> expected(pixels);
+    std::vector<std::uint32_t> actual(pixels);
+    portable_.pack(expected.data(), in.data(), pixels);
+    avx2_->pack(actual.data(), in.data(), pixels);
+    ASSERT_EQ(actual, expected) << pixels << " pixels";
+  }
+}
+
+TEST_F(PixelKernelsTest, RepeatsAlikeForEveryMultipleAndLength) {
+  for (std::size_t times = 1; times <= 10; ++times) {
+    for (std::size_t pixels : {0, 1, 7, 8, 9, 17, 640}) {
+      std::vector<std::uint32_t> in(pixels);
+      for (std::uint32_t& pixel : in) pixel = random_();
+      std::vector<std::uint32_t> expected(pixels * times);
+      std::vector<std::uint32_t> actual(pixels * times);
+      portable_.repeat(expected.data(), in.data(), pixels, times);
+      avx2_->repeat(actual.data(), in.data(), pixels, times);
+      ASSERT_EQ(actual, expected) << pixels << " pixels x " << times;
+    }
+  }
+}
+
+TEST(PixelKernels, PackingMakesOpaqueRedGreenBluePixelsAndRepeatingEnlargesInOrder) {
+  const std::uint8_t in[] = {0x01, 0x02, 0x03, 0xFA, 0xFB, 0xFC};
+  std::uint32_t packed[2]{};
+  portablePixelKernels().pack(packed, in, 2);
+  EXPECT_EQ(packed[0], 0xFF030201u);
+  EXPECT_EQ(packed[1], 0xFFFCFBFAu);
+  std::uint32_t repeated[6]{};
+  portablePixelKernels().repeat(repeated, packed, 2, 3);
+  EXPECT_EQ(std::vector<std::uint32_t>(repeated, repeated + 6),
+            (std::vector<std::uint32_t>{packed[0], packed[0], packed[0], packed[1], packed[1], packed[1]}));
+}
+
 TEST(PixelKernels, TheActiveSetIsTheAvx2OneWhereThereIsAvx2) {
   const PixelKernelSet* avx2 = avx2PixelKernels();
   EXPECT_EQ(&activePixelKernels(), avx2 ? avx2 : &portablePixelKernels());
