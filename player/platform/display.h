@@ -59,6 +59,10 @@ class Display {
   // window's picture area changes size.
   virtual void setWindowArea(Size size) = 0;
 
+  // The largest picture area a window can have on the desktop: the part
+  // of it that panels leave free, less the window's frame and menu bar.
+  virtual Size largestWindowArea() const = 0;
+
   // How the picture is scaled, in a window and in full screen.
   virtual void setScaling(Scaling scaling) = 0;
 

@@ -46,6 +46,8 @@ class FakeDisplay : public Display {
   Size windowArea() const override { return area; }
   void setWindowArea(Size size) override { area = size; }
   void setScaling(Scaling chosen) override { scaling = chosen; }
+  // A frame and the 20-pixel bar need a pixel more than the desktop has.
+  Size largestWindowArea() const override { return {desktop.width - 1, desktop.height - 21}; }
   Point windowPosition() const override { return position; }
   void moveWindow(Point topLeft) override { position = topLeft; }
 };

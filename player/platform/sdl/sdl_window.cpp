@@ -215,6 +215,14 @@ void SdlWindow::moveWindow(Point topLeft) {
   SDL_SetWindowPosition(window_, topLeft.x + left, topLeft.y + top);
 }
 
+Size SdlWindow::largestWindowArea() const {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(displayIndex(), &usable) != 0) return {};
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+  return {usable.w - left - right, usable.h - top - bottom - menuBar_.height()};
+}
+
 void SdlWindow::setScaling(Scaling scaling) {
   scaling_ = scaling;
   layout();

@@ -51,6 +51,7 @@ class SdlWindow final : public Window, public Display {
   void leaveFullScreen() override;
   Size windowArea() const override;
   void setWindowArea(Size area) override;
+  Size largestWindowArea() const override;
   void setScaling(Scaling scaling) override;
   Point windowPosition() const override;
   void moveWindow(Point topLeft) override;
