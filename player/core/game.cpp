@@ -86,6 +86,9 @@ void Game::dispatch(const Message& message) {
     case MessageType::Close:
       scene.onClose();
       return;
+    case MessageType::EndSession:
+      shutdown();
+      return;
     case MessageType::ActivateApp:
       pauseScene_.activationChanged(message.first != 0);
       return;

@@ -134,6 +134,18 @@ TEST_F(GameLifecycleTest, TheEndWritesTheSettingsFirstThenTheReadFlagsAndTheAuto
   EXPECT_EQ(written, (std::vector<std::string>{"system.dat", "WindowSize.dat", "Yonda.dat", "AutoSave.dat"}));
 }
 
+// A logout or Control+C in a terminal: the player ends without asking, but
+// keeps what an end keeps.
+TEST_F(GameLifecycleTest, TheSessionEndingWritesWhatTheEndWritesAndEndsThePlayer) {
+  play();
+  runUntilWait();
+  const auto written = filesWrittenInto(folder_ / "Savedata", [this] {
+    headless_.post({MessageType::EndSession, 0, 0});
+    EXPECT_EQ(loop_->run(), 0);
+  });
+  EXPECT_EQ(written, (std::vector<std::string>{"system.dat", "WindowSize.dat", "Yonda.dat", "AutoSave.dat"}));
+}
+
 TEST_F(GameLifecycleTest, TheWindowSizeComesBackWhenTheDesktopHasRoomForItAndTheLargestMultipleThatFitsOtherwise) {
   display_.desktop = {1920, 1080, 32, 60};
   play();

@@ -165,9 +165,10 @@ void SdlPlatform::take(const SDL_Event& event) {
       takeWindowEvent(event.window);
       return;
     case SDL_QUIT:
-      // Only a signal (SIGINT, SIGTERM) gets here, as the window's close
-      // button arrives as a window event: the process ends without asking.
-      messages_.post({MessageType::Quit, 0, 0});
+      // Only a signal (SIGINT, SIGTERM: a logout, Control+C in a terminal)
+      // gets here, as the window's close button arrives as a window event:
+      // the process ends without asking, the settings written as at an end.
+      messages_.post({MessageType::EndSession, 0, 0});
       return;
     default:
       return;

@@ -1,0 +1,198 @@
+// The player's picture on a real (virtual) screen, scaled each of the three
+// ways, in a window between whole multiples and in full screen at 1080p,
+// compared pixel for pixel with the picture at its own size scaled by the
+// PictureScaler; and what a signal to end leaves behind.
+
+#include "player/graphics/picture_scaler.h"
+#include "player/platform/sdl/tests/demo_play.h"
+#include "player/platform/sdl/tests/xvfb_session.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+namespace vex::testing {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+constexpr std::int32_t kMenuBarHeight = 20;
+constexpr Size kPicture{640, 480};
+const Size kScreen{1920, 1080};
+
+// Polls until `done` holds, for up to fifteen seconds.
+bool eventually(const std::function<bool()>& done) {
+  for (int attempt = 0; attempt < 150; ++attempt) {
+    if (done()) return true;
+    std::this_thread::sleep_for(100ms);
+  }
+  return false;
+}
+
+std::vector<std::uint32_t> pixelsOfShot(const std::vector<std::uint8_t>& rgb) {
+  std::vector<std::uint32_t> pixels(rgb.size() / 3);
+  for (std::size_t i = 0; i < pixels.size(); ++i)
+    pixels[i] = 0xFF000000u | std::uint32_t(rgb[3 * i]) << 16 | std::uint32_t(rgb[3 * i + 1]) << 8 | rgb[3 * i + 2];
+  return pixels;
+}
+
+std::vector<std::uint8_t> shotOfPixels(const std::vector<std::uint32_t>& pixels) {
+  std::vector<std::uint8_t> rgb;
+  rgb.reserve(3 * pixels.size());
+  for (const std::uint32_t pixel : pixels) {
+    rgb.push_back(std::uint8_t(pixel >> 16));
+    rgb.push_back(std::uint8_t(pixel >> 8));
+    rgb.push_back(std::uint8_t(pixel));
+  }
+  return rgb;
+}
+
+// The title screen at its own size scaled to `size` as `scaling` scales.
+std::vector<std::uint8_t> scaledReference(const std::vector<std::uint8_t>& reference, Size size, Scaling scaling) {
+  const std::vector<std::uint32_t> source = pixelsOfShot(reference);
+  std::vector<std::uint32_t> out(std::size_t(size.width) * std::size_t(size.height));
+  PictureScaler scaler(kPicture, size, scaling);
+  scaler.scale(source.data(), std::size_t(kPicture.width), out.data(), std::size_t(size.width),
+               {0, 0, size.width, size.height});
+  return shotOfPixels(out);
+}
+
+class Vex091ScalingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!onPath({"Xvfb", "xdotool", "xwininfo", "import", "python3"}))
+      GTEST_SKIP() << "needs Xvfb, xdotool, x11-utils, imagemagick, python3";
+    if (!playerBuilt()) GTEST_SKIP() << "needs vex091 and sclm2 built beside the tests";
+    std::string pattern = (fs::temp_directory_path() / "vex-scaling-XXXXXX").string();
+    root_ = mkdtemp(pattern.data());
+    fs::create_directories(root_ / "runtime");
+    const auto game = makeDemoGame(root_);
+    ASSERT_TRUE(game);
+    game_ = *game;
+    fs::create_directories(game_ / "Savedata");
+    xvfb_.emplace(kScreen.width, kScreen.height);
+    ASSERT_TRUE(xvfb_->ready());
+  }
+
+  void TearDown() override {
+    player_.reset();
+    xvfb_.reset();
+    std::error_code ignored;
+    if (!root_.empty()) fs::remove_all(root_, ignored);
+  }
+
+  fs::path windowSizeFile() const { return game_ / "Savedata" / "WindowSize.dat"; }
+
+  void rememberWindow(Size area, Scaling scaling) const {
+    std::ofstream file(windowSizeFile(), std::ios::binary | std::ios::trunc);
+    const auto u32 = [&file](std::int32_t value) {
+      for (int shift = 0; shift < 32; shift += 8) file.put(char(std::uint32_t(value) >> shift & 0xFF));
+    };
+    file << "VXWSIZE1";
+    u32(area.width);
+    u32(area.height);
+    file.put(char(scaling));
+  }
+
+  void startPlayer() {
+    auto environment = playerEnvironment(root_);
+    environment["DISPLAY"] = xvfb_->display();
+    environment["SDL_VIDEODRIVER"] = "x11";
+    player_ = std::make_unique<ChildProcess>(std::vector<std::string>{(binaryFolder() / "vex091").string()},
+                                             environment, game_);
+  }
+
+  std::vector<std::uint8_t> shot(ScreenPoint at, Size size) const {
+    return xvfb_->screenshot(at.x, at.y, size.width, size.height).value_or(std::vector<std::uint8_t>{});
+  }
+
+  // The title screen at its own size, once it has stopped changing.
+  std::vector<std::uint8_t> titleAtItsOwnSize() {
+    startPlayer();
+    std::vector<std::uint8_t> last, now;
+    const bool steady = eventually([&] {
+      const auto origin = xvfb_->windowOrigin(player_->pid());
+      if (!origin) return false;
+      now = shot({origin->x, origin->y + kMenuBarHeight}, kPicture);
+      const bool same = pixelsOf(now, 0xA0, 0xA0, 0xA0) > 200 && now == last;
+      last = now;
+      return same;
+    });
+    player_.reset();
+    return steady ? now : std::vector<std::uint8_t>{};
+  }
+
+  // Waits until the screen's rectangle shows `expected`; the pixels that
+  // differ when it never does.
+  std::size_t waitForPicture(ScreenPoint at, Size size, const std::vector<std::uint8_t>& expected) const {
+    std::vector<std::uint8_t> seen;
+    if (eventually([&] { return (seen = shot(at, size)) == expected; })) return 0;
+    return seen.size() == expected.size() ? differingPixels(seen, expected) : expected.size() / 3;
+  }
+
+  fs::path root_;
+  fs::path game_;
+  std::optional<XvfbSession> xvfb_;
+  std::unique_ptr<ChildProcess> player_;
+};
+
+// A window of 1001 × 777 below its bar (no whole multiple), then full
+// screen at 1920 × 1080, each scaling as it was kept in WindowSize.dat.
+TEST_F(Vex091ScalingTest, EachScalingShowsAsKeptInAWindowBetweenMultiplesAndInFullScreen) {
+  const std::vector<std::uint8_t> reference = titleAtItsOwnSize();
+  ASSERT_FALSE(reference.empty()) << "no steady title screen";
+  const Size area{1001, 777};
+  for (const Scaling scaling : {Scaling::Integer, Scaling::SharpBilinear, Scaling::Smooth}) {
+    SCOPED_TRACE("scaling " + std::to_string(int(scaling)));
+    rememberWindow(area, scaling);
+    startPlayer();
+    ASSERT_TRUE(eventually([&] { return xvfb_->windowSize(player_->pid()) == ScreenPoint{1001, 797}; }));
+    const auto origin = xvfb_->windowOrigin(player_->pid());
+    ASSERT_TRUE(origin);
+    const Size size = PictureScaler::scaledSize(kPicture, area, scaling);
+    const ScreenPoint at{origin->x + (area.width - size.width) / 2,
+                         origin->y + kMenuBarHeight + (area.height - size.height) / 2};
+    // The pointer away from the title's buttons, which light up under it.
+    xvfb_->xdotool("mousemove 1915 1075");
+    EXPECT_EQ(waitForPicture(at, size, scaledReference(reference, size, scaling)), 0u) << "in the window";
+    if (scaling == Scaling::Integer)
+      EXPECT_EQ(pixelsOf(shot({origin->x, origin->y + kMenuBarHeight}, {180, 777}), 0, 0, 0), 180u * 777u)
+          << "a black bar left of the picture";
+
+    xvfb_->xdotool("key F1");
+    const Size full = PictureScaler::scaledSize(kPicture, kScreen, scaling);
+    const ScreenPoint fullAt{(kScreen.width - full.width) / 2, (kScreen.height - full.height) / 2};
+    EXPECT_EQ(waitForPicture(fullAt, full, scaledReference(reference, full, scaling)), 0u) << "in full screen";
+    player_.reset();
+  }
+}
+
+// A logout or Control+C in the terminal the player was started from: the
+// settings and the window's size and scaling are written as at an end.
+TEST_F(Vex091ScalingTest, ASignalToEndWritesTheSettingsAndTheWindowSize) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGINT");
+    fs::remove(game_ / "Savedata" / "system.dat");
+    rememberWindow({1001, 777}, Scaling::Smooth);
+    startPlayer();
+    ASSERT_TRUE(eventually([&] { return xvfb_->windowSize(player_->pid()) == ScreenPoint{1001, 797}; }));
+    fs::remove(windowSizeFile());
+    ASSERT_EQ(kill(player_->pid(), signal), 0);
+    EXPECT_EQ(player_->waitForExit(10s), 0);
+    EXPECT_TRUE(fs::exists(game_ / "Savedata" / "system.dat"));
+    std::ifstream file(windowSizeFile(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.size(), 17u);
+    EXPECT_EQ(bytes.substr(0, 8), "VXWSIZE1");
+    EXPECT_EQ(bytes.empty() ? -1 : int(bytes.back()), int(Scaling::Smooth));
+  }
+}
+
+}  // namespace
+}  // namespace vex::testing
