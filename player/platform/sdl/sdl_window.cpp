@@ -52,8 +52,6 @@ SdlWindow::SdlWindow(MessageQueue& messages) : menuBar_(messages) {
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   picture_.assign(std::size_t(SdlView::kPictureWidth) * SdlView::kPictureHeight, 0xFF000000u);
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, SdlView::kPictureWidth,
-                               SdlView::kPictureHeight);
   // Smaller than the picture's own size, the text could not be read.
   SDL_SetWindowMinimumSize(window_, client.width, client.height);
   layout();
@@ -79,7 +77,7 @@ void SdlWindow::show() {
 
 void SdlWindow::present(const FrameView& frame, const Rect& area) {
   const Rect rect = clip(clip(area, frame.width, frame.height), SdlView::kPictureWidth, SdlView::kPictureHeight);
-  if (rect.isEmpty() || !texture_) return;
+  if (rect.isEmpty() || picture_.empty()) return;
   for (std::int32_t row = rect.y; row < rect.bottom(); ++row) {
     // The frame is bottom-up blue, green, red; the picture top-down.
     const std::uint8_t* source =
@@ -238,10 +236,6 @@ void SdlWindow::layout() {
                       : SdlView::windowed(menuBar_.height(), {width, height}, scaling_);
   menuBar_.setWidth(view_.barWidth());
   scaler_ = PictureScaler({SdlView::kPictureWidth, SdlView::kPictureHeight}, view_.pictureSize(), scaling_);
-  // A renderer's own scaling knows only nearest and linear: nearest where it
-  // gives square pixels, linear between whole multiples.
-  const bool smooth = scaling_ == Scaling::Smooth || !view_.scalesByWholeMultiple();
-  if (texture_) SDL_SetTextureScaleMode(texture_, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   invalidate();
 }
 
@@ -319,8 +313,20 @@ bool SdlWindow::scaleInto(SDL_Surface* surface, const Rect& area) {
   return true;
 }
 
+// The texture is made at the first frame that needs it: the software
+// renderer's window surface takes the picture without one.
 void SdlWindow::drawWithRenderer() {
-  const Rect& changed = wholeFrame_ ? Rect{0, 0, SdlView::kPictureWidth, SdlView::kPictureHeight} : changed_;
+  if (!texture_) {
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                 SdlView::kPictureWidth, SdlView::kPictureHeight);
+    if (!texture_) return;
+    wholeFrame_ = true;
+  }
+  // A renderer's own scaling knows only nearest and linear: nearest where it
+  // gives square pixels, linear between whole multiples.
+  const bool smooth = scaling_ == Scaling::Smooth || !view_.scalesByWholeMultiple();
+  SDL_SetTextureScaleMode(texture_, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  const Rect changed = wholeFrame_ ? Rect{0, 0, SdlView::kPictureWidth, SdlView::kPictureHeight} : changed_;
   if (!changed.isEmpty()) {
     const SDL_Rect area{changed.x, changed.y, changed.width, changed.height};
     const std::uint32_t* first = &picture_[std::size_t(changed.y) * SdlView::kPictureWidth + std::size_t(changed.x)];

@@ -36,7 +36,7 @@ class SdlWindow final : public Window, public Display {
   SdlWindow& operator=(const SdlWindow&) = delete;
   ~SdlWindow() override;
 
-  bool isOpen() const { return texture_ != nullptr; }
+  bool isOpen() const { return renderer_ != nullptr; }
   void show();
   SDL_Window* handle() const { return window_; }
 
