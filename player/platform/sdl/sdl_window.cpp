@@ -133,9 +133,12 @@ bool SdlWindow::enterFullScreen(const DisplayMode& wanted) {
     DisplayMode listed = modeOf(mode);
     if (wanted.refreshRate == 0) listed.refreshRate = 0;
     if (listed != wanted) continue;
-    windowArea_ = windowArea();
+    const Size area = windowArea();
+    const bool maximised = isMaximised();
     if (SDL_SetWindowDisplayMode(window_, &mode) != 0) return false;
     if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0) return false;
+    windowArea_ = area;
+    maximisedBeforeFullScreen_ = maximised;
     fullScreen_ = true;
     layout();
     return true;
@@ -145,6 +148,7 @@ bool SdlWindow::enterFullScreen(const DisplayMode& wanted) {
 
 bool SdlWindow::enterDesktopFullScreen() {
   const Size area = windowArea();
+  const bool maximised = isMaximised();
   if (windowManagerDoesFullScreen(window_)) {
     // The window manager takes the frame away and the window over the whole
     // monitor, above its panels, and gives the window its place back after.
@@ -153,6 +157,7 @@ bool SdlWindow::enterDesktopFullScreen() {
     return false;
   }
   windowArea_ = area;
+  maximisedBeforeFullScreen_ = maximised;
   fullScreen_ = true;
   layout();
   return true;
@@ -175,18 +180,30 @@ void SdlWindow::leaveFullScreen() {
   SDL_SetWindowBordered(window_, SDL_TRUE);
   fullScreen_ = false;
   fitWindowedSize();
+  // A window maximised before goes back to being maximised, over the size
+  // it returns to when it is restored.
+  if (maximisedBeforeFullScreen_) SDL_MaximizeWindow(window_);
+  maximisedBeforeFullScreen_ = false;
   layout();
 }
 
+bool SdlWindow::isMaximised() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0; }
+
 void SdlWindow::fitWindowedSize() {
   // A maximised window keeps its size until it is restored.
-  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) SDL_RestoreWindow(window_);
+  if (isMaximised()) SDL_RestoreWindow(window_);
+  restoredArea_ = windowArea_;
   const Size client = SdlView::windowedClient(menuBar_.height(), windowArea_);
   SDL_SetWindowSize(window_, client.width, client.height);
 }
 
 Size SdlWindow::windowArea() const {
   if (fullScreen_) return windowArea_;
+  if (isMaximised()) return restoredArea_;
+  return currentArea();
+}
+
+Size SdlWindow::currentArea() const {
   int width = 0, height = 0;
   SDL_GetWindowSize(window_, &width, &height);
   return {width, std::max(height - menuBar_.height(), 0)};
@@ -242,7 +259,8 @@ void SdlWindow::layout() {
 std::optional<Size> SdlWindow::resized() {
   layout();
   if (fullScreen_) return std::nullopt;
-  return windowArea();
+  if (!isMaximised()) restoredArea_ = currentArea();
+  return currentArea();
 }
 
 std::int32_t SdlWindow::clientTop() const {

@@ -62,7 +62,8 @@ class SdlWindow final : public Window, public Display {
   const SdlView& view() const { return view_; }
   // The window has a new size (SDL_WINDOWEVENT_SIZE_CHANGED): the view is
   // laid out anew and drawn whole.  The new picture area, for a Size
-  // message, while in a window; nullopt in full screen.
+  // message, while in a window; nullopt in full screen.  windowArea() stays
+  // the area before a maximise until the window is restored.
   std::optional<Size> resized();
   // Client coordinates are the picture's: (0, 0) is its top-left pixel, the
   // menu bar lies above it.  In full screen the bar covers the picture's top
@@ -83,6 +84,9 @@ class SdlWindow final : public Window, public Display {
 
  private:
   std::int32_t clientTop() const;
+  bool isMaximised() const;
+  // The picture area the window has now.
+  Size currentArea() const;
   int displayIndex() const;
   bool coverDisplay();
   void fitWindowedSize();
@@ -105,6 +109,10 @@ class SdlWindow final : public Window, public Display {
   bool fullScreen_ = false;
   // The picture area of the window, kept while in full screen.
   Size windowArea_{SdlView::kPictureWidth, SdlView::kPictureHeight};
+  // The picture area of the window when it was last neither maximised nor
+  // in full screen: what it returns to, and what the next run takes.
+  Size restoredArea_ = windowArea_;
+  bool maximisedBeforeFullScreen_ = false;
   SdlView view_ = SdlView::windowed(SdlMenuBar::kBarHeight, SdlView::windowedClient(SdlMenuBar::kBarHeight, windowArea_));
   Scaling scaling_ = Scaling::SharpBilinear;
   // The picture as presented, top row first, in the display's pixels.

@@ -1,7 +1,8 @@
 // The player's picture on a real (virtual) screen, scaled each of the three
 // ways, in a window between whole multiples and in full screen at 1080p,
 // compared pixel for pixel with the picture at its own size scaled by the
-// PictureScaler; and what a signal to end leaves behind.
+// PictureScaler; what a signal to end leaves behind; and the size a
+// maximised window keeps.
 
 #include "player/graphics/picture_scaler.h"
 #include "player/platform/sdl/tests/demo_play.h"
@@ -68,6 +69,7 @@ class Vex091ScalingTest : public ::testing::Test {
   void SetUp() override {
     if (!onPath({"Xvfb", "xdotool", "xwininfo", "import", "python3"}))
       GTEST_SKIP() << "needs Xvfb, xdotool, x11-utils, imagemagick, python3";
+    if (windowManager() == WindowManager::Openbox && !onPath({"openbox"})) GTEST_SKIP() << "needs openbox";
     if (!playerBuilt()) GTEST_SKIP() << "needs vex091 and sclm2 built beside the tests";
     std::string pattern = (fs::temp_directory_path() / "vex-scaling-XXXXXX").string();
     root_ = mkdtemp(pattern.data());
@@ -76,9 +78,11 @@ class Vex091ScalingTest : public ::testing::Test {
     ASSERT_TRUE(game);
     game_ = *game;
     fs::create_directories(game_ / "Savedata");
-    xvfb_.emplace(kScreen.width, kScreen.height);
+    xvfb_.emplace(kScreen.width, kScreen.height, windowManager());
     ASSERT_TRUE(xvfb_->ready());
   }
+
+  virtual WindowManager windowManager() const { return WindowManager::None; }
 
   void TearDown() override {
     player_.reset();
@@ -88,6 +92,21 @@ class Vex091ScalingTest : public ::testing::Test {
   }
 
   fs::path windowSizeFile() const { return game_ / "Savedata" / "WindowSize.dat"; }
+
+  // The picture area the file holds; zero when it holds none.
+  Size rememberedArea() const {
+    std::ifstream file(windowSizeFile(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (bytes.size() < 16) return {};
+    const auto u32 = [&bytes](std::size_t at) {
+      std::uint32_t value = 0;
+      for (std::size_t i = 0; i < 4; ++i) value |= std::uint32_t(std::uint8_t(bytes[at + i])) << (8 * i);
+      return std::int32_t(value);
+    };
+    return {u32(8), u32(12)};
+  }
+
+  std::optional<ScreenPoint> windowSize() const { return xvfb_->windowSize(player_->pid()); }
 
   void rememberWindow(Size area, Scaling scaling) const {
     std::ofstream file(windowSizeFile(), std::ios::binary | std::ios::trunc);
@@ -192,6 +211,43 @@ TEST_F(Vex091ScalingTest, ASignalToEndWritesTheSettingsAndTheWindowSize) {
     EXPECT_EQ(bytes.substr(0, 8), "VXWSIZE1");
     EXPECT_EQ(bytes.empty() ? -1 : int(bytes.back()), int(Scaling::Smooth));
   }
+}
+
+class Vex091MaximisedWindowTest : public Vex091ScalingTest {
+ protected:
+  WindowManager windowManager() const override { return WindowManager::Openbox; }
+};
+
+// Maximised, then full screen and back: the window is maximised again, all
+// of it on the screen.  Ended while maximised, it keeps the size it had
+// before, so the next run opens a window the screen holds.
+TEST_F(Vex091MaximisedWindowTest, AMaximisedWindowComesBackMaximisedAndKeepsTheSizeItHadBefore) {
+  rememberWindow({640, 480}, Scaling::SharpBilinear);
+  startPlayer();
+  ASSERT_TRUE(eventually([&] { return windowSize() == ScreenPoint{640, 500}; }));
+  ASSERT_TRUE(xvfb_->maximise(player_->pid()));
+  ASSERT_TRUE(eventually([&] { return windowSize() && windowSize()->x > 1280; })) << "not maximised";
+  // The size settles once the window manager's frame has its final size.
+  std::optional<ScreenPoint> maximised;
+  ASSERT_TRUE(eventually([&] {
+    const auto now = windowSize();
+    const bool settled = now && now == maximised;
+    maximised = now;
+    return settled;
+  }));
+
+  xvfb_->xdotool("mousemove 800 1070 key F1");
+  ASSERT_TRUE(eventually([&] { return windowSize() == ScreenPoint{kScreen.width, kScreen.height}; }))
+      << "no full screen";
+  xvfb_->xdotool("key F1");
+  EXPECT_TRUE(eventually([&] { return windowSize() == maximised; })) << "not maximised again";
+  const auto origin = xvfb_->windowOrigin(player_->pid());
+  ASSERT_TRUE(origin);
+  EXPECT_LE(origin->y + windowSize()->y, kScreen.height) << "the window passes the screen's bottom";
+
+  ASSERT_EQ(kill(player_->pid(), SIGTERM), 0);
+  ASSERT_EQ(player_->waitForExit(10s), 0);
+  EXPECT_EQ(rememberedArea(), (Size{640, 480})) << "the size before the maximise";
 }
 
 }  // namespace
