@@ -100,7 +100,17 @@ Platform SdlPlatform::platform() {
   return result;
 }
 
+void SdlPlatform::replayAfterActivation() {
+  if (afterActivation_.empty() || messages_.contains(MessageType::ActivateApp)) return;
+  const std::vector<SDL_MouseButtonEvent> buttons = std::move(afterActivation_);
+  afterActivation_.clear();
+  // The game did not follow the pointer while it was paused.
+  postPointer(MessageType::MouseMove, {buttons.front().x, buttons.front().y});
+  for (const SDL_MouseButtonEvent& button : buttons) takeMouseButton(button);
+}
+
 void SdlPlatform::pollEvents() {
+  replayAfterActivation();
   SDL_Event event;
   while (SDL_PollEvent(&event)) take(event);
   timers_.fireDue(SDL_GetTicks64());
@@ -192,6 +202,13 @@ void SdlPlatform::takeMouseMotion(const SDL_MouseMotionEvent& motion) {
 void SdlPlatform::takeMouseButton(const SDL_MouseButtonEvent& button) {
   const Point view = window_->view().toView({button.x, button.y});
   const bool down = button.type == SDL_MOUSEBUTTONDOWN;
+  // A click that takes the focus back activates the game first, which
+  // drops the input queued until then: the click follows once that is done.
+  if (!afterActivation_.empty() || (down && window_->takeFocusOnClick())) {
+    if (afterActivation_.empty()) messages_.post({MessageType::ActivateApp, 1, 0});
+    afterActivation_.push_back(button);
+    return;
+  }
   SdlMenuBar& menu = window_->menuBar();
   if (button.button == SDL_BUTTON_LEFT && (down ? menu.onButtonDown(view) : menu.onButtonUp(view))) return;
   if (menu.isOpen() || menu.covers(view)) return;

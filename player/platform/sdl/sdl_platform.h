@@ -24,6 +24,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace vex {
 
@@ -66,6 +67,7 @@ class SdlPlatform final : public EventPump {
   void takeMouseButton(const SDL_MouseButtonEvent& button);
   void takeWindowEvent(const SDL_WindowEvent& window);
   void postPointer(MessageType type, Point windowPixel);
+  void replayAfterActivation();
   void drawIfDue();
 
   SdlSession session_;
@@ -82,6 +84,9 @@ class SdlPlatform final : public EventPump {
   SdlMediaBackend* media_ = nullptr;
   std::uint64_t lastDraw_ = 0;
   std::uint32_t frameIntervalMs_ = 16;
+  // Buttons of a click that took the focus back, held until the game has
+  // taken the activation.
+  std::vector<SDL_MouseButtonEvent> afterActivation_;
 };
 
 }  // namespace vex

@@ -187,6 +187,11 @@ void SdlWindow::leaveFullScreen() {
   layout();
 }
 
+bool SdlWindow::takeFocusOnClick() {
+  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0 || windowManagerRuns(window_)) return false;
+  return SDL_SetWindowInputFocus(window_) == 0;
+}
+
 bool SdlWindow::isMaximised() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0; }
 
 void SdlWindow::fitWindowedSize() {

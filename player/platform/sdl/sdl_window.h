@@ -56,6 +56,10 @@ class SdlWindow final : public Window, public Display {
   Point windowPosition() const override;
   void moveWindow(Point topLeft) override;
 
+  // Without a window manager nobody gives a clicked window the keyboard:
+  // a window without it takes it itself.  True when it did.
+  bool takeFocusOnClick();
+
   SdlMenuBar& menuBar() { return menuBar_; }
   bool isFullScreen() const { return fullScreen_; }
   // Where the bar and the picture lie in the window now.

@@ -213,6 +213,33 @@ TEST_F(Vex091ScalingTest, ASignalToEndWritesTheSettingsAndTheWindowSize) {
   }
 }
 
+// Without a window manager a window that lost the keyboard to another
+// client gets it back by a click, and the click counts: the game, paused
+// while inactive, goes on at once.
+TEST_F(Vex091ScalingTest, WithoutAWindowManagerAClickTakesTheFocusBackAndCounts) {
+  rememberWindow({640, 480}, Scaling::SharpBilinear);
+  startPlayer();
+  std::optional<ScreenPoint> origin;
+  const auto picture = [&](std::int32_t x, std::int32_t y, Size size) {
+    return shot({origin->x + x, origin->y + kMenuBarHeight + y}, size);
+  };
+  ASSERT_TRUE(eventually([&] {
+    origin = xvfb_->windowOrigin(player_->pid());
+    return origin && pixelsOf(picture(200, 330, {240, 58}), 0xA0, 0xA0, 0xA0) > 200;
+  })) << "no title menu";
+  const auto root = runShell("DISPLAY=" + xvfb_->display() + " xwininfo -root | sed -n 's/.*Window id: \\(0x[0-9a-f]*\\).*/\\1/p'");
+  ASSERT_TRUE(root && !root->empty());
+  ASSERT_TRUE(xvfb_->xdotool("windowfocus --sync " + *root));
+  std::this_thread::sleep_for(300ms);  // the player hears of the focus it lost
+  xvfb_->xdotool("mousemove " + std::to_string(origin->x + 320) + " " + std::to_string(origin->y + kMenuBarHeight + 343) +
+                 " click 1");
+  EXPECT_TRUE(eventually([&] { return textPixels(picture(25, 25, {590, 150})) > 100; })) << "the click was dropped";
+  const auto focused = runShell("DISPLAY=" + xvfb_->display() + " xdotool getwindowfocus");
+  const auto window = xvfb_->windowOf(player_->pid());
+  ASSERT_TRUE(focused && window);
+  EXPECT_EQ(std::stoul(*focused), std::stoul(*window, nullptr, 0)) << "the keyboard stays elsewhere";
+}
+
 class Vex091MaximisedWindowTest : public Vex091ScalingTest {
  protected:
   WindowManager windowManager() const override { return WindowManager::Openbox; }
