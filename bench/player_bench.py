@@ -373,7 +373,8 @@ def ratio(player, bare):
         return "–"
     if bare == 0:
         return "–" if player == 0 else "∞"
-    return f"{player / bare:.2f}×"
+    share = player / bare
+    return f"{share:.3f}×" if share < 0.1 else f"{share:.2f}×"
 
 
 def number(value, unit):

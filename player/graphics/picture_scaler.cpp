@@ -14,16 +14,6 @@ std::int32_t wholeMultipleThatFits(Size source, Size area) {
   return std::max(1, std::min(area.width / source.width, area.height / source.height));
 }
 
-// Two pixels blended channel by channel, (a x (256 - weight) + b x weight) >> 8,
-// as the blend kernel blends bytes: red and blue, then alpha and green, each
-// pair in one multiplication whose products cannot meet.
-std::uint32_t blendPixel(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
-  const std::uint32_t keep = 256 - weight;
-  const std::uint32_t redBlue = ((a & 0x00FF00FFu) * keep + (b & 0x00FF00FFu) * weight) >> 8 & 0x00FF00FFu;
-  const std::uint32_t alphaGreen = (((a >> 8) & 0x00FF00FFu) * keep + ((b >> 8) & 0x00FF00FFu) * weight) & 0xFF00FF00u;
-  return redBlue | alphaGreen;
-}
-
 }  // namespace
 
 Size PictureScaler::scaledSize(Size source, Size area, Scaling scaling) {
@@ -104,11 +94,8 @@ void PictureScaler::scaleRow(const std::uint32_t* source, std::uint32_t* out, st
     repeatPixels(out, source + left / multiple, std::size_t((right - left) / multiple), std::size_t(multiple));
     return;
   }
-  for (std::int32_t x = left; x < right; ++x, ++out) {
-    const std::uint32_t* pixel = source + columns_.first[std::size_t(x)];
-    const std::uint16_t weight = columns_.weight[std::size_t(x)];
-    *out = weight ? blendPixel(pixel[0], pixel[1], weight) : pixel[0];
-  }
+  interpolatePixels(out, source, &columns_.first[std::size_t(left)], &columns_.weight[std::size_t(left)],
+                    std::size_t(right - left));
 }
 
 const std::uint32_t* PictureScaler::scaledRow(const std::uint32_t* source, std::size_t sourceStride, std::int32_t row,
@@ -138,8 +125,11 @@ void PictureScaler::scale(const std::uint32_t* source, std::size_t sourceStride,
       blendBytes(reinterpret_cast<std::uint8_t*>(target), upper, lower, 4 * width, weight);
     } else if (y > area.y && !rows_.weight[std::size_t(y - 1)] && rows_.first[std::size_t(y - 1)] == row) {
       std::memcpy(target, target - outStride, 4 * width);
-    } else {
+    } else if (columns_.wholeMultiple) {
       scaleRow(source + std::size_t(row) * sourceStride, target, area.x, area.right());
+    } else {
+      // The blended rows around it may need this row too: scaled once.
+      std::memcpy(target, scaledRow(source, sourceStride, row, area.x, area.right()), 4 * width);
     }
   }
 }

@@ -6,9 +6,8 @@
 // with a weight: at a whole multiple every output pixel is a copy (the
 // rows by the repeat kernel), sharp bilinear blends only the output pixels
 // on the edges between two source pixels (a step one output pixel wide),
-// smooth blends them all.  Rows
-// blend with the blend kernel, columns with a per-pixel loop that runs over
-// the output pixels in question only.
+// smooth blends them all.  Rows blend with the blend kernel, columns with
+// the interpolating kernel, over the output pixels in question only.
 
 #include "player/platform/display.h"
 #include "player/platform/geometry.h"

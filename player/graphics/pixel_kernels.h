@@ -43,6 +43,13 @@ void packPixels(std::uint32_t* out, const std::uint8_t* in, std::size_t pixels);
 // enlarged by a whole multiple.  out holds pixels x times.
 void repeatPixels(std::uint32_t* out, const std::uint32_t* in, std::size_t pixels, std::size_t times);
 
+// Output pixel i of `count` blends in[first[i]] and in[first[i] + 1] by
+// weight[i], 0 to 255 out of 256, channel by channel as blendBytes does: a
+// row enlarged by any scale.  A weight of 0 copies in[first[i]] alone and
+// reads nothing after it.
+void interpolatePixels(std::uint32_t* out, const std::uint32_t* in, const std::int32_t* first,
+                       const std::uint16_t* weight, std::size_t count);
+
 // One form of the kernels above.
 struct PixelKernelSet {
   void (*blend)(std::uint8_t* out, const std::uint8_t* under, const std::uint8_t* over, std::size_t count,
@@ -50,6 +57,8 @@ struct PixelKernelSet {
   void (*mix)(std::uint8_t* out, const std::uint8_t* in, std::size_t pixels, const ChannelMix& mix);
   void (*pack)(std::uint32_t* out, const std::uint8_t* in, std::size_t pixels);
   void (*repeat)(std::uint32_t* out, const std::uint32_t* in, std::size_t pixels, std::size_t times);
+  void (*interpolate)(std::uint32_t* out, const std::uint32_t* in, const std::int32_t* first,
+                      const std::uint16_t* weight, std::size_t count);
 };
 
 // The plain loops, which every processor runs.

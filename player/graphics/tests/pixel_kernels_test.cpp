@@ -107,6 +107,43 @@ TEST_F(PixelKernelsTest, RepeatsAlikeForEveryMultipleAndLength) {
   }
 }
 
+// Taps as a scaler makes them, ending on the row's last pixel with no
+// weight: a kernel that read its neighbour there would read past the row.
+TEST_F(PixelKernelsTest, InterpolatesAlikeForEveryWeightAndLength) {
+  constexpr std::size_t kRow = 37;
+  std::vector<std::uint32_t> in(kRow);
+  for (std::uint32_t& pixel : in) pixel = random_();
+  for (std::size_t count : {0, 1, 7, 8, 9, 31, 64}) {
+    std::vector<std::int32_t> first(count);
+    std::vector<std::uint16_t> weight(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      first[i] = std::int32_t(i * (kRow - 1) / std::max<std::size_t>(count - 1, 1));
+      weight[i] = first[i] == std::int32_t(kRow - 1) ? 0 : std::uint16_t(random_() % 256);
+    }
+    std::vector<std::uint32_t> expected(count);
+    std::vector<std::uint32_t> actual(count);
+    portable_.interpolate(expected.data(), in.data(), first.data(), weight.data(), count);
+    avx2_->interpolate(actual.data(), in.data(), first.data(), weight.data(), count);
+    ASSERT_EQ(actual, expected) << count << " pixels";
+  }
+}
+
+TEST(PixelKernels, InterpolatingBlendsEachChannelAsBlendingBytesDoes) {
+  const std::uint32_t in[] = {0xFF102030u, 0x80F0E0D0u};
+  const std::int32_t first[] = {0, 0, 1};
+  const std::uint16_t weight[] = {0, 64, 0};
+  std::uint32_t out[3]{};
+  portablePixelKernels().interpolate(out, in, first, weight, 3);
+  std::uint8_t blended[4]{};
+  blendBytes(blended, reinterpret_cast<const std::uint8_t*>(&in[0]), reinterpret_cast<const std::uint8_t*>(&in[1]), 4,
+             64);
+  std::uint32_t expected = 0;
+  for (int i = 0; i < 4; ++i) expected |= std::uint32_t(blended[i]) << (8 * i);
+  EXPECT_EQ(out[0], in[0]);
+  EXPECT_EQ(out[1], expected);
+  EXPECT_EQ(out[2], in[1]);
+}
+
 TEST(PixelKernels, PackingMakesOpaqueRedGreenBluePixelsAndRepeatingEnlargesInOrder) {
   const std::uint8_t in[] = {0x01, 0x02, 0x03, 0xFA, 0xFB, 0xFC};
   std::uint32_t packed[2]{};

@@ -180,9 +180,10 @@ TEST_F(Vex091ScalingTest, EachScalingShowsAsKeptInAWindowBetweenMultiplesAndInFu
     // The pointer away from the title's buttons, which light up under it.
     xvfb_->xdotool("mousemove 1915 1075");
     EXPECT_EQ(waitForPicture(at, size, scaledReference(reference, size, scaling)), 0u) << "in the window";
-    if (scaling == Scaling::Integer)
+    if (scaling == Scaling::Integer) {
       EXPECT_EQ(pixelsOf(shot({origin->x, origin->y + kMenuBarHeight}, {180, 777}), 0, 0, 0), 180u * 777u)
           << "a black bar left of the picture";
+    }
 
     xvfb_->xdotool("key F1");
     const Size full = PictureScaler::scaledSize(kPicture, kScreen, scaling);
