@@ -5,10 +5,10 @@
 // (fades, tints) about 1x, a crossfade, which reads two, about 1.5x; aims:
 // 1.8x at most for every blended step and 32x for decoding a picture.
 
-#include "player/graphics/cp4_reader.h"
-#include "player/graphics/crossfade_transition.h"
-#include "player/graphics/fade_in_transition.h"
-#include "player/graphics/fade_out_transition.h"
+#include "player/graphics/pictures/cp4_reader.h"
+#include "player/graphics/effects/crossfade_transition.h"
+#include "player/graphics/effects/fade_in_transition.h"
+#include "player/graphics/effects/fade_out_transition.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 // included; it should stay well under a second.
 
 #include "common/game_path.h"
-#include "tools/boxes/console_box_reporter.h"
+#include "boxes/console_box_reporter.h"
 #include "tools/sclm/command_line.h"
 #include "tools/vexrun/command_line.h"
 #include "tools/vexrun/routes_command.h"

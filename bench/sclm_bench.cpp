@@ -5,7 +5,7 @@
 #include "common/binary_io.h"
 #include "common/game_path.h"
 #include "common/sjis.h"
-#include "tools/boxes/box_reporter.h"
+#include "boxes/box_reporter.h"
 #include "tools/sclm/tool_window_model.h"
 
 #include <benchmark/benchmark.h>

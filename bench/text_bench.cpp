@@ -3,7 +3,7 @@
 // on every tick of the message speed).
 #include "common/sjis.h"
 #include "player/graphics/surface.h"
-#include "player/graphics/text_renderer.h"
+#include "player/graphics/text/text_renderer.h"
 
 #include <benchmark/benchmark.h>
 

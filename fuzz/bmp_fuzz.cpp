@@ -1,7 +1,7 @@
 // Any bytes as a BMP file.
 
 #include "fuzz/picture_reader_fuzz.h"
-#include "player/graphics/bmp_reader.h"
+#include "player/graphics/pictures/bmp_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   return vex::fuzz::fuzzPictureReader(

@@ -3,8 +3,8 @@
 // translate() stops at, a source without failures must give translate()'s
 // script, and every failure must view its own line and read as a message.
 
-#include "tools/sclm/script_translator.h"
-#include "tools/vexrun/compile_error_text.h"
+#include "compiler/convert/script_translator.h"
+#include "authoring/check/compile_error_text.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 
 #include "common/binary_io.h"
 #include "common/compiled_script.h"
-#include "tools/sclm/script_translator.h"
+#include "compiler/convert/script_translator.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -3,9 +3,9 @@
 // must agree byte for byte however damaged the data.
 
 #include "fuzz/picture_reader_fuzz.h"
-#include "player/graphics/cp4_reader.h"
-#include "player/graphics/lzss_decoder.h"
-#include "player/graphics/tests/ring_lzss_decoder.h"
+#include "player/graphics/pictures/cp4_reader.h"
+#include "player/graphics/pictures/lzss_decoder.h"
+#include "player/graphics/pictures/tests/ring_lzss_decoder.h"
 
 #include <vector>
 

@@ -7,9 +7,9 @@
 #include "common/compiled_script.h"
 #include "common/sjis.h"
 #include "fuzz/fuzz_inputs.h"
-#include "tools/sclm/script_decompiler.h"
-#include "tools/sclm/script_translator.h"
-#include "tools/sclm/source_encoding.h"
+#include "compiler/decompile/script_decompiler.h"
+#include "compiler/convert/script_translator.h"
+#include "compiler/source/source_encoding.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -4,8 +4,8 @@
 // member found is read from it, as the picture loader does.
 
 #include "common/binary_io.h"
-#include "player/graphics/image_archive.h"
-#include "player/graphics/tests/picture_files.h"
+#include "player/graphics/pictures/image_archive.h"
+#include "player/graphics/pictures/tests/picture_files.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,7 +6,7 @@
 
 #include "fuzz/fuzz_inputs.h"
 #include "player/graphics/surface.h"
-#include "player/graphics/text_renderer.h"
+#include "player/graphics/text/text_renderer.h"
 
 #include <algorithm>
 #include <array>

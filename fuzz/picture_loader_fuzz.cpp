@@ -7,8 +7,8 @@
 #include "common/blp_format.h"
 #include "common/game_path.h"
 #include "fuzz/fuzz_inputs.h"
-#include "player/graphics/image_loader.h"
-#include "player/graphics/tests/picture_files.h"
+#include "player/graphics/pictures/image_loader.h"
+#include "player/graphics/pictures/tests/picture_files.h"
 #include "player/platform/sdl_image/picture_header.h"
 #include "player/platform/sdl_image/sdl_picture_decoder.h"
 

@@ -4,8 +4,8 @@
 
 #include "common/compiled_script_writer.h"
 #include "player/platform/sdl_image/sdl_picture_decoder.h"
-#include "tools/vexrun/asset_checker.h"
-#include "tools/vexrun/script_checker.h"
+#include "authoring/check/asset_checker.h"
+#include "authoring/check/script_checker.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // fails with a line inside the source or keeps every line end, so that the
 // lines the translator counts are the author's lines.
 
-#include "tools/sclm/source_encoding.h"
+#include "compiler/source/source_encoding.h"
 
 #include <algorithm>
 #include <cstdint>

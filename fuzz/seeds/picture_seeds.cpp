@@ -1,7 +1,7 @@
 #include "common/binary_io.h"
 #include "fuzz/fuzz_inputs.h"
 #include "fuzz/seeds/corpus_seeds.h"
-#include "player/graphics/tests/picture_files.h"
+#include "player/graphics/pictures/tests/picture_files.h"
 
 #include <algorithm>
 #include <string>
@@ -40,7 +40,7 @@ Bytes repeatingCp4(int width, int height) {
 Bytes topDownBmp(int width, int height) { return test::bmpFile(width, -height, 24, rowsOf(width, height)); }
 
 Bytes dataFile(const std::filesystem::path& sourceRoot, const char* name) {
-  return readWholeFile(sourceRoot / "player/graphics/tests/data" / name, 1 << 20).value_or(Bytes{});
+  return readWholeFile(sourceRoot / "player/graphics/pictures/tests/data" / name, 1 << 20).value_or(Bytes{});
 }
 
 std::uint8_t pictureChoice(std::string_view ending, bool inArchive) {

@@ -5,7 +5,7 @@
 #include "fuzz/seeds/corpus_seeds.h"
 #include "player/persist/read_flags_file.h"
 #include "player/script/read_flags.h"
-#include "tools/sclm/script_translator.h"
+#include "compiler/convert/script_translator.h"
 
 namespace vex::fuzz {
 

@@ -15,7 +15,7 @@
 #include "player/core/tick_timer.h"
 #include "player/core/window_mode.h"
 #include "player/graphics/pixel_buffer.h"
-#include "player/graphics/script_images.h"
+#include "player/graphics/pictures/script_images.h"
 #include "player/graphics/surface.h"
 #include "player/host/scene.h"
 #include "player/host/scene_host.h"

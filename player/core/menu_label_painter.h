@@ -2,7 +2,7 @@
 
 // Renders the menu bar's labels: Gothic text, anti-aliased, as coverage.
 
-#include "player/graphics/text_renderer.h"
+#include "player/graphics/text/text_renderer.h"
 #include "player/platform/menu_bar.h"
 
 #include <string_view>

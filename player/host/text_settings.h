@@ -3,7 +3,7 @@
 // How the settings choose the drawing of text: plain or anti-aliased, and
 // by which method.
 
-#include "player/graphics/text_style.h"
+#include "player/graphics/glyphs/text_style.h"
 #include "player/state/settings.h"
 
 namespace vex {

@@ -1,6 +1,6 @@
 #include "player/host/transition_scene.h"
 
-#include "player/graphics/transition_factory.h"
+#include "player/graphics/effects/transition_factory.h"
 #include "player/host/scene_host.h"
 
 namespace vex {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/graphics/transition.h"
+#include "player/graphics/effects/transition.h"
 #include "player/host/scene.h"
 
 #include <cstdint>

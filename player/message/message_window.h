@@ -10,7 +10,7 @@
 
 #include "player/graphics/colour.h"
 #include "player/graphics/surface.h"
-#include "player/graphics/text_renderer.h"
+#include "player/graphics/text/text_renderer.h"
 #include "player/message/page_text.h"
 #include "player/message/quick_button_bar.h"
 #include "player/platform/geometry.h"

@@ -9,7 +9,7 @@
 // while disabled. The message window draws and removes the bar with itself.
 
 #include "player/graphics/colour.h"
-#include "player/graphics/text_renderer.h"
+#include "player/graphics/text/text_renderer.h"
 #include "player/platform/geometry.h"
 #include "player/widgets/row_set.h"
 

@@ -5,7 +5,7 @@
 #include "player/audio/cd_player.h"
 #include "player/audio/midi_player.h"
 #include "player/audio/wave_player.h"
-#include "player/graphics/script_images.h"
+#include "player/graphics/pictures/script_images.h"
 #include "player/host/play_recorder.h"
 #include "player/host/scene_host.h"
 #include "player/message/choice_scene.h"

@@ -2,7 +2,7 @@
 
 #include "common/sjis.h"
 #include "player/graphics/surface.h"
-#include "player/graphics/text_renderer.h"
+#include "player/graphics/text/text_renderer.h"
 #include "player/host/scene_host.h"
 #include "player/host/text_settings.h"
 #include "player/platform/message.h"

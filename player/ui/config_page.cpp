@@ -1,6 +1,6 @@
 #include "player/ui/config_page.h"
 
-#include "player/graphics/text_style.h"
+#include "player/graphics/glyphs/text_style.h"
 
 #include <algorithm>
 #include <iterator>

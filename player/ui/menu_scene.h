@@ -11,7 +11,7 @@
 
 #include "player/graphics/colour.h"
 #include "player/graphics/pixel_buffer.h"
-#include "player/graphics/text_renderer.h"
+#include "player/graphics/text/text_renderer.h"
 #include "player/host/scene.h"
 #include "player/widgets/row_set.h"
 

@@ -1,6 +1,6 @@
 #include "player/ui/message_box_layout.h"
 
-#include "player/graphics/text_renderer.h"
+#include "player/graphics/text/text_renderer.h"
 
 #include <algorithm>
 

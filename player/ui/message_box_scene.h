@@ -9,7 +9,7 @@
 
 #include "player/graphics/colour.h"
 #include "player/graphics/pixel_buffer.h"
-#include "player/graphics/text_renderer.h"
+#include "player/graphics/text/text_renderer.h"
 #include "player/host/scene.h"
 #include "player/ui/message_box_layout.h"
 #include "player/widgets/row_set.h"

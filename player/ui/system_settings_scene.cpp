@@ -2,7 +2,7 @@
 
 #include "common/sjis.h"
 #include "player/graphics/surface.h"
-#include "player/graphics/text_style.h"
+#include "player/graphics/glyphs/text_style.h"
 #include "player/host/scene_host.h"
 #include "player/platform/virtual_key.h"
 

@@ -7,7 +7,7 @@
 // writes the settings file and restarts the game.  The mouse does nothing.
 
 #include "player/graphics/colour.h"
-#include "player/graphics/text_renderer.h"
+#include "player/graphics/text/text_renderer.h"
 #include "player/host/scene.h"
 #include "player/ui/system_settings_page.h"
 #include "player/widgets/row.h"

@@ -1,6 +1,6 @@
 #include "player/widgets/row.h"
 
-#include "player/graphics/text_renderer.h"
+#include "player/graphics/text/text_renderer.h"
 
 namespace vex {
 namespace {

@@ -7,7 +7,7 @@
 //                           as Search then Convert would
 //   bmp2blp --help          prints the usage
 
-#include "tools/boxes/box_reporter.h"
+#include "boxes/box_reporter.h"
 
 #include <filesystem>
 #include <string>

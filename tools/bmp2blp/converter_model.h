@@ -4,7 +4,7 @@
 // working folder and the commands that search, edit and convert it. Every
 // message goes through BoxReporter.
 
-#include "tools/boxes/box_reporter.h"
+#include "boxes/box_reporter.h"
 
 #include <filesystem>
 #include <optional>

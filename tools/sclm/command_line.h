@@ -8,9 +8,9 @@
 // Without arguments the program opens its window instead.
 
 #include "common/game_path.h"
-#include "tools/boxes/box_reporter.h"
-#include "tools/sclm/source_encoding.h"
-#include "tools/sclm/tool_variant.h"
+#include "boxes/box_reporter.h"
+#include "compiler/source/source_encoding.h"
+#include "compiler/convert/tool_variant.h"
 
 #include <span>
 #include <string>

@@ -3,13 +3,13 @@
 #include "common/binary_io.h"
 #include "common/game_path.h"
 #include "common/sjis.h"
-#include "tools/sclm/game_decompiler.h"
-#include "tools/sclm/game_translation.h"
-#include "tools/sclm/linked_game.h"
-#include "tools/sclm/po_file.h"
-#include "tools/sclm/text_template.h"
+#include "compiler/decompile/game_decompiler.h"
+#include "translation/game_translation.h"
+#include "compiler/decompile/linked_game.h"
+#include "translation/po_file.h"
+#include "translation/text_template.h"
 #include "tools/sclm/tool_window_model.h"
-#include "tools/sclm/translatable_text.h"
+#include "compiler/decompile/translatable_text.h"
 
 #include <algorithm>
 #include <array>

@@ -7,7 +7,7 @@
 //   sclm2 --translate FILE.po -o OUT GAME.asm
 // A usage error ends with status 64, a bad input with status 1.
 
-#include "tools/sclm/source_encoding.h"
+#include "compiler/source/source_encoding.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "tools/sclm/tool_settings.h"
 
 #include "common/binary_io.h"
-#include "tools/sclm/sjis_cut.h"
-#include "tools/sclm/text_lines.h"
+#include "compiler/source/sjis_cut.h"
+#include "compiler/source/text_lines.h"
 
 namespace vex::sclm {
 namespace {

@@ -1,9 +1,9 @@
 #include "tools/sclm/tool_window_model.h"
 
-#include "tools/sclm/converter.h"
-#include "tools/sclm/linker.h"
-#include "tools/sclm/sclm_text.h"
-#include "tools/sclm/sjis_cut.h"
+#include "compiler/convert/converter.h"
+#include "compiler/convert/linker.h"
+#include "compiler/source/sclm_text.h"
+#include "compiler/source/sjis_cut.h"
 #include "tools/sclm/tool_settings.h"
 
 #include <system_error>

@@ -5,12 +5,12 @@
 // the reporter.  The Qt dialog is a view over it; tests drive it directly.
 
 #include "common/game_path.h"
-#include "tools/boxes/box_reporter.h"
-#include "tools/sclm/command_keywords.h"
+#include "boxes/box_reporter.h"
+#include "compiler/convert/command_keywords.h"
 #include "tools/sclm/file_list.h"
-#include "tools/sclm/sclm_text.h"
-#include "tools/sclm/source_encoding.h"
-#include "tools/sclm/tool_variant.h"
+#include "compiler/source/sclm_text.h"
+#include "compiler/source/source_encoding.h"
+#include "compiler/convert/tool_variant.h"
 
 #include <string>
 #include <string_view>
@@ -18,7 +18,6 @@
 namespace vex::sclm {
 
 inline constexpr std::string_view kToolSettingsFileName = "razoDize.dat";
-inline constexpr std::string_view kKeywordsFileName = "sclm2cmd.dat";
 
 class ToolWindowModel {
  public:

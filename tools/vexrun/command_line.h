@@ -7,10 +7,10 @@
 //   vexrun --report DIR [--max-routes N] [GAMEDIR]
 //   vexrun --check --sources FILE... [--encoding NAME] [GAMEDIR]
 
-#include "tools/sclm/source_encoding.h"
-#include "tools/vexrun/choice_answers.h"
-#include "tools/vexrun/route_map.h"
-#include "tools/vexrun/scripted_player.h"
+#include "compiler/source/source_encoding.h"
+#include "authoring/input/choice_answers.h"
+#include "authoring/routes/route_map.h"
+#include "authoring/play/scripted_player.h"
 
 #include <cstddef>
 #include <filesystem>

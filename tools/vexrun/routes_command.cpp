@@ -1,12 +1,12 @@
 #include "tools/vexrun/routes_command.h"
 
-#include "tools/vexrun/game_checker.h"
-#include "tools/vexrun/game_scripts.h"
-#include "tools/vexrun/route_explorer.h"
-#include "tools/vexrun/route_printer.h"
-#include "tools/vexrun/scratch_state_folder.h"
-#include "tools/vexrun/storyboard_writer.h"
-#include "tools/vexrun/unreached_texts.h"
+#include "authoring/check/game_checker.h"
+#include "authoring/routes/game_scripts.h"
+#include "authoring/routes/route_explorer.h"
+#include "authoring/routes/route_printer.h"
+#include "authoring/play/scratch_state_folder.h"
+#include "authoring/storyboard/storyboard_writer.h"
+#include "authoring/routes/unreached_texts.h"
 
 namespace vex {
 namespace {

@@ -1,7 +1,7 @@
 #include "player/message/wait_mark.h"
 
 #include "player/graphics/surface.h"
-#include "player/graphics/text_style.h"
+#include "player/graphics/glyphs/text_style.h"
 #include "player/testing/screen_pixels.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "player/platform/sdl/sdl_platform.h"
 
-#include "player/platform/sdl/sdl_key_map.h"
+#include "player/platform/sdl/input/sdl_key_map.h"
 #include "player/platform/virtual_key.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "player/core/menu_model.h"
 #include "player/core/tests/shell_fixture.h"
-#include "player/graphics/text_style.h"
+#include "player/graphics/glyphs/text_style.h"
 #include "player/persist/settings_file.h"
 #include "player/platform/message.h"
 #include "player/platform/virtual_key.h"

@@ -1,7 +1,7 @@
 #include "player/widgets/row_set.h"
 
 #include "common/sjis.h"
-#include "player/graphics/text_renderer.h"
+#include "player/graphics/text/text_renderer.h"
 #include "player/testing/screen_pixels.h"
 
 #include <gtest/gtest.h>

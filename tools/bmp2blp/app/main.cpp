@@ -3,8 +3,8 @@
 
 #include "tools/bmp2blp/command_line.h"
 #include "tools/bmp2blp/qt/converter_dialog.h"
-#include "tools/boxes/console_box_reporter.h"
-#include "tools/boxes/qt/qt_box_reporter.h"
+#include "boxes/console_box_reporter.h"
+#include "boxes/qt/qt_box_reporter.h"
 #include "tools/display/display_check.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "common/sjis.h"
 #include "tools/bmp2blp/bitmap_converter.h"
 #include "tools/bmp2blp/command_line.h"
-#include "tools/boxes/console_box_reporter.h"
+#include "boxes/console_box_reporter.h"
 
 #include <gtest/gtest.h>
 

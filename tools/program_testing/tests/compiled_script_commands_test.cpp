@@ -69,7 +69,9 @@ TEST_F(CompiledScriptCommandsTest, DecompiledSourcesCompileBackWithThePrintedCom
     const ProgramResult decompiled = run({"sclm2", "--decompile", "script.asm", "-o", sources, "--encoding", encoding});
     ASSERT_EQ(decompiled.status, 0) << decompiled.err;
     EXPECT_EQ(decompiled.out, "sclm2 -o script --encoding " + encoding + " start.txt scene2.txt\n");
-    if (encoding == "utf-8") EXPECT_EQ(read(sources / "scene2.txt"), "'丘の上は風が強かった。'p:\r\n'丘へ行こう。'p:\r\n");
+    if (encoding == "utf-8") {
+      EXPECT_EQ(read(sources / "scene2.txt"), "'丘の上は風が強かった。'p:\r\n'丘へ行こう。'p:\r\n");
+    }
 
     const ProgramResult compiled = run(words(decompiled.out), sources);
     ASSERT_EQ(compiled.status, 0) << compiled.err;
@@ -193,7 +195,9 @@ TEST_F(CompiledScriptCommandsTest, UsageErrorsEndWith64AndBadInputWith1) {
     EXPECT_EQ(result.status, c.status) << what << "\n" << result.err;
     EXPECT_NE(result.err.find(c.err), std::string::npos) << what << "\n" << result.err;
     EXPECT_EQ(result.out, "") << what;
-    if (c.status == 64) EXPECT_NE(result.err.find("usage: sclm2 --decompile"), std::string::npos) << what;
+    if (c.status == 64) {
+      EXPECT_NE(result.err.find("usage: sclm2 --decompile"), std::string::npos) << what;
+    }
   }
   EXPECT_FALSE(fs::exists(folder_ / "out.asm"));
   EXPECT_FALSE(fs::exists(folder_ / "out"));

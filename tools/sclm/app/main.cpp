@@ -2,7 +2,7 @@
 // window without arguments, else the command line; sclm2 also reads
 // compiled scripts back (--decompile, --extract-text, --translate).
 
-#include "tools/boxes/console_box_reporter.h"
+#include "boxes/console_box_reporter.h"
 #include "tools/display/display_check.h"
 #include "tools/sclm/command_line.h"
 #include "tools/sclm/compiled_script_command.h"

@@ -3,7 +3,7 @@
 // The dialog "コマンド設定": one edit box per command word and one for the
 // quote character.  "決定" takes every box's text, "キャンセル" nothing.
 
-#include "tools/sclm/command_keywords.h"
+#include "compiler/convert/command_keywords.h"
 
 #include <QDialog>
 

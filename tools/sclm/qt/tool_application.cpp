@@ -1,6 +1,6 @@
 #include "tools/sclm/qt/tool_application.h"
 
-#include "tools/boxes/qt/qt_box_reporter.h"
+#include "boxes/qt/qt_box_reporter.h"
 #include "tools/sclm/qt/tool_dialog.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/sclm/tool_variant.h"
+#include "compiler/convert/tool_variant.h"
 
 namespace vex::sclm {
 

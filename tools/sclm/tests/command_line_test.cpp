@@ -1,10 +1,10 @@
 #include "tools/sclm/command_line.h"
 
 #include "common/sjis.h"
-#include "tools/boxes/console_box_reporter.h"
-#include "tools/sclm/tests/recording_box_reporter.h"
-#include "tools/sclm/tests/script_bytes.h"
-#include "tools/sclm/tests/temp_folder.h"
+#include "boxes/console_box_reporter.h"
+#include "boxes/testing/recording_box_reporter.h"
+#include "common/testing/script_bytes.h"
+#include "common/testing/temp_folder.h"
 
 #include <gtest/gtest.h>
 

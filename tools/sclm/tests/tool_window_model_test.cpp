@@ -1,8 +1,8 @@
 #include "tools/sclm/tool_window_model.h"
 
-#include "tools/sclm/tests/recording_box_reporter.h"
-#include "tools/sclm/tests/script_bytes.h"
-#include "tools/sclm/tests/temp_folder.h"
+#include "boxes/testing/recording_box_reporter.h"
+#include "common/testing/script_bytes.h"
+#include "common/testing/temp_folder.h"
 
 #include <gtest/gtest.h>
 

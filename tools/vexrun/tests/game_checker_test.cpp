@@ -1,11 +1,11 @@
 // vexrun --check on small games compiled from their sources: what it finds,
 // and how it tells where.
 
-#include "tools/vexrun/game_checker.h"
+#include "authoring/check/game_checker.h"
 
 #include "common/binary_io.h"
 #include "common/sjis.h"
-#include "tools/boxes/console_box_reporter.h"
+#include "boxes/console_box_reporter.h"
 #include "tools/sclm/command_line.h"
 
 #include <gtest/gtest.h>

@@ -6,11 +6,11 @@
 #include "common/script_builder.h"
 #include "common/sjis.h"
 #include "player/persist/settings_file.h"
-#include "tools/boxes/console_box_reporter.h"
+#include "boxes/console_box_reporter.h"
 #include "tools/sclm/command_line.h"
 #include "tools/vexrun/command_line.h"
-#include "tools/vexrun/headless_runner.h"
-#include "tools/vexrun/route_explorer.h"
+#include "authoring/play/headless_runner.h"
+#include "authoring/routes/route_explorer.h"
 #include "tools/vexrun/routes_command.h"
 
 #include <gtest/gtest.h>

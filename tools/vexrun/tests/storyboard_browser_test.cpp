@@ -3,7 +3,7 @@
 // page's text and picture, every choice item's link to the page it leads
 // to, every link's target, and a browser that logged nothing.
 
-#include "tools/boxes/console_box_reporter.h"
+#include "boxes/console_box_reporter.h"
 #include "tools/sclm/command_line.h"
 #include "tools/vexrun/command_line.h"
 #include "tools/vexrun/routes_command.h"

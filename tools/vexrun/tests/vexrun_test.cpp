@@ -7,8 +7,8 @@
 #include "common/sjis.h"
 #include "common/system_time.h"
 #include "player/persist/settings_file.h"
-#include "tools/sclm/command_keywords.h"
-#include "tools/sclm/script_translator.h"
+#include "compiler/convert/command_keywords.h"
+#include "compiler/convert/script_translator.h"
 
 #include <gtest/gtest.h>
 

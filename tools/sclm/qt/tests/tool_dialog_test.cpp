@@ -1,9 +1,9 @@
 #include "tools/sclm/qt/tool_dialog.h"
 
 #include "tools/sclm/qt/command_settings_dialog.h"
-#include "tools/sclm/tests/recording_box_reporter.h"
-#include "tools/sclm/tests/script_bytes.h"
-#include "tools/sclm/tests/temp_folder.h"
+#include "boxes/testing/recording_box_reporter.h"
+#include "common/testing/script_bytes.h"
+#include "common/testing/temp_folder.h"
 
 #include <QApplication>
 #include <QKeyEvent>

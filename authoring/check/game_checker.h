@@ -1,0 +1,56 @@
+#pragma once
+
+// vexrun --check: reads a game folder's compiled script without playing it
+// and lists every problem a player would meet, one line each.  A problem is
+// told by its source line ("start.txt:12: ...") when the script's source
+// lies beside the compiled script and still compiles to it, and otherwise
+// by the script's name and the instruction's offset ("start.txt offset
+// 40: ...").  With sources named, it compiles them in memory instead and
+// checks what they compile to, once they compile without an error.
+
+#include "common/compiled_script.h"
+#include "common/game_path.h"
+#include "player/platform/sdl_image/sdl_picture_decoder.h"
+#include "compiler/source/source_encoding.h"
+#include "authoring/check/asset_checker.h"
+#include "authoring/check/source_compiler.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace vex {
+
+class GameChecker {
+ public:
+  explicit GameChecker(const std::filesystem::path& gameFolder);
+
+  // Every problem, script by script in directory order; lines in UTF-8.
+  // Like the player, it reads the first "*.asm" in name order, and says on
+  // stderr which one when there are several.
+  std::vector<std::string> check();
+  // Every compile error of the sources (vexrun --check --sources), or when
+  // there is none, every problem of what they compile to, told by the files
+  // as named here.
+  std::vector<std::string> checkSources(const std::vector<std::filesystem::path>& files, sclm::SourceEncoding encoding);
+
+ private:
+  // Every script of the compiled script `image`, named `imageName` in
+  // messages.  The scripts' sources are those compiled, in link order, or
+  // without them, the sources beside the game that still compile to them.
+  // Its strings are masked with `mask`.
+  void checkImage(std::vector<std::uint8_t> image, const std::string& imageName, const CompiledSources* compiled,
+                  TextMask mask);
+
+  GamePath folder_;
+  SdlPictureDecoder decoder_;
+  AssetChecker assets_;
+  std::vector<std::string> problems_;
+};
+
+// Prints the problems to `out` and a summary to stderr; 0 with no problems,
+// 1 with some.
+int reportProblems(const std::vector<std::string>& problems, std::FILE* out);
+
+}  // namespace vex

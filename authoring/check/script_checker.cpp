@@ -1,0 +1,131 @@
+#include "authoring/check/script_checker.h"
+
+#include "compiler/convert/source_map.h"
+#include "authoring/play/trace_printer.h"
+
+#include <algorithm>
+
+namespace vex {
+namespace {
+
+// label_set is the opcode and one reserved byte; jumps land after it.
+constexpr std::uint32_t kLabelSetLength = 2;
+
+}  // namespace
+
+ScriptChecker::ScriptChecker(const CompiledScriptHeader& header, AssetChecker& assets, const SourceMap* source)
+    : header_(header), assets_(assets), source_(source) {}
+
+std::vector<ScriptProblem> ScriptChecker::check(std::span<const std::uint8_t> script) {
+  scriptSize_ = std::uint32_t(script.size());
+  for (std::uint32_t offset = 0; offset < scriptSize_;) {
+    const OpcodeInfo* info = findOpcode(script[offset]);
+    const std::optional<std::size_t> length = instructionLength(script, offset);
+    if (!info || !length) {
+      add(offset, "invalid instruction (byte " + std::to_string(script[offset]) +
+                      "): the player stops here with a script error");
+      break;
+    }
+    const InstructionOperands operands = decodeOperands(*info, script.subspan(offset, *length), header_.textMask());
+    checkInstruction(offset, info->opcode, operands);
+    checkFlow(offset, info->opcode, operands);
+    offset += std::uint32_t(*length);
+  }
+  addUnusedLabels();
+  std::stable_sort(problems_.begin(), problems_.end(),
+                   [](const ScriptProblem& a, const ScriptProblem& b) { return a.offset < b.offset; });
+  return std::move(problems_);
+}
+
+void ScriptChecker::checkInstruction(std::uint32_t offset, Opcode opcode, const InstructionOperands& operands) {
+  switch (opcode) {
+    case Opcode::LoadImage:
+      return add(offset, assets_.picture(operands.text));
+    case Opcode::WavePlay:
+      return add(offset, assets_.wave(operands.text));
+    case Opcode::MidiPlay:
+      return add(offset, assets_.midi(operands.text));
+    case Opcode::CdPlay:
+      return add(offset, assets_.cdTrack(operands.number));
+    case Opcode::LoadScript:
+      if (header_.findByName(operands.text)) return;
+      return add(offset, "script " + quoteShiftJis(operands.text) + " is not in the compiled script");
+    case Opcode::Wait:
+      if (operands.number <= kLongestWait) return;
+      return add(offset, "wait " + std::to_string(operands.number) +
+                             " is longer than 300 tenths of a second: the player does not wait at all");
+    case Opcode::MenuItem:
+      choice_.push_back({offset, operands.text});
+      if (choice_.size() != kChoiceItems + 1) return;
+      return add(offset, "a choice shows at most 12 items: this one and those after it are left out");
+    case Opcode::MenuOpen:
+      return checkChoiceRows();
+    case Opcode::Message:
+      if (!page_.message(operands.text)) return;
+      return add(offset, "the text runs past the bottom of the message window: start a new page (p:) before it");
+    default:
+      return;
+  }
+}
+
+// Where the story goes from the instruction: the page, labels and jumps.
+void ScriptChecker::checkFlow(std::uint32_t offset, Opcode opcode, const InstructionOperands& operands) {
+  switch (opcode) {
+    case Opcode::NewLine:
+      return page_.newLine();
+    case Opcode::NewPage:
+      return page_.newPage();
+    case Opcode::LabelSet:
+      labels_.emplace(offset + kLabelSetLength, offset);
+      return page_.label(offset + kLabelSetLength);
+    case Opcode::LabelJump:
+      checkTarget(offset, operands.target);
+      page_.jump(offset, operands.target);
+      return page_.stopFallingThrough();
+    case Opcode::MenuItem:
+      checkTarget(offset, operands.target);
+      return page_.choice(offset, operands.target);
+    case Opcode::MenuOpen:
+      if (!choice_.empty()) page_.stopFallingThrough();
+      choice_.clear();
+      return;
+    case Opcode::End:
+    case Opcode::LoadScript:
+      return page_.stopFallingThrough();
+    default:
+      return;
+  }
+}
+
+void ScriptChecker::checkChoiceRows() {
+  std::vector<std::string> captions;
+  for (const ChoiceItem& item : choice_) {
+    if (captions.size() == kChoiceItems) break;
+    captions.push_back(item.caption);
+  }
+  const auto row = page_.firstChoiceRowOffScreen(captions);
+  if (!row) return;
+  add(choice_[*row].offset,
+      "choice item " + std::to_string(*row + 1) + " " + quoteShiftJis(captions[*row]) +
+          " does not fit on the screen: its row runs below the bottom edge, yet the arrow "
+          "keys still choose it; start a new page (p:) before the choice, or give it fewer items");
+}
+
+void ScriptChecker::checkTarget(std::uint32_t offset, std::uint32_t target) {
+  targets_.insert(target);
+  if (target > scriptSize_) add(offset, "the jump lands past the end of the script: the player starts it again");
+}
+
+void ScriptChecker::addUnusedLabels() {
+  for (const auto& [position, offset] : labels_) {
+    if (targets_.contains(position)) continue;
+    const auto name = source_ ? source_->labelAt(position) : std::nullopt;
+    add(offset, name ? "label " + quoteShiftJis(*name) + " is never jumped to" : "label is never jumped to");
+  }
+}
+
+void ScriptChecker::add(std::uint32_t offset, std::optional<std::string> problem) {
+  if (problem) problems_.push_back({offset, std::move(*problem)});
+}
+
+}  // namespace vex

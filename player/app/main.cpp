@@ -1,0 +1,93 @@
+// vex091 [GAMEDIR]: plays the game in the current folder, or in the folder
+// given as the one argument, in an SDL window.
+
+#include "common/binary_io.h"
+#include "common/compiled_script_search.h"
+#include "player/core/game.h"
+#include "player/core/message_loop.h"
+#include "player/platform/sdl/audio/sdl_media_backend.h"
+#include "player/platform/sdl/sdl_platform.h"
+#include "player/platform/sdl/single_instance_lock.h"
+#include "player/platform/sdl_image/sdl_picture_decoder.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+namespace {
+
+constexpr int kUsageError = 64;
+
+constexpr const char* kUsage =
+    "usage: vex091 [GAMEDIR]\n"
+    "\n"
+    "Plays the game in GAMEDIR (default: the current folder): the first compiled\n"
+    "script (*.asm) in name order, with its pictures and sounds.\n";
+
+// The game folder: the one argument or the working folder; made the working
+// folder.  nullopt, after saying why, when there is none to play.
+std::optional<std::filesystem::path> enterGameFolder(int argc, char** argv) {
+  std::error_code error;
+  const std::filesystem::path given = argc < 2 ? std::filesystem::current_path(error) : argv[1];
+  if (!std::filesystem::is_directory(given, error)) {
+    std::fprintf(stderr, "vex091: %s: no such folder\n", given.c_str());
+    return std::nullopt;
+  }
+  std::filesystem::current_path(given, error);
+  const std::filesystem::path folder = error ? given : std::filesystem::current_path(error);
+  const auto scripts = vex::findCompiledScripts(vex::GamePath(folder));
+  if (scripts.empty()) {
+    std::fprintf(stderr, "vex091: %s: no compiled script (*.asm) in this folder\n", given.c_str());
+    return std::nullopt;
+  }
+  if (scripts.size() > 1) {
+    std::fprintf(stderr, "vex091: %s\n", vex::severalCompiledScriptsNote(vex::GamePath(folder), scripts).c_str());
+  }
+  return folder;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string_view first = argc > 1 ? argv[1] : "";
+  if (first == "--help" || first == "-h") {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (argc > 2 || first.starts_with("-")) {
+    std::fputs(kUsage, stderr);
+    return kUsageError;
+  }
+  const auto folder = enterGameFolder(argc, argv);
+  if (!folder) return 1;
+  vex::ignoreFileSizeLimitSignal();
+
+  const std::filesystem::path lockFolder = vex::SingleInstanceLock::runtimeFolder();
+  const vex::SingleInstanceLock lock(lockFolder, "VEX091");
+  if (!lock.acquired()) {
+    std::fprintf(stderr, "vex091: another copy of the player is running (it holds %s); this one quits\n",
+                 (lockFolder / "VEX091").c_str());
+    return 0;
+  }
+
+  vex::SdlPlatform sdl;
+  if (!sdl.isOpen()) {
+    std::fprintf(stderr, "vex091: cannot open the window: %s\n", SDL_GetError());
+    return 1;
+  }
+  vex::SdlPictureDecoder pictureDecoder;
+  sdl.setPictureDecoder(&pictureDecoder);
+  vex::SdlMediaBackend media(sdl.messages(), *folder);
+  sdl.setMedia(&media);
+
+  const auto game = std::make_unique<vex::Game>(sdl.platform(), *folder);
+  game->start();
+  sdl.window().show();
+  vex::MessageLoop loop(*game, sdl.messages(), sdl);
+  return loop.run();
+}

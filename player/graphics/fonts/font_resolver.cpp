@@ -1,0 +1,97 @@
+#include "player/graphics/fonts/font_resolver.h"
+
+#include "common/sjis.h"
+#include "player/graphics/glyphs/text_style.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+namespace vex {
+
+namespace {
+
+struct PatternDeleter {
+  void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+};
+using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
+
+const FcChar8* fcText(const std::string& text) { return reinterpret_cast<const FcChar8*>(text.c_str()); }
+
+Pattern bestMatch(FcConfig* config, const std::string& family) {
+  Pattern pattern(FcPatternCreate());
+  if (!pattern) return nullptr;
+  if (!family.empty()) FcPatternAddString(pattern.get(), FC_FAMILY, fcText(family));
+  FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
+  FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
+  FcDefaultSubstitute(pattern.get());
+  FcResult result = FcResultNoMatch;
+  return Pattern(FcFontMatch(config, pattern.get(), &result));
+}
+
+bool hasFamily(FcPattern* match, const std::string& family) {
+  FcChar8* name = nullptr;
+  for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+    if (FcStrCmpIgnoreCase(name, fcText(family)) == 0) return true;
+  }
+  return false;
+}
+
+std::optional<FontFile> fileOf(FcPattern* match) {
+  FcChar8* path = nullptr;
+  if (FcPatternGetString(match, FC_FILE, 0, &path) != FcResultMatch) return std::nullopt;
+  int index = 0;
+  FcPatternGetInteger(match, FC_INDEX, 0, &index);
+  return FontFile{reinterpret_cast<const char*>(path), index};
+}
+
+// The files of the first candidate families as Debian installs them
+// (fonts-ipafont-mincho, fonts-ipafont-gothic).
+std::optional<FontFile> knownFile(std::string_view sjisFaceName) {
+  const char* path = sjisFaceName == TextStyle::minchoFace()   ? "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf"
+                     : sjisFaceName == TextStyle::gothicFace() ? "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"
+                                                               : nullptr;
+  std::error_code error;
+  if (!path || !std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  return FontFile{path, 0};
+}
+
+}  // namespace
+
+_FcConfig* FontResolver::config() const {
+  if (!configLoaded_) {
+    configLoaded_ = true;
+    config_ = FcInitLoadConfigAndFonts();
+  }
+  return config_;
+}
+
+FontResolver::~FontResolver() {
+  if (config_) FcConfigDestroy(config_);
+}
+
+std::vector<std::string> FontResolver::candidateFamilies(std::string_view sjisFaceName) {
+  if (sjisFaceName == TextStyle::minchoFace()) return {"IPAMincho", "Noto Serif CJK JP"};
+  if (sjisFaceName == TextStyle::gothicFace()) return {"IPAGothic", "Noto Sans CJK JP"};
+  std::optional<std::string> utf8 = cp932ToUtf8(sjisFaceName);
+  if (!utf8 || utf8->empty()) return {};
+  return {*utf8};
+}
+
+std::optional<FontFile> FontResolver::resolve(std::string_view sjisFaceName) const {
+  if (std::optional<FontFile> known = knownFile(sjisFaceName)) return known;
+  FcConfig* fonts = config();
+  if (!fonts) return std::nullopt;
+  const std::vector<std::string> families = candidateFamilies(sjisFaceName);
+  for (const std::string& family : families) {
+    Pattern match = bestMatch(fonts, family);
+    if (match && hasFamily(match.get(), family)) return fileOf(match.get());
+  }
+  Pattern fallback = bestMatch(fonts, families.empty() ? std::string() : families.front());
+  return fallback ? fileOf(fallback.get()) : std::nullopt;
+}
+
+}  // namespace vex
