@@ -109,10 +109,24 @@ void SdlPlatform::replayAfterActivation() {
   for (const SDL_MouseButtonEvent& button : buttons) takeMouseButton(button);
 }
 
+// The bar shown or hidden in full screen moves the client area under the
+// pointer: the game hears where the pointer is in it now, as it would hear
+// of a move.
+void SdlPlatform::followClientArea() {
+  const bool attached = window_->menuBar().isAttached();
+  if (attached == barAttached_) return;
+  barAttached_ = attached;
+  if (!window_->isFullScreen()) return;
+  int x = 0, y = 0;
+  SDL_GetMouseState(&x, &y);
+  postPointer(MessageType::MouseMove, {x, y});
+}
+
 void SdlPlatform::pollEvents() {
   replayAfterActivation();
+  followClientArea();
   SDL_Event event;
-  while (SDL_PollEvent(&event)) take(event);
+  while (!awaitingPointerMove() && SDL_PollEvent(&event)) take(event);
   timers_.fireDue(SDL_GetTicks64());
   joystick_->poll();
   drawIfDue();
@@ -197,6 +211,10 @@ void SdlPlatform::takeMouseMotion(const SDL_MouseMotionEvent& motion) {
   const Point view = window_->view().toView({motion.x, motion.y});
   if (window_->menuBar().onMouseMove(view) || window_->menuBar().covers(view)) return;
   postPointer(MessageType::MouseMove, {motion.x, motion.y});
+}
+
+bool SdlPlatform::awaitingPointerMove() const {
+  return window_->isFullScreen() && messages_.contains(MessageType::MouseMove);
 }
 
 void SdlPlatform::takeMouseButton(const SDL_MouseButtonEvent& button) {

@@ -68,6 +68,11 @@ class SdlPlatform final : public EventPump {
   void takeWindowEvent(const SDL_WindowEvent& window);
   void postPointer(MessageType type, Point windowPixel);
   void replayAfterActivation();
+  void followClientArea();
+  // In full screen a move of the pointer may show or hide the menu bar,
+  // which moves the client area: the events after it wait until the game
+  // has taken the move, and are placed where the client area is then.
+  bool awaitingPointerMove() const;
   void drawIfDue();
 
   SdlSession session_;
@@ -84,6 +89,7 @@ class SdlPlatform final : public EventPump {
   SdlMediaBackend* media_ = nullptr;
   std::uint64_t lastDraw_ = 0;
   std::uint32_t frameIntervalMs_ = 16;
+  bool barAttached_ = true;
   // Buttons of a click that took the focus back, held until the game has
   // taken the activation.
   std::vector<SDL_MouseButtonEvent> afterActivation_;

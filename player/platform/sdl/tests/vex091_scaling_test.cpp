@@ -241,6 +241,41 @@ TEST_F(Vex091ScalingTest, WithoutAWindowManagerAClickTakesTheFocusBackAndCounts)
   EXPECT_EQ(std::stoul(*focused), std::stoul(*window, nullptr, 0)) << "the keyboard stays elsewhere";
 }
 
+// In full screen the bar shows at the top edge and moves the client area
+// down; a pointer taken from there straight to the quick bar in one motion
+// hides it again before the click, which so lands on the button under it.
+TEST_F(Vex091ScalingTest, InFullScreenAClickStraightAfterTheMenuBarHidLandsWhereThePointerIs) {
+  rememberWindow({640, 480}, Scaling::SharpBilinear);
+  startPlayer();
+  std::optional<ScreenPoint> origin;
+  ASSERT_TRUE(eventually([&] {
+    origin = xvfb_->windowOrigin(player_->pid());
+    return origin && pixelsOf(shot({origin->x + 200, origin->y + kMenuBarHeight + 330}, {240, 58}), 0xA0, 0xA0,
+                              0xA0) > 200;
+  })) << "no title menu";
+  xvfb_->xdotool("mousemove " + std::to_string(origin->x + 320) + " " + std::to_string(origin->y + kMenuBarHeight + 343) +
+                 " click 1");
+  // The picture 2.25 times its size from x = 240 across the screen.
+  const auto onScreen = [](std::int32_t x, std::int32_t y) { return ScreenPoint{240 + x * 9 / 4, y * 9 / 4}; };
+  const ScreenPoint text = onScreen(25, 25);
+  const auto textArea = [&] { return shot(text, {590 * 9 / 4, 150 * 9 / 4}); };
+  xvfb_->xdotool("key F1");
+  // Typed out: the text stands still between two looks.
+  std::vector<std::uint8_t> last;
+  ASSERT_TRUE(eventually([&] {
+    std::vector<std::uint8_t> now = textArea();
+    const bool still = textPixels(now) > 400 && now == last;
+    last = std::move(now);
+    return still;
+  })) << "no text in full screen";
+  const ScreenPoint save = onScreen(45, 468);  // 書込 on the quick bar
+  xvfb_->xdotool("mousemove " + std::to_string(save.x) + " 0");
+  ASSERT_TRUE(eventually([&] { return xvfb_->screenshot(1000, 5, 1, 1) == std::vector<std::uint8_t>{0xF0, 0xF0, 0xF0}; }))
+      << "no menu bar at the top edge";
+  xvfb_->xdotool("mousemove " + std::to_string(save.x) + " " + std::to_string(save.y) + " click 1");
+  EXPECT_TRUE(eventually([&] { return pixelsOf(textArea(), 0xA0, 0xA0, 0xA0) > 1000; })) << "no save menu";
+}
+
 class Vex091MaximisedWindowTest : public Vex091ScalingTest {
  protected:
   WindowManager windowManager() const override { return WindowManager::Openbox; }
