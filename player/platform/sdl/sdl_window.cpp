@@ -6,6 +6,7 @@
 #include "player/platform/sdl/x11_window.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace vex {
@@ -125,6 +126,10 @@ std::vector<DisplayMode> SdlWindow::listModes() const {
 }
 
 bool SdlWindow::enterFullScreen(const DisplayMode& wanted) {
+  // Wayland changes no modes: SDL emulates one by stretching the window to
+  // the output, its aspect lost.  Full screen over the desktop scales the
+  // picture itself.
+  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::strcmp(driver, "wayland") == 0) return false;
   const int display = displayIndex();
   const int count = SDL_GetNumDisplayModes(display);
   for (int i = 0; i < count; ++i) {
