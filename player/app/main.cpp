@@ -1,10 +1,11 @@
-// vex091 [GAMEDIR]: plays the game in the current folder, or in the folder
-// given as the one argument, in an SDL window.
+// vex091 [--ui-language LANG] [GAMEDIR]: plays the game in the current
+// folder, or in the folder given, in an SDL window.
 
 #include "common/binary_io.h"
 #include "common/compiled_script_search.h"
 #include "player/core/game.h"
 #include "player/core/message_loop.h"
+#include "player/locale/interface_language.h"
 #include "player/platform/sdl/audio/sdl_media_backend.h"
 #include "player/platform/sdl/sdl_platform.h"
 #include "player/platform/sdl/single_instance_lock.h"
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -24,16 +26,39 @@ namespace {
 constexpr int kUsageError = 64;
 
 constexpr const char* kUsage =
-    "usage: vex091 [GAMEDIR]\n"
+    "usage: vex091 [--ui-language LANG] [GAMEDIR]\n"
     "\n"
     "Plays the game in GAMEDIR (default: the current folder): the first compiled\n"
-    "script (*.asm) in name order, with its pictures and sounds.\n";
+    "script (*.asm) in name order, with its pictures and sounds.\n"
+    "  --ui-language LANG  shows the player's own menus, boxes and buttons in\n"
+    "                      LANG, a gettext code such as en (default: Japanese)\n";
+
+struct Arguments {
+  std::optional<std::string_view> gameFolder;
+  std::string_view uiLanguage;
+};
+
+// Nullopt when the command line is not one of the usage's.
+std::optional<Arguments> parseArguments(int argc, char** argv) {
+  Arguments arguments;
+  for (int k = 1; k < argc; ++k) {
+    const std::string_view argument = argv[k];
+    if (argument == "--ui-language" && k + 1 < argc) {
+      arguments.uiLanguage = argv[++k];
+    } else if (argument.starts_with("-") || arguments.gameFolder) {
+      return std::nullopt;
+    } else {
+      arguments.gameFolder = argument;
+    }
+  }
+  return arguments;
+}
 
 // The game folder: the one argument or the working folder; made the working
 // folder.  nullopt, after saying why, when there is none to play.
-std::optional<std::filesystem::path> enterGameFolder(int argc, char** argv) {
+std::optional<std::filesystem::path> enterGameFolder(const std::optional<std::string_view>& named) {
   std::error_code error;
-  const std::filesystem::path given = argc < 2 ? std::filesystem::current_path(error) : argv[1];
+  const std::filesystem::path given = named ? std::filesystem::path(*named) : std::filesystem::current_path(error);
   if (!std::filesystem::is_directory(given, error)) {
     std::fprintf(stderr, "vex091: %s: no such folder\n", given.c_str());
     return std::nullopt;
@@ -59,11 +84,17 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stdout);
     return 0;
   }
-  if (argc > 2 || first.starts_with("-")) {
+  const std::optional<Arguments> arguments = parseArguments(argc, argv);
+  if (!arguments) {
     std::fputs(kUsage, stderr);
     return kUsageError;
   }
-  const auto folder = enterGameFolder(argc, argv);
+  if (!vex::InterfaceLanguage::set(arguments->uiLanguage)) {
+    std::fprintf(stderr, "vex091: no interface catalogue for %.*s\n", int(arguments->uiLanguage.size()),
+                 arguments->uiLanguage.data());
+    return kUsageError;
+  }
+  const auto folder = enterGameFolder(arguments->gameFolder);
   if (!folder) return 1;
   vex::ignoreFileSizeLimitSignal();
 

@@ -7,6 +7,8 @@
 #include "player/core/full_screen_advice.h"
 #include "player/core/menu_check_marks.h"
 #include "player/core/menu_commands.h"
+#include "player/locale/interface_language.h"
+#include "player/locale/ui_text.h"
 #include "player/platform/clock.h"
 #include "player/platform/display.h"
 #include "player/platform/input_state.h"
@@ -18,9 +20,9 @@ namespace vex {
 
 namespace {
 
-const Cp932Text kInvalidSceneText{"不正な行動が設定されました。ゲームを終了します。"};
-const Cp932Text kConfirmExitTitle{"終了確認"};
-const Cp932Text kConfirmExitText{"ゲームを終了しますか？"};
+const Cp932Text kInvalidSceneText = uiText("不正な行動が設定されました。ゲームを終了します。");
+const Cp932Text kConfirmExitTitle = uiText("終了確認");
+const Cp932Text kConfirmExitText = uiText("ゲームを終了しますか？");
 
 // Pictures for a platform without a decoder: only the engine's own readers.
 class NoPictureDecoder final : public PictureDecoder {
@@ -281,6 +283,12 @@ void Game::pauseWindowTimer() {
 std::uint32_t Game::resumeWindowTimer() {
   if (windowTimerPeriod_ == 0) return 1;
   return startWindowTimer(windowTimerPeriod_);
+}
+
+bool Game::setInterfaceLanguage(std::string_view language) {
+  const bool found = InterfaceLanguage::set(language);
+  menu_.repaintLabels();
+  return found;
 }
 
 }  // namespace vex

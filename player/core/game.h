@@ -82,6 +82,13 @@ class Game final : public SceneHost {
   // Keeps the settings, the read flags, the image cache, the window mode and
   // the open compiled script.
   void restart() override;
+  // Chooses the language of the player's own texts (InterfaceLanguage::set)
+  // and paints the menu bar in it; what opens next is drawn in it, and the
+  // message window's buttons take it when the window is next built, as
+  // redrawing the page builds it. False, with the original texts, when
+  // the language has no catalogue. The game's language choice calls this
+  // so that the interface follows it.
+  bool setInterfaceLanguage(std::string_view language);
   // The window procedure: one message, one call on the current scene after
   // the Game's own handling.
   void dispatch(const Message& message);

@@ -2,6 +2,7 @@
 
 #include "common/sjis.h"
 #include "player/core/menu_label_painter.h"
+#include "player/locale/ui_text.h"
 
 #include <algorithm>
 #include <string_view>
@@ -10,49 +11,52 @@ namespace vex {
 
 namespace {
 
-MenuBarItem item(std::string_view utf8, std::uint16_t id, std::vector<MenuBarItem> children = {}) {
+MenuBarItem item(const Cp932Text& text, std::uint16_t id, std::vector<MenuBarItem> children = {}) {
   MenuBarItem result;
   result.id = id;
-  result.text = Cp932Text(utf8).str();
+  result.text = text.str();
   result.children = std::move(children);
   return result;
 }
 
-MenuBarItem list(std::string_view utf8, std::vector<MenuBarItem> children) {
-  return item(utf8, 0, std::move(children));
+MenuBarItem list(const Cp932Text& text, std::vector<MenuBarItem> children) {
+  return item(text, 0, std::move(children));
 }
 
 // ウィンドウ, フルスクリーン, the window sizes ×1 up to ×`windowSizes`,
 // then the list of scalings.
 std::vector<MenuBarItem> screenModes(int windowSizes) {
-  std::vector<MenuBarItem> modes{item("ウィンドウ(&W)", menu_id::Window), item("フルスクリーン(&F)", menu_id::FullScreen)};
+  std::vector<MenuBarItem> modes{item(uiText("ウィンドウ(&W)"), menu_id::Window),
+                                 item(uiText("フルスクリーン(&F)"), menu_id::FullScreen)};
   constexpr std::string_view kSizeTexts[] = {"×1(&1)", "×2(&2)", "×3(&3)"};
   for (int scale = 1; scale <= windowSizes; ++scale)
-    modes.push_back(item(kSizeTexts[scale - 1], MenuModel::windowSizeId(scale)));
-  modes.push_back(list("拡大のしかた(&Z)", {item("整数倍(&I)", menu_id::ScaleInteger),
-                                             item("くっきり(&P)", menu_id::ScaleSharp),
-                                             item("なめらか(&O)", menu_id::ScaleSmooth)}));
+    modes.push_back(item(Cp932Text(kSizeTexts[scale - 1]), MenuModel::windowSizeId(scale)));
+  modes.push_back(list(uiText("拡大のしかた(&Z)"), {item(uiText("整数倍(&I)"), menu_id::ScaleInteger),
+                                                     item(uiText("くっきり(&P)"), menu_id::ScaleSharp),
+                                                     item(uiText("なめらか(&O)"), menu_id::ScaleSmooth)}));
   return modes;
 }
 
 std::vector<MenuBarItem> windowMenu(int windowSizes) {
   return {
-      list("ゲーム(&G)", {item("終了する(&X)", menu_id::Exit)}),
-      list("設定(&C)",
+      list(uiText("ゲーム(&G)"), {item(uiText("終了する(&X)"), menu_id::Exit)}),
+      list(uiText("設定(&C)"),
            {
-               list("画面モード(V)", screenModes(windowSizes)),
-               list("画面効果(&E)", {item("画面効果あり", menu_id::ScreenEffects)}),
-               list("メッセージ(&M)",
-                    {list("速度(&S)", {item("速い", menu_id::SpeedFast), item("普通", menu_id::SpeedNormal),
-                                       item("遅い", menu_id::SpeedSlow), item("ウェイトなし", menu_id::SpeedNoWait)}),
-                     item("アンチエイリアス", menu_id::Antialias)}),
-               list("メッセージスキップ(&S)",
-                    {item("選択後も継続", menu_id::ContinueAfterChoice),
-                     item("既読自動スキップ", menu_id::AutoSkipRead), item("未読もスキップする", menu_id::SkipUnread),
-                     item("メッセージを非表示", menu_id::HideMessages)}),
+               list(uiText("画面モード(V)"), screenModes(windowSizes)),
+               list(uiText("画面効果(&E)"), {item(uiText("画面効果あり"), menu_id::ScreenEffects)}),
+               list(uiText("メッセージ(&M)"),
+                    {list(uiText("速度(&S)"),
+                          {item(uiText("速い"), menu_id::SpeedFast), item(uiText("普通"), menu_id::SpeedNormal),
+                           item(uiText("遅い"), menu_id::SpeedSlow),
+                           item(uiText("ウェイトなし"), menu_id::SpeedNoWait)}),
+                     item(uiText("アンチエイリアス"), menu_id::Antialias)}),
+               list(uiText("メッセージスキップ(&S)"), {item(uiText("選択後も継続"), menu_id::ContinueAfterChoice),
+                                                       item(uiText("既読自動スキップ"), menu_id::AutoSkipRead),
+                                                       item(uiText("未読もスキップする"), menu_id::SkipUnread),
+                                                       item(uiText("メッセージを非表示"), menu_id::HideMessages)}),
            }),
-      item("選択肢まで進む(&S)", menu_id::SkipToChoice),
-      item("", menu_id::Empty),
+      item(uiText("選択肢まで進む(&S)"), menu_id::SkipToChoice),
+      item(Cp932Text(""), menu_id::Empty),
   };
 }
 
@@ -77,6 +81,10 @@ void paintLabels(std::vector<MenuBarItem>& level, MenuLabelPainter& painter) {
 
 MenuModel::MenuModel(MenuBar* bar, int windowSizes)
     : bar_(bar), items_(windowMenu(std::clamp(windowSizes, 1, kMostWindowSizes))) {
+  repaintLabels();
+}
+
+void MenuModel::repaintLabels() {
   if (!bar_) return;
   MenuLabelPainter painter;
   paintLabels(items_, painter);

@@ -63,6 +63,10 @@ class MenuModel {
   void setChecked(std::uint16_t id, bool checked);
   bool isChecked(std::uint16_t id) const;
 
+  // Renders every label again, in the interface language now chosen, and
+  // hands them to the bar.
+  void repaintLabels();
+
   const std::vector<MenuBarItem>& items() const { return items_; }
   // The item with this id, null if there is none.
   const MenuBarItem* find(std::uint16_t id) const;

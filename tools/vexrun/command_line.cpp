@@ -56,7 +56,7 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
     const std::string_view argument = argv[k];
     const bool takesValue = argument == "--shots" || argument == "--input" || argument == "--choose" ||
                             argument == "--max-pages" || argument == "--encoding" || argument == "--report" ||
-                            argument == "--max-routes";
+                            argument == "--max-routes" || argument == "--ui-language";
     if (takesValue && k + 1 == argc) return std::string(argument) + " needs a value";
     if (argument == "-h" || argument == "--help") {
       options.help = true;
@@ -78,6 +78,8 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
     } else if (argument == "--encoding") {
       options.encoding = sclm::parseSourceEncoding(argv[++k]);
       if (!options.encoding) return "--encoding takes sjis, utf-8 or auto";
+    } else if (argument == "--ui-language") {
+      options.uiLanguage = argv[++k];
     } else if (argument == "--write-state") {
       options.writeState = true;
     } else if (argument == "--shots") {

@@ -21,6 +21,7 @@
 #include "authoring/play/headless_runner.h"
 #include "tools/vexrun/routes_command.h"
 #include "authoring/play/scratch_state_folder.h"
+#include "player/locale/interface_language.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!isFolder(options.gameFolder)) return usageError(options.gameFolder.string() + " is not a folder");
+  if (!vex::InterfaceLanguage::set(options.uiLanguage))
+    return usageError("no interface catalogue for " + options.uiLanguage);
   if (options.check) {
     vex::GameChecker checker(options.gameFolder);
     const auto problems =
