@@ -106,7 +106,7 @@ void SdlPlatform::replayAfterActivation() {
   afterActivation_.clear();
   // The game did not follow the pointer while it was paused.
   postPointer(MessageType::MouseMove, {buttons.front().x, buttons.front().y});
-  for (const SDL_MouseButtonEvent& button : buttons) takeMouseButton(button);
+  for (const SDL_MouseButtonEvent& button : buttons) routeMouseButton(button);
 }
 
 // The bar shown or hidden in full screen moves the client area under the
@@ -218,15 +218,21 @@ bool SdlPlatform::awaitingPointerMove() const {
 }
 
 void SdlPlatform::takeMouseButton(const SDL_MouseButtonEvent& button) {
-  const Point view = window_->view().toView({button.x, button.y});
-  const bool down = button.type == SDL_MOUSEBUTTONDOWN;
   // A click that takes the focus back activates the game first, which
-  // drops the input queued until then: the click follows once that is done.
+  // drops the input queued until then: the click follows once that is
+  // done, whether the focus has come by then or not.
+  const bool down = button.type == SDL_MOUSEBUTTONDOWN;
   if (!afterActivation_.empty() || (down && window_->takeFocusOnClick())) {
     if (afterActivation_.empty()) messages_.post({MessageType::ActivateApp, 1, 0});
     afterActivation_.push_back(button);
     return;
   }
+  routeMouseButton(button);
+}
+
+void SdlPlatform::routeMouseButton(const SDL_MouseButtonEvent& button) {
+  const Point view = window_->view().toView({button.x, button.y});
+  const bool down = button.type == SDL_MOUSEBUTTONDOWN;
   SdlMenuBar& menu = window_->menuBar();
   if (button.button == SDL_BUTTON_LEFT && (down ? menu.onButtonDown(view) : menu.onButtonUp(view))) return;
   if (menu.isOpen() || menu.covers(view)) return;

@@ -65,6 +65,8 @@ class SdlPlatform final : public EventPump {
   void takeKey(const SDL_KeyboardEvent& key);
   void takeMouseMotion(const SDL_MouseMotionEvent& motion);
   void takeMouseButton(const SDL_MouseButtonEvent& button);
+  // A button to the menu bar or the game.
+  void routeMouseButton(const SDL_MouseButtonEvent& button);
   void takeWindowEvent(const SDL_WindowEvent& window);
   void postPointer(MessageType type, Point windowPixel);
   void replayAfterActivation();
