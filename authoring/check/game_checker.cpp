@@ -5,14 +5,18 @@
 #include "common/compiled_script_search.h"
 #include "authoring/check/compile_error_text.h"
 #include "authoring/check/script_checker.h"
+#include "authoring/check/script_links.h"
 #include "compiler/convert/source_map.h"
 #include "authoring/play/trace_printer.h"
+#include "player/persist/settings_file.h"
 
 #include <optional>
 #include <span>
 
 namespace vex {
 namespace {
+
+namespace fs = std::filesystem;
 
 // A compiled script file larger than this is refused rather than read.
 constexpr std::size_t kMaxCompiledScriptSize = std::size_t{1} << 30;
@@ -44,6 +48,22 @@ std::string textMaskNote(const std::filesystem::path& file, const CompiledScript
          hexByte(header.textMask().byte()) + " instead of " + hexByte(kTextMask);
 }
 
+std::vector<std::string> displayNames(const std::vector<DirectoryEntry>& entries) {
+  std::vector<std::string> names;
+  for (const DirectoryEntry& entry : entries) names.push_back(shiftJisToDisplay(entry.name));
+  return names;
+}
+
+// What the player makes of a damaged value in the game's settings file.
+std::optional<std::string> settingsProblem(const GamePath& folder) {
+  const auto bytes = readSettingsFileBytes(folder);
+  const auto stored = bytes ? decodeStoredSettings(*bytes) : std::nullopt;
+  if (!stored || !isDamagedTransitionTime(stored->transitionTime)) return std::nullopt;
+  return std::string(settingsFileName()) + ": the screen effect time " + std::to_string(stored->transitionTime) +
+         " ms is damaged (the settings screen offers 0 to " + std::to_string(Settings::kLongestTransitionTime) +
+         "); the player takes " + std::to_string(Settings{}.transitionTime) + " ms";
+}
+
 }  // namespace
 
 GameChecker::GameChecker(const std::filesystem::path& gameFolder) : folder_(gameFolder), assets_(folder_, decoder_) {}
@@ -59,7 +79,10 @@ std::vector<std::string> GameChecker::check() {
   auto image = opened ? readWholeFile(file, kMaxCompiledScriptSize) : std::nullopt;
   if (!image) return {file.string() + " is not a compiled script: the player refuses to start"};
   if (!opened->textMask().isThisBuilds()) std::fprintf(stderr, "vexrun: %s\n", textMaskNote(file, *opened).c_str());
+  compiledScript_ = file;
   checkImage(std::move(*image), file.string(), nullptr, opened->textMask());
+  compiledScript_.reset();
+  checkSettings();
   return problems_;
 }
 
@@ -69,6 +92,7 @@ std::vector<std::string> GameChecker::checkSources(const std::vector<std::filesy
   CompiledSources compiled = SourceCompiler(folder_, encoding).compile(files);
   if (!compiled.image) return std::move(compiled.errors);
   checkImage(std::move(*compiled.image), "the compiled sources", &compiled, TextMask());
+  checkSettings();
   return problems_;
 }
 
@@ -85,6 +109,7 @@ void GameChecker::checkImage(std::vector<std::uint8_t> image, const std::string&
     problems_.push_back(imageName + " holds no script: the player refuses to start");
     return;
   }
+  ScriptLinks links(*header);
   for (std::size_t k = 0; k < entries.size(); ++k) {
     const DirectoryEntry& entry = entries[k];
     if (entry.offset > image.size() || entry.size > image.size() - entry.offset) {
@@ -98,9 +123,36 @@ void GameChecker::checkImage(std::vector<std::uint8_t> image, const std::string&
     if (!compiled) {
       if (auto problem = sourceEncodingProblem(folder_, entry.name)) problems_.push_back(std::move(*problem));
     }
-    for (const ScriptProblem& problem : ScriptChecker(*header, assets_, map).check(script))
+    const std::optional<SourceMap> edited = map ? std::nullopt : editedSource(entry.name);
+    ScriptChecker checker(*header, assets_, map, edited ? &*edited : nullptr);
+    for (const ScriptProblem& problem : checker.check(script))
       problems_.push_back(describePlace(where, map, problem.offset) + ": " + problem.text);
+    links.add(k, checker.scriptsLoaded());
   }
+  const std::vector<std::string> names = compiled ? compiled->files : displayNames(entries);
+  for (std::string& problem : links.problems(names)) problems_.push_back(std::move(problem));
+}
+
+// The source beside the game, when it was saved after the compiled script
+// was written and no longer compiles to it: said once, and used to name the
+// script's labels.
+std::optional<SourceMap> GameChecker::editedSource(std::string_view scriptName) {
+  if (!compiledScript_) return std::nullopt;
+  const auto source = folder_.findFile(scriptName);
+  if (!source) return std::nullopt;
+  std::error_code sourceError;
+  std::error_code compiledError;
+  const auto saved = fs::last_write_time(*source, sourceError);
+  const auto compiled = fs::last_write_time(*compiledScript_, compiledError);
+  if (sourceError || compiledError || saved <= compiled) return std::nullopt;
+  problems_.push_back(shiftJisToDisplay(scriptName) + " was saved after " + compiledScript_->filename().string() +
+                      " was compiled and no longer compiles to it: its lines cannot be told; compile the sources "
+                      "again, or check them with vexrun --check --sources");
+  return SourceMap::compile(folder_, scriptName);
+}
+
+void GameChecker::checkSettings() {
+  if (auto problem = settingsProblem(folder_)) problems_.push_back(std::move(*problem));
 }
 
 int reportProblems(const std::vector<std::string>& problems, std::FILE* out) {

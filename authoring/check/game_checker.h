@@ -6,7 +6,10 @@
 // lies beside the compiled script and still compiles to it, and otherwise
 // by the script's name and the instruction's offset ("start.txt offset
 // 40: ...").  With sources named, it compiles them in memory instead and
-// checks what they compile to, once they compile without an error.
+// checks what they compile to, once they compile without an error.  A
+// source saved since the compiled script was written is said to be so, and
+// names the labels while it defines as many.  Scripts the first one linked
+// never loads, directly or through others, are told too.
 
 #include "common/compiled_script.h"
 #include "common/game_path.h"
@@ -17,6 +20,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -42,8 +47,14 @@ class GameChecker {
   // Its strings are masked with `mask`.
   void checkImage(std::vector<std::uint8_t> image, const std::string& imageName, const CompiledSources* compiled,
                   TextMask mask);
+  // A value of the game's settings file that the player takes as damaged.
+  void checkSettings();
+
+  std::optional<SourceMap> editedSource(std::string_view scriptName);
 
   GamePath folder_;
+  // The compiled script file being checked, when it is one.
+  std::optional<std::filesystem::path> compiledScript_;
   SdlPictureDecoder decoder_;
   AssetChecker assets_;
   std::vector<std::string> problems_;

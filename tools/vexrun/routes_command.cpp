@@ -5,6 +5,8 @@
 #include "authoring/routes/route_explorer.h"
 #include "authoring/routes/route_printer.h"
 #include "authoring/play/scratch_state_folder.h"
+#include "authoring/storyboard/report_folder.h"
+#include "authoring/storyboard/stale_pictures.h"
 #include "authoring/storyboard/storyboard_writer.h"
 #include "authoring/routes/unreached_texts.h"
 
@@ -40,11 +42,12 @@ int runRoutes(const CommandLine& options, std::FILE* out) {
   const std::optional<ScratchStateFolder> scratch = scratchInMemory(options.gameFolder);
   if (!scratch) return cannot("make a scratch copy of the game's state files");
   RouteExplorer explorer(options.gameFolder, scratch->path(), options.maxRoutes);
+  // Read before the new pictures overwrite the old.
+  const std::set<std::string> earlierPictures =
+      options.reportFolder ? storyboardPictures(*options.reportFolder) : std::set<std::string>{};
   if (options.reportFolder) {
-    std::error_code error;
-    std::filesystem::create_directories(*options.reportFolder, error);
-    if (!std::filesystem::is_directory(*options.reportFolder, error))
-      return cannot("make the folder " + options.reportFolder->string());
+    const auto report = ReportFolder::prepare(*options.reportFolder);
+    if (const auto* problem = std::get_if<std::string>(&report)) return cannot(*problem);
     explorer.setPictureFolder(*options.reportFolder);
   }
   const RouteMap routes = explorer.explore();
@@ -60,6 +63,7 @@ int runRoutes(const CommandLine& options, std::FILE* out) {
         gameNameOf(options.gameFolder), routes, game, unreached, findings, options.maxRoutes};
     if (!writeStoryboard(*options.reportFolder, contents))
       return cannot("write " + (*options.reportFolder / "index.html").string());
+    removeStalePictures(*options.reportFolder, earlierPictures, routes);
     if (!options.routes && !options.json)
       std::fprintf(out, "%s, %zu pages: %s\n", routeSummary(routes).c_str(), routes.pages.size(),
                    (*options.reportFolder / "index.html").c_str());
