@@ -42,9 +42,7 @@ Game::Game(const Platform& platform, std::filesystem::path gameFolder)
     : platform_(platform),
       gameFolder_(std::move(gameFolder)),
       stateFolder_(gameFolder_),
-      menu_(platform.menuBar,
-            WindowMode::windowSizesThatFit(platform.display, {kWidth, kHeight},
-                                           platform.menuBar ? platform.menuBar->height() : 0),
+      menu_(platform.menuBar, WindowMode::windowSizesThatFit(platform.display, {kWidth, kHeight}),
             readingAidLabels(platform.readingAids)),
       windowMode_(platform.display, menu_),
       windowTimer_(*platform.timers, *platform.messages),
@@ -92,6 +90,9 @@ void Game::dispatch(const Message& message) {
       return;
     case MessageType::Close:
       scene.onClose();
+      return;
+    case MessageType::EndSession:
+      shutdown();
       return;
     case MessageType::ActivateApp:
       pauseScene_.activationChanged(message.first != 0);

@@ -122,6 +122,11 @@ void runMenuCommand(Game& game, std::uint16_t id) {
     case menu_id::WindowSize3:
       game.windowMode().setWindowScale(id - menu_id::WindowSize1 + 1);
       return;
+    case menu_id::ScaleInteger:
+    case menu_id::ScaleSharp:
+    case menu_id::ScaleSmooth:
+      game.windowMode().setScaling(*MenuModel::scalingOf(id));
+      return;
     case menu_id::SkipToChoice:
       game.setSkipState(SkipState::ToChoice);
       tellSkipping(game);

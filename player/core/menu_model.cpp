@@ -23,13 +23,17 @@ MenuBarItem list(const Cp932Text& text, std::vector<MenuBarItem> children) {
   return item(text, 0, std::move(children));
 }
 
-// ウィンドウ, フルスクリーン, then the window sizes ×1 up to ×`windowSizes`.
+// ウィンドウ, フルスクリーン, the window sizes ×1 up to ×`windowSizes`,
+// then the list of scalings.
 std::vector<MenuBarItem> screenModes(int windowSizes) {
   std::vector<MenuBarItem> modes{item(uiText("ウィンドウ(&W)"), menu_id::Window),
                                  item(uiText("フルスクリーン(&F)"), menu_id::FullScreen)};
   constexpr std::string_view kSizeTexts[] = {"×1(&1)", "×2(&2)", "×3(&3)"};
   for (int scale = 1; scale <= windowSizes; ++scale)
     modes.push_back(item(Cp932Text(kSizeTexts[scale - 1]), MenuModel::windowSizeId(scale)));
+  modes.push_back(list(uiText("拡大のしかた(&Z)"), {item(uiText("整数倍(&I)"), menu_id::ScaleInteger),
+                                                     item(uiText("くっきり(&P)"), menu_id::ScaleSharp),
+                                                     item(uiText("なめらか(&O)"), menu_id::ScaleSmooth)}));
   return modes;
 }
 
@@ -108,6 +112,13 @@ MenuModel::~MenuModel() {
 }
 
 std::uint16_t MenuModel::windowSizeId(int scale) { return std::uint16_t(menu_id::WindowSize1 + scale - 1); }
+
+std::uint16_t MenuModel::scalingId(Scaling scaling) { return std::uint16_t(menu_id::ScaleInteger + int(scaling)); }
+
+std::optional<Scaling> MenuModel::scalingOf(std::uint16_t id) {
+  if (id < menu_id::ScaleInteger || id > menu_id::ScaleSmooth) return std::nullopt;
+  return Scaling(id - menu_id::ScaleInteger);
+}
 
 void MenuModel::setChecked(std::uint16_t id, bool checked) {
   MenuBarItem* entry = findIn(items_, id);

@@ -24,6 +24,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace vex {
 
@@ -69,8 +70,16 @@ class SdlPlatform final : public EventPump {
   void takeKey(const SDL_KeyboardEvent& key);
   void takeMouseMotion(const SDL_MouseMotionEvent& motion);
   void takeMouseButton(const SDL_MouseButtonEvent& button);
+  // A button to the menu bar or the game.
+  void routeMouseButton(const SDL_MouseButtonEvent& button);
   void takeWindowEvent(const SDL_WindowEvent& window);
   void postPointer(MessageType type, Point windowPixel);
+  void replayAfterActivation();
+  void followClientArea();
+  // In full screen a move of the pointer may show or hide the menu bar,
+  // which moves the client area: the events after it wait until the game
+  // has taken the move, and are placed where the client area is then.
+  bool awaitingPointerMove() const;
   void drawIfDue();
 
   SdlSession session_;
@@ -89,6 +98,10 @@ class SdlPlatform final : public EventPump {
   ReadingAidSwitches* readingAids_ = nullptr;
   std::uint64_t lastDraw_ = 0;
   std::uint32_t frameIntervalMs_ = 16;
+  bool barAttached_ = true;
+  // Buttons of a click that took the focus back, held until the game has
+  // taken the activation.
+  std::vector<SDL_MouseButtonEvent> afterActivation_;
 };
 
 }  // namespace vex
