@@ -5,6 +5,7 @@
 #include "common/compiled_script_search.h"
 #include "authoring/check/compile_error_text.h"
 #include "authoring/check/script_checker.h"
+#include "authoring/check/translation_checker.h"
 #include "compiler/convert/source_map.h"
 #include "authoring/play/trace_printer.h"
 
@@ -101,6 +102,17 @@ void GameChecker::checkImage(std::vector<std::uint8_t> image, const std::string&
     for (const ScriptProblem& problem : ScriptChecker(*header, assets_, map).check(script))
       problems_.push_back(describePlace(where, map, problem.offset) + ": " + problem.text);
   }
+  if (language_ && language_->translates()) checkTranslationOf(image);
+}
+
+void GameChecker::checkTranslationOf(std::span<const std::uint8_t> image) {
+  auto game = sclm::readLinkedGame(image);
+  if (const auto* problem = std::get_if<std::string>(&game)) {
+    problems_.push_back(language_->poFileName() + ": the game's texts cannot be read: " + *problem);
+    return;
+  }
+  for (std::string& problem : checkTranslation(std::get<sclm::LinkedGame>(game), *language_))
+    problems_.push_back(std::move(problem));
 }
 
 int reportProblems(const std::vector<std::string>& problems, std::FILE* out) {

@@ -16,11 +16,14 @@
 #include "authoring/check/source_compiler.h"
 
 #include <cstdio>
+#include <span>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace vex {
+
+class GameLanguage;
 
 class GameChecker {
  public:
@@ -34,6 +37,9 @@ class GameChecker {
   // there is none, every problem of what they compile to, told by the files
   // as named here.
   std::vector<std::string> checkSources(const std::vector<std::filesystem::path>& files, sclm::SourceEncoding encoding);
+  // After the game's own problems, those of the translation `language`
+  // plays (see translation_checker.h).
+  void setLanguage(const GameLanguage* language) { language_ = language; }
 
  private:
   // Every script of the compiled script `image`, named `imageName` in
@@ -42,11 +48,13 @@ class GameChecker {
   // Its strings are masked with `mask`.
   void checkImage(std::vector<std::uint8_t> image, const std::string& imageName, const CompiledSources* compiled,
                   TextMask mask);
+  void checkTranslationOf(std::span<const std::uint8_t> image);
 
   GamePath folder_;
   SdlPictureDecoder decoder_;
   AssetChecker assets_;
   std::vector<std::string> problems_;
+  const GameLanguage* language_ = nullptr;
 };
 
 // Prints the problems to `out` and a summary to stderr; 0 with no problems,

@@ -30,7 +30,7 @@ HeadlessRunner::HeadlessRunner(const std::filesystem::path& gameFolder, std::FIL
   game_.scriptRunner().setTraceHook(
       [this](const ScriptRunner& runner, std::uint32_t offset, std::span<const std::uint8_t> bytes) {
         ++executed_;
-        if (out_) print(formatInstruction(runner.scriptName(), offset, bytes, runner.textMask()));
+        if (out_) print(formatInstruction(runner.scriptName(), offset, bytes, runner.textMask(), &game_.language()));
         // An observer keeps its own watch: it may load a saved state, which
         // passes the same places again without a loop.
         if (observer_)

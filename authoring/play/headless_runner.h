@@ -107,6 +107,7 @@ class HeadlessRunner : private MessageBoxObserver, private WaitingGame {
   ChoicePrompt* choice() override;
   void print(const std::string& line) override;
   void warn(const std::string& line) override;
+  const GameLanguage* language() const override { return &game_.language(); }
 
   // The Game takes the platform with its decoder when it is made.
   static Platform platformWithDecoder(HeadlessPlatform& headless, PictureDecoder& decoder);

@@ -39,8 +39,11 @@ Game::Game(const Platform& platform, std::filesystem::path gameFolder)
     : platform_(platform),
       gameFolder_(std::move(gameFolder)),
       stateFolder_(gameFolder_),
-      menu_(platform.menuBar, WindowMode::windowSizesThatFit(platform.display, {kWidth, kHeight},
-                                                             platform.menuBar ? platform.menuBar->height() : 0)),
+      language_(GamePath(gameFolder_)),
+      menu_(platform.menuBar,
+            WindowMode::windowSizesThatFit(platform.display, {kWidth, kHeight},
+                                           platform.menuBar ? platform.menuBar->height() : 0),
+            language_.available()),
       windowMode_(platform.display, menu_),
       windowTimer_(*platform.timers, *platform.messages),
       tickTimer_(*platform.timers),
@@ -49,9 +52,11 @@ Game::Game(const Platform& platform, std::filesystem::path gameFolder)
       midiPlayer_(mediaOrSilence(platform.media)),
       images_(GamePath(gameFolder_), decoderOrNone(platform.pictureDecoder)),
       scriptRunner_(*this, {messageWindow_, textScene_, clickWaitScene_, waitScene_, imageShowScene_, titleMenuScene_,
-                            images_, wavePlayer_, midiPlayer_, cdPlayer_, backlogScene_, choiceScene_, records_}),
+                            images_, wavePlayer_, midiPlayer_, cdPlayer_, backlogScene_, choiceScene_, records_,
+                            language_}),
       inputHandler_(*this, *platform.input, *platform.window, windowMode_,
                     {[this] { toggleFullScreen(); }, [this](std::uint16_t id) { runMenuCommand(*this, id); }}) {
+  messageWindow_.setLanguage(&language_);
   wireMenus();
 }
 
@@ -173,6 +178,8 @@ void Game::confirmExit() {
 }
 
 void Game::setWindowTitle(std::string_view title) { platform_.window->setTitle(title); }
+
+void Game::setUtf8WindowTitle(std::string_view title) { platform_.window->setUtf8Title(title); }
 
 void Game::present(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
   if (displayScreen_.isEmpty()) return;

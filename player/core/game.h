@@ -17,6 +17,7 @@
 #include "player/graphics/pixel_buffer.h"
 #include "player/graphics/pictures/script_images.h"
 #include "player/graphics/surface.h"
+#include "player/language/game_language.h"
 #include "player/host/scene.h"
 #include "player/host/scene_host.h"
 #include "player/message/backlog_scene.h"
@@ -124,6 +125,7 @@ class Game final : public SceneHost {
   void setStateFolder(std::filesystem::path folder) { stateFolder_ = std::move(folder); }
   const SystemTime& compiledScriptTime() const override { return scriptRunner_.fileTime(); }
   void setWindowTitle(std::string_view title) override;
+  void setUtf8WindowTitle(std::string_view title) override;
   using SceneHost::showFatalBox;
   void showFatalBox(std::string_view text, std::string_view title) override;
   void confirmExit() override;
@@ -187,6 +189,20 @@ class Game final : public SceneHost {
 
   MenuModel& menu() { return menu_; }
 
+  // The language the game plays in, and those it may play in.
+  const GameLanguage& language() const { return language_; }
+  // Call before start(): the game plays in `code` ("" the original) rather
+  // than in the language the language file keeps.
+  void setStartLanguage(std::string code) { startLanguage_ = std::move(code); }
+  // Plays in `code` ("" the original) from now on: the menu's check mark
+  // moves, pictures and sounds come from the language's folder where it has
+  // them, and the page on the screen and the window title are drawn again in
+  // it.  False, with the original playing, when the translation cannot be
+  // read; language().problem() says why.
+  bool chooseLanguage(std::string_view code);
+  // The language menu's choice: chooseLanguage, then the language file.
+  void chooseLanguageFromMenu(std::size_t position);
+
   WindowMode& windowMode() { return windowMode_; }
   InputHandler& inputHandler() { return inputHandler_; }
   // At the end of start-up: asks to play in full screen when the desktop
@@ -210,6 +226,8 @@ class Game final : public SceneHost {
   // false after the fatal box.
   bool reloadFirstScript();
   void applyMessageFont();
+  // --language, else the language file's choice, else the original.
+  void chooseStartLanguage();
   Point cursor() const;
   // The fatal box's and the exit question's first button.
   BoxAction endGameAction();
@@ -219,6 +237,9 @@ class Game final : public SceneHost {
   std::filesystem::path stateFolder_;
   Surface displayScreen_;
   PixelBuffer imageScreen_;
+  GameLanguage language_;
+  // What --language asks for, over the language file.
+  std::optional<std::string> startLanguage_;
   MenuModel menu_;
   WindowMode windowMode_;
   WindowTimer windowTimer_;

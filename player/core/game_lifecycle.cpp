@@ -41,6 +41,7 @@ void Game::start() {
   applyCheckMarks(settings_, menu_);
   windowMode_.restoreWindowArea(readWindowSizeFile(GamePath(stateFolder_)).value_or(Size{kWidth, kHeight}));
   readSystemSettings();
+  chooseStartLanguage();
   images_.loader().setImageCacheSize(settings_.imageCacheSize);
   images_.recordNames(false);
   tickTimer_.setWindow(platform_.messages);

@@ -31,8 +31,23 @@ std::vector<MenuBarItem> screenModes(int windowSizes) {
   return modes;
 }
 
-std::vector<MenuBarItem> windowMenu(int windowSizes) {
-  return {
+// 言語: each language named as it names itself, in Shift-JIS where it has
+// that form and by its code where it has not.
+MenuBarItem languageMenu(const std::vector<AvailableLanguage>& languages) {
+  std::vector<MenuBarItem> items;
+  const std::size_t count = std::min<std::size_t>(languages.size(), menu_id::LastLanguage - menu_id::FirstLanguage + 1);
+  for (std::size_t position = 0; position < count; ++position) {
+    MenuBarItem entry;
+    entry.id = MenuModel::languageId(position);
+    const AvailableLanguage& language = languages[position];
+    entry.text = utf8ToCp932(language.name).value_or(language.code);
+    items.push_back(std::move(entry));
+  }
+  return list("言語(&L)", std::move(items));
+}
+
+std::vector<MenuBarItem> windowMenu(int windowSizes, const std::vector<AvailableLanguage>& languages) {
+  std::vector<MenuBarItem> items{
       list("ゲーム(&G)", {item("終了する(&X)", menu_id::Exit)}),
       list("設定(&C)",
            {
@@ -50,6 +65,8 @@ std::vector<MenuBarItem> windowMenu(int windowSizes) {
       item("選択肢まで進む(&S)", menu_id::SkipToChoice),
       item("", menu_id::Empty),
   };
+  if (languages.size() > 1) items.insert(items.begin() + 2, languageMenu(languages));
+  return items;
 }
 
 // The item with this id in a level or below it, for const and mutable trees.
@@ -71,8 +88,8 @@ void paintLabels(std::vector<MenuBarItem>& level, MenuLabelPainter& painter) {
 
 }  // namespace
 
-MenuModel::MenuModel(MenuBar* bar, int windowSizes)
-    : bar_(bar), items_(windowMenu(std::clamp(windowSizes, 1, kMostWindowSizes))) {
+MenuModel::MenuModel(MenuBar* bar, int windowSizes, const std::vector<AvailableLanguage>& languages)
+    : bar_(bar), items_(windowMenu(std::clamp(windowSizes, 1, kMostWindowSizes), languages)) {
   if (!bar_) return;
   MenuLabelPainter painter;
   paintLabels(items_, painter);
@@ -84,6 +101,10 @@ MenuModel::~MenuModel() {
 }
 
 std::uint16_t MenuModel::windowSizeId(int scale) { return std::uint16_t(menu_id::WindowSize1 + scale - 1); }
+
+std::uint16_t MenuModel::languageId(std::size_t position) {
+  return std::uint16_t(menu_id::FirstLanguage + position);
+}
 
 void MenuModel::setChecked(std::uint16_t id, bool checked) {
   MenuBarItem* entry = findIn(items_, id);

@@ -5,6 +5,7 @@
 // the bar is hidden in full screen; the backend's MenuBar, when there is
 // one, draws these items.
 
+#include "player/language/game_language.h"
 #include "player/platform/menu_bar.h"
 
 #include <cstdint>
@@ -33,6 +34,10 @@ inline constexpr std::uint16_t Restart = 40021;           // Alt+Shift+Enter
 inline constexpr std::uint16_t WindowSize1 = 40022;
 inline constexpr std::uint16_t WindowSize2 = 40023;
 inline constexpr std::uint16_t WindowSize3 = 40024;
+// The languages of the language menu, the original's first: FirstLanguage + k
+// plays the k-th of the game's languages.
+inline constexpr std::uint16_t FirstLanguage = 40100;
+inline constexpr std::uint16_t LastLanguage = 40199;
 inline constexpr std::uint16_t Empty = 65535;             // the last, empty item of the bar
 }  // namespace menu_id
 
@@ -41,14 +46,18 @@ class MenuModel {
   static constexpr int kMostWindowSizes = 3;
 
   // Builds the items, with the window sizes ×1 up to ×`windowSizes` (1 to
-  // kMostWindowSizes); with a bar, renders their labels and hands them to it.
-  explicit MenuModel(MenuBar* bar, int windowSizes = 1);
+  // kMostWindowSizes) and, when `languages` holds more than the original, a
+  // menu of them named as they name themselves; with a bar, renders their
+  // labels and hands them to it.
+  explicit MenuModel(MenuBar* bar, int windowSizes = 1, const std::vector<AvailableLanguage>& languages = {});
   MenuModel(const MenuModel&) = delete;
   MenuModel& operator=(const MenuModel&) = delete;
   ~MenuModel();
 
   // The id of the window size ×`scale` (1 to kMostWindowSizes).
   static std::uint16_t windowSizeId(int scale);
+  // The id of the language at `position` of the game's languages.
+  static std::uint16_t languageId(std::size_t position);
 
   // Checks or unchecks the item; unknown ids are ignored.
   void setChecked(std::uint16_t id, bool checked);

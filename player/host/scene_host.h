@@ -87,6 +87,8 @@ class SceneHost {
   virtual const SystemTime& compiledScriptTime() const = 0;
   // The window's caption (Shift-JIS).
   virtual void setWindowTitle(std::string_view title) = 0;
+  // The window's caption in a translation (UTF-8).
+  virtual void setUtf8WindowTitle(std::string_view title) = 0;
 
   // Opens the message box with this title (Shift-JIS, as the text); its
   // only button ends the game.

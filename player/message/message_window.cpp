@@ -197,6 +197,12 @@ void MessageWindow::redrawPage() {
   drawText(pageText_.view());
 }
 
+void MessageWindow::languageChanged() {
+  if (!shown_ || activeRenderer_ != &mainRenderer_) return;
+  newPage();
+  redrawPage();
+}
+
 void MessageWindow::useRenderer(RendererChoice choice) {
   if (choice == RendererChoice::Main) {
     activeRenderer_ = &mainRenderer_;

@@ -20,6 +20,7 @@
 
 namespace vex {
 
+class GameLanguage;
 class SceneHost;
 
 class MessageWindow {
@@ -71,6 +72,13 @@ class MessageWindow {
   // hidden and cleared for the backlog's pages.
   void useRenderer(RendererChoice choice);
 
+  // The language the window shows the script's text in; null for the
+  // script's own.
+  void setLanguage(const GameLanguage* language) { language_ = language; }
+  const GameLanguage* language() const { return language_; }
+  // Another language plays: the page on the screen is drawn again in it.
+  void languageChanged();
+
   void appendPageText(std::string_view text) { pageText_.append(text); }
   void pageControl(int code) { pageText_.control(code); }
   void clearPageText() { pageText_.clear(); }
@@ -113,6 +121,7 @@ class MessageWindow {
   TextRenderer backlogRenderer_;
   TextRenderer* activeRenderer_ = &mainRenderer_;
   PageText pageText_;
+  const GameLanguage* language_ = nullptr;
   QuickButtonBar clickWaitBar_;
   QuickButtonBar backlogBar_;
 };

@@ -1,6 +1,7 @@
 #include "tools/vexrun/command_line.h"
 
 #include "player/message/choice_prompt.h"
+#include "player/persist/language_file.h"
 
 #include <algorithm>
 #include <charconv>
@@ -56,7 +57,7 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
     const std::string_view argument = argv[k];
     const bool takesValue = argument == "--shots" || argument == "--input" || argument == "--choose" ||
                             argument == "--max-pages" || argument == "--encoding" || argument == "--report" ||
-                            argument == "--max-routes";
+                            argument == "--max-routes" || argument == "--language";
     if (takesValue && k + 1 == argc) return std::string(argument) + " needs a value";
     if (argument == "-h" || argument == "--help") {
       options.help = true;
@@ -78,6 +79,9 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
     } else if (argument == "--encoding") {
       options.encoding = sclm::parseSourceEncoding(argv[++k]);
       if (!options.encoding) return "--encoding takes sjis, utf-8 or auto";
+    } else if (argument == "--language") {
+      options.language = argv[++k];
+      if (!isLanguageCode(*options.language)) return "--language takes a gettext language code, such as fr or zh_CN";
     } else if (argument == "--write-state") {
       options.writeState = true;
     } else if (argument == "--shots") {

@@ -21,6 +21,7 @@
 #include "authoring/play/headless_runner.h"
 #include "tools/vexrun/routes_command.h"
 #include "authoring/play/scratch_state_folder.h"
+#include "player/language/game_language.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -55,8 +56,14 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!isFolder(options.gameFolder)) return usageError(options.gameFolder.string() + " is not a folder");
+  vex::GameLanguage language{vex::GamePath(options.gameFolder)};
+  if (options.language && !language.choose(*options.language)) {
+    std::fprintf(stderr, "vexrun: %s\n", language.problem().c_str());
+    return 1;
+  }
   if (options.check) {
     vex::GameChecker checker(options.gameFolder);
+    checker.setLanguage(&language);
     const auto problems =
         options.sources.empty()
             ? checker.check()
@@ -75,6 +82,7 @@ int main(int argc, char** argv) {
   if (!options.writeState && !scratch) return usageError("cannot make a scratch copy of the game's state files");
   vex::HeadlessRunner runner(options.gameFolder, stdout);
   if (scratch) runner.setStateFolder(scratch->path());
+  if (options.language) runner.game().setStartLanguage(*options.language);
   runner.setScriptedPlayer(std::get<vex::ScriptedPlayer>(std::move(player)));
   if (options.shotsFolder) {
     std::error_code error;

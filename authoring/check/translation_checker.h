@@ -1,0 +1,20 @@
+#pragma once
+
+// vexrun --check --language LANG: what a player of the translation
+// translations/LANG.po would see in the original, one line each, named by
+// the PO file's line ("translations/fr.po:12: untranslated: ..."): entries
+// left empty or fuzzy, entries that name no text of the game (made for
+// another version of it), and texts of the game the file has no entry for.
+
+#include "compiler/decompile/linked_game.h"
+#include "player/language/game_language.h"
+
+#include <string>
+#include <vector>
+
+namespace vex {
+
+// `language` plays the translation to check.
+std::vector<std::string> checkTranslation(const sclm::LinkedGame& game, const GameLanguage& language);
+
+}  // namespace vex
