@@ -6,8 +6,9 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libgif-dev
-  libfreetype-dev libfontconfig-dev
+  libfreetype-dev libfontconfig-dev libharfbuzz-dev libicu-dev
   fonts-ipafont-mincho fonts-ipafont-gothic
+  fonts-dejavu-core fonts-wqy-microhei
   timgm6mb-soundfont
   qt6-base-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev

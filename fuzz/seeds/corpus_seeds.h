@@ -15,7 +15,7 @@ void writePictureSeeds(SeedWriter& seeds, const std::filesystem::path& sourceRoo
 // script_checker_fuzz, script_file_fuzz and read_flags_fuzz, from the demo
 // game.
 void writeScriptSeeds(SeedWriter& seeds, const std::filesystem::path& sourceRoot);
-// message_layout_fuzz.
+// message_layout_fuzz and paragraph_layout_fuzz.
 void writeTextSeeds(SeedWriter& seeds);
 // persist_fuzz: a settings file, a save file, a read-flags file and a window
 // size file.

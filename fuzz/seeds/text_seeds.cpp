@@ -34,6 +34,22 @@ void writeTextSeeds(SeedWriter& seeds) {
   }
   const std::string cutLead = utf8ToCp932("最後の文字").value_or(std::string()) + "\x82";
   seeds.write("message_layout_fuzz", styles[0], bytesOf(cutLead));
+
+  // Translated paragraphs, one per language of the target's table.
+  const std::string_view paragraphs[] = {
+      "The fisherman hadn’t seen the town for years.\nNothing was as he remembered it."sv,
+      "« Où êtes-vous allé ? » demanda-t-elle, déjà loin."sv,
+      "Съешь же ещё этих мягких французских булок."sv,
+      "我们今天去公园散步，天气很好。然后我们回家吃饭。"sv,
+      "「こんにちは」と言った。ぁぃぅ、ーっ。"sv,
+      "قال الصياد ABC 123 إنه لم ير المدينة منذ سنوات."sv,
+      "שלום עולם, hello (world)."sv,
+      "Tiếng Việt có dấu: ấ ở ự ỷ, e\u0301."sv,
+  };
+  for (std::size_t i = 0; i < std::size(paragraphs); ++i) {
+    const std::uint8_t style[] = {std::uint8_t(i | (i & 1) << 7), std::uint8_t(0x35 + 0x20 * (i % 4))};
+    seeds.write("paragraph_layout_fuzz", style, bytesOf(std::string(paragraphs[i])));
+  }
 }
 
 }  // namespace vex::fuzz

@@ -67,12 +67,13 @@ bool isNarrow(FT_Face face, FT_UInt index, std::int32_t cellHeight) {
 }  // namespace
 
 FontFace::FontFace(std::shared_ptr<SharedFontFile> file, FT_Size size, std::int32_t cellHeight, std::int32_t ascent,
-                   bool embolden)
+                   FT_F26Dot6 emSize, bool embolden)
     : file_(std::move(file)),
       face_(file_->face()),
       size_(size),
       cellHeight_(cellHeight),
       ascent_(ascent),
+      emSize_(emSize),
       rasterizer_(face_, cellHeight, ascent, embolden) {}
 
 FontFace::~FontFace() { FT_Done_Size(size_); }
@@ -92,7 +93,7 @@ std::unique_ptr<FontFace> FontFace::open(std::shared_ptr<SharedFontFile> file, s
   }
   const auto ascent = std::int32_t((ascentUnits * cellHeight + cellUnits / 2) / cellUnits);
   const bool synthesiseBold = embolden && !(face->style_flags & FT_STYLE_FLAG_BOLD);
-  return std::unique_ptr<FontFace>(new FontFace(std::move(file), size, cellHeight, ascent, synthesiseBold));
+  return std::unique_ptr<FontFace>(new FontFace(std::move(file), size, cellHeight, ascent, emSize, synthesiseBold));
 }
 
 const GlyphBitmap* FontFace::glyph(std::uint16_t code, GlyphMode mode) {
@@ -102,6 +103,15 @@ const GlyphBitmap* FontFace::glyph(std::uint16_t code, GlyphMode mode) {
     FT_Activate_Size(size_);
     const FT_UInt index = glyphIndexOf(code);
     entry = &cache_.insert(code, mode, index ? rasterizer_.render(index, mode, code > 0xFF) : GlyphBitmap{});
+  }
+  return entry->has_value() ? &**entry : nullptr;
+}
+
+const GlyphBitmap* FontFace::glyphOfIndex(std::uint16_t glyphIndex, GlyphMode mode) {
+  const std::optional<GlyphBitmap>* entry = indexCache_.find(glyphIndex, mode);
+  if (!entry) {
+    FT_Activate_Size(size_);
+    entry = &indexCache_.insert(glyphIndex, mode, rasterizer_.render(glyphIndex, mode, false));
   }
   return entry->has_value() ? &**entry : nullptr;
 }

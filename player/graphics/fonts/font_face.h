@@ -39,10 +39,16 @@ class FontFace {
   // null means the glyph could not be rendered. The pointer stays valid
   // until the next call.
   const GlyphBitmap* glyph(std::uint16_t code, GlyphMode mode);
+  // The glyph with this index in the font, as a shaper names it (Mono or
+  // Grey65 only), placed like glyph()'s; the same validity.
+  const GlyphBitmap* glyphOfIndex(std::uint16_t glyphIndex, GlyphMode mode);
+
+  // The face's em in 26.6 pixels: the size its outlines are scaled to.
+  FT_F26Dot6 emSize() const { return emSize_; }
 
  private:
   FontFace(std::shared_ptr<SharedFontFile> file, FT_Size size, std::int32_t cellHeight, std::int32_t ascent,
-           bool embolden);
+           FT_F26Dot6 emSize, bool embolden);
 
   FT_UInt glyphIndexOf(std::uint16_t code) const;
 
@@ -51,8 +57,10 @@ class FontFace {
   FT_Size size_;
   std::int32_t cellHeight_;
   std::int32_t ascent_;
+  FT_F26Dot6 emSize_;
   GlyphRasterizer rasterizer_;
   GlyphCache cache_;
+  GlyphCache indexCache_;
 };
 
 }  // namespace vex

@@ -21,12 +21,26 @@ FontFace* FontLibrary::face(std::string_view sjisFaceName, std::int32_t cellHeig
   if (!library_ || cellHeight <= 0 || cellHeight > maxCellHeight) return nullptr;
   const std::optional<FontFile>& file = fileFor(sjisFaceName);
   if (!file) return nullptr;
-  FaceKey key{file->path, file->index, cellHeight, embolden};
+  return face(*file, cellHeight, embolden);
+}
+
+FontFace* FontLibrary::face(const FontFile& file, std::int32_t cellHeight, bool embolden) {
+  if (!library_ || cellHeight <= 0 || cellHeight > maxCellHeight) return nullptr;
+  FaceKey key{file.path, file.index, cellHeight, embolden};
   auto found = faces_.find(key);
   if (found == faces_.end()) {
-    found = faces_.emplace(std::move(key), FontFace::open(openFile(*file), cellHeight, embolden)).first;
+    found = faces_.emplace(std::move(key), FontFace::open(openFile(file), cellHeight, embolden)).first;
   }
   return found->second.get();
+}
+
+const std::vector<FallbackFont>& FontLibrary::languageFonts(const std::string& fontconfigLanguage, bool bold) {
+  auto key = std::make_pair(fontconfigLanguage, bold);
+  auto found = languageFonts_.find(key);
+  if (found == languageFonts_.end()) {
+    found = languageFonts_.emplace(std::move(key), resolver_.languageFonts(fontconfigLanguage, bold)).first;
+  }
+  return found->second;
 }
 
 std::shared_ptr<SharedFontFile> FontLibrary::openFile(const FontFile& file) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace vex {
 
@@ -32,6 +33,12 @@ class FontLibrary {
   // The face for a Shift-JIS face name at a cell height; null when no
   // font can be found or opened, or the height is not in 1..maxCellHeight.
   FontFace* face(std::string_view sjisFaceName, std::int32_t cellHeight, bool embolden);
+  // The face of a font file at a cell height; the same null cases.
+  FontFace* face(const FontFile& file, std::int32_t cellHeight, bool embolden);
+
+  // The fonts for a language, best first (FontResolver::languageFonts),
+  // looked up once per language and weight.
+  const std::vector<FallbackFont>& languageFonts(const std::string& fontconfigLanguage, bool bold);
 
  private:
   FontLibrary();
@@ -48,6 +55,7 @@ class FontLibrary {
   std::map<std::string, std::optional<FontFile>, std::less<>> files_;
   std::map<FileKey, std::shared_ptr<SharedFontFile>> openFiles_;
   std::map<FaceKey, std::unique_ptr<FontFace>> faces_;
+  std::map<std::pair<std::string, bool>, std::vector<FallbackFont>> languageFonts_;
 };
 
 }  // namespace vex

@@ -59,7 +59,27 @@ std::optional<FontFile> knownFile(std::string_view sjisFaceName) {
   return FontFile{path, 0};
 }
 
+// Fallback lists stop here: a font further down is asked only for what
+// none of these has, and sorting charsets of every installed font costs.
+constexpr std::size_t maxFallbackFonts = 24;
+
+Pattern languagePattern(FcConfig* config, const std::string& language, bool bold) {
+  Pattern pattern(FcPatternCreate());
+  if (!pattern) return nullptr;
+  FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+  if (!language.empty()) FcPatternAddString(pattern.get(), FC_LANG, fcText(language));
+  FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
+  FcDefaultSubstitute(pattern.get());
+  return pattern;
+}
+
 }  // namespace
+
+bool FallbackFont::has(char32_t character) const {
+  return characters && FcCharSetHasChar(const_cast<FcCharSet*>(characters.get()), FcChar32(character));
+}
 
 _FcConfig* FontResolver::config() const {
   if (!configLoaded_) {
@@ -92,6 +112,32 @@ std::optional<FontFile> FontResolver::resolve(std::string_view sjisFaceName) con
   }
   Pattern fallback = bestMatch(fonts, families.empty() ? std::string() : families.front());
   return fallback ? fileOf(fallback.get()) : std::nullopt;
+}
+
+}  // namespace vex
+
+namespace vex {
+
+std::vector<FallbackFont> FontResolver::languageFonts(const std::string& fontconfigLanguage, bool bold) const {
+  FcConfig* fonts = config();
+  if (!fonts) return {};
+  Pattern pattern = languagePattern(fonts, fontconfigLanguage, bold);
+  if (!pattern) return {};
+  FcResult result = FcResultNoMatch;
+  FcFontSet* sorted = FcFontSort(fonts, pattern.get(), FcTrue, nullptr, &result);
+  if (!sorted) return {};
+  std::vector<FallbackFont> found;
+  for (int i = 0; i < sorted->nfont && found.size() < maxFallbackFonts; ++i) {
+    FcPattern* font = sorted->fonts[i];
+    FcCharSet* characters = nullptr;
+    std::optional<FontFile> file = fileOf(font);
+    if (!file || FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) != FcResultMatch) continue;
+    found.push_back({std::move(*file), std::shared_ptr<const FcCharSet>(FcCharSetCopy(characters), [](const FcCharSet* set) {
+                       FcCharSetDestroy(const_cast<FcCharSet*>(set));
+                     })});
+  }
+  FcFontSetDestroy(sorted);
+  return found;
 }
 
 }  // namespace vex
