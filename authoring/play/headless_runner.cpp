@@ -118,8 +118,8 @@ bool HeadlessRunner::answerWait() {
     startFromTitle();
     return true;
   }
-  if (executed_ != executedAtLastClick_) {
-    executedAtLastClick_ = executed_;
+  if (progress() != executedAtLastClick_) {
+    executedAtLastClick_ = progress();
     headless_.leftClick();
     return true;
   }
@@ -154,15 +154,15 @@ std::optional<bool> HeadlessRunner::shootWait() {
     game_.messageBox().answer(MessageBoxScene::kFirstButton);
     return true;
   }
-  if (waitShotAt_ == executed_) return std::nullopt;
+  if (waitShotAt_ == progress()) return std::nullopt;
   if (scene == &game_.titleMenuScene()) {
     shoot("title_menu");
-    waitShotAt_ = executed_;
+    waitShotAt_ = progress();
     return std::nullopt;
   }
   if (choice()) {
     shoot("choice");
-    waitShotAt_ = executed_;
+    waitShotAt_ = progress();
     return std::nullopt;
   }
   if (scene != &game_.clickWaitScene()) return std::nullopt;
@@ -172,7 +172,7 @@ std::optional<bool> HeadlessRunner::shootWait() {
     if (headless_.advanceToNextTimer()) return true;
   }
   shoot("click_wait");
-  waitShotAt_ = executed_;
+  waitShotAt_ = progress();
   clickWaitMarkShown_ = false;
   return std::nullopt;
 }

@@ -117,6 +117,9 @@ class HeadlessRunner : private MessageBoxObserver, private WaitingGame {
   Game game_;
   MessageLoop loop_;
   std::FILE* out_;
+  // Instructions executed and translated pages found full: what a click at
+  // a wait moves on.
+  unsigned long long progress() { return executed_ + game_.textScene().pageBreaks(); }
   unsigned long long executed_ = 0;
   unsigned long long executedAtLastClick_ = ~0ull;
   ScriptedPlayer player_;

@@ -262,7 +262,7 @@ class Game final : public SceneHost {
   PauseScene pauseScene_{*this};
   ImageShowScene imageShowScene_{*this, scriptRunner_};
   WaitScene waitScene_{*this, scriptRunner_};
-  TextScene textScene_{*this, messageWindow_, scriptRunner_};
+  TextScene textScene_{*this, messageWindow_, scriptRunner_, clickWaitScene_};
   ChoiceScene choiceScene_{*this, messageWindow_, scriptRunner_, quickMenus_};
   MessageBoxScene messageBox_{*this};
   SystemSettingsScene systemSettingsScene_{*this};

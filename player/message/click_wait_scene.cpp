@@ -12,7 +12,13 @@
 
 namespace vex {
 
+void ClickWaitScene::enterForFreshPage() {
+  enter();
+  forFreshPage_ = true;
+}
+
 void ClickWaitScene::enter() {
+  forFreshPage_ = false;
   Scene::enter();
   if (!window_.isShown()) {
     window_.newPage();
@@ -29,8 +35,9 @@ QuickButtonBar& ClickWaitScene::bar() { return window_.clickWaitBar(); }
 void ClickWaitScene::buildMark() {
   TextRenderer& renderer = window_.mainRenderer();
   applyAntialiasSettings(renderer, host().settings());
-  const Rect cell = WaitMark::cellFor(renderer, renderer.cursorX, renderer.cursorY, renderer.lineStartX,
-                                      renderer.rightLimit, renderer.bottomLimit);
+  const Point cursor = window_.textCursor();
+  const Rect cell =
+      WaitMark::cellFor(renderer, cursor.x, cursor.y, renderer.lineStartX, renderer.rightLimit, renderer.bottomLimit);
   mark_.build(host().displayScreen(), cell, renderer);
   if (mark_.exists()) host().startWindowTimer(kMarkPeriodMs);
 }
@@ -119,6 +126,11 @@ void ClickWaitScene::endWait() {
   const Rect& cell = mark_.cell();
   host().present(cell.x, cell.y, cell.width, cell.height);
   host().stopWindowTimer();
+  if (forFreshPage_) {
+    forFreshPage_ = false;
+    finish();
+    return;
+  }
   script_.markUnitRead();
   script_.returnToScript();
 }
