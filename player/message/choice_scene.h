@@ -78,6 +78,10 @@ class ChoiceScene : public MenuScene, public ChoicePrompt {
  private:
   QuickButtonBar& bar();
   void buildRows();
+  // While a translation plays: each caption's translation laid out by the
+  // text engine, its rows placed as rowAreas places the original's, from
+  // the end of the translated page.
+  void buildTranslatedRows(const TextRenderer& font);
   // The bar's fast-forward and backlog buttons.
   void enableSkipButtons(bool enabled);
   // Takes every highlight off the rows, then enters the scene unless null.

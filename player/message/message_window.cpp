@@ -177,8 +177,7 @@ void MessageWindow::newPage() {
   moveCursorToOrigin();
   captureIfNeeded();
   if (!shown_) return;
-  const bool translated = showsTranslation() && activeRenderer_ == &mainRenderer_;
-  const std::int32_t strip = translated ? height_ : std::clamp(lastLineY + kEraseBelowCursor, 0, height_);
+  const std::int32_t strip = showsTranslation() ? height_ : std::clamp(lastLineY + kEraseBelowCursor, 0, height_);
   drawEmptyPanel(strip);
   host_.present(x_, y_, width_, strip);
 }
@@ -257,6 +256,20 @@ void MessageWindow::continueTranslatedPage() {
   translatedPage_.continueOnFreshPage();
   if (!shown_) return;
   drawEmptyPanel(height_);
+  host_.present(x_, y_, width_, height_);
+}
+
+void MessageWindow::drawTranslatedParts(const std::vector<std::string>& parts) {
+  show();
+  std::string text;
+  for (const std::string& part : parts) text += part == "\n" ? part : translatedText(sclm::TextKind::Message, part);
+  TextRenderer& renderer = *activeRenderer_;
+  applyAntialiasSettings(renderer, host_.settings());
+  const LayoutRequest request =
+      LayoutRequest::forStyle(renderer, language_->textLanguage(), width_ - 2 * kTextMargin);
+  const Point origin = textOrigin();
+  paintLines(host_.displayScreen(), layoutParagraph(text, request), origin.x, origin.y, renderer,
+             {x_, y_, x_ + width_, y_ + height_});
   host_.present(x_, y_, width_, height_);
 }
 

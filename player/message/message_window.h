@@ -98,6 +98,10 @@ class MessageWindow {
   // The page is typed to its last line: the text after it starts a fresh
   // page, the panel emptied.
   void continueTranslatedPage();
+  // Draws the translations of a page's parts (messages in Shift-JIS, line
+  // breaks as "\n") from the text origin in the active renderer's style:
+  // a page of the backlog.
+  void drawTranslatedParts(const std::vector<std::string>& parts);
   // A message passed undrawn while skipping: the translated page counts as
   // typed to its end, over as many fresh pages as it needs.
   void passTranslatedText();

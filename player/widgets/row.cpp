@@ -1,5 +1,6 @@
 #include "player/widgets/row.h"
 
+#include "player/graphics/text/text_layout_painter.h"
 #include "player/graphics/text/text_renderer.h"
 
 namespace vex {
@@ -38,6 +39,14 @@ void Row::paintLabel(RowImage slot, RowImage from, TextRenderer& font, std::stri
   font.textColour = colour;
   font.drawText(picture, label, at.x, at.y);
   font.textColour = fontColour;
+}
+
+void Row::paintLayout(RowImage slot, RowImage from, const TextLayout& layout, TextStyle style, Colour colour) {
+  if (slot != from) copyImage(slot, from);
+  Surface& picture = image(slot);
+  if (picture.isEmpty()) return;
+  style.textColour = colour;
+  paintLines(picture, layout, 0, 0, style, {0, 0, picture.width(), picture.height()});
 }
 
 void Row::copyImage(RowImage slot, RowImage from) {
