@@ -178,7 +178,11 @@ class StoryboardHtml {
                "\" loading=\"lazy\" width=\"640\" height=\"480\" alt=\"" + title + "\"></a>\n";
     html_ += "<div class=\"about\">\n<h3>" + title + " <span class=\"place\">" +
              escapeHtml(contents_.game.describe(page.start)) + "</span></h3>\n";
-    if (!page.text.empty()) html_ += "<p class=\"text\">" + shiftJisHtml(page.text) + "</p>\n";
+    if (!page.translatedText.empty()) {
+      html_ += "<p class=\"text\">" + escapeHtml(page.translatedText) + "</p>\n";
+    } else if (!page.text.empty()) {
+      html_ += "<p class=\"text\">" + shiftJisHtml(page.text) + "</p>\n";
+    }
     html_ += "<dl class=\"facts\">\n";
     if (!page.windowTitle.empty()) html_ += "<dt>Window title</dt><dd>" + shiftJisHtml(page.windowTitle) + "</dd>\n";
     for (const std::string& sound : page.sounds) html_ += "<dt>Sound</dt><dd>" + shiftJisHtml(sound) + "</dd>\n";

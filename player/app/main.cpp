@@ -1,10 +1,12 @@
-// vex091 [GAMEDIR]: plays the game in the current folder, or in the folder
-// given as the one argument, in an SDL window.
+// vex091 [--language LANG] [GAMEDIR]: plays the game in the current folder,
+// or in the folder given, in an SDL window; with --language, in the
+// translation translations/LANG.po of the game folder.
 
 #include "common/binary_io.h"
 #include "common/compiled_script_search.h"
 #include "player/core/game.h"
 #include "player/core/message_loop.h"
+#include "player/persist/language_file.h"
 #include "player/platform/sdl/audio/sdl_media_backend.h"
 #include "player/platform/sdl/sdl_platform.h"
 #include "player/platform/sdl/single_instance_lock.h"
@@ -16,6 +18,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -24,16 +27,41 @@ namespace {
 constexpr int kUsageError = 64;
 
 constexpr const char* kUsage =
-    "usage: vex091 [GAMEDIR]\n"
+    "usage: vex091 [--language LANG] [GAMEDIR]\n"
     "\n"
     "Plays the game in GAMEDIR (default: the current folder): the first compiled\n"
-    "script (*.asm) in name order, with its pictures and sounds.\n";
+    "script (*.asm) in name order, with its pictures and sounds.\n"
+    "  --language LANG  plays the translation translations/LANG.po of GAMEDIR\n"
+    "                   (a gettext code such as fr or zh_CN; empty: the original)\n"
+    "                   instead of the language chosen last in its menu\n";
+
+struct Options {
+  std::optional<std::string> language;
+  std::optional<std::filesystem::path> folder;
+};
+
+// The options, or nullopt for a command line that is not one.
+std::optional<Options> parseOptions(int argc, char** argv) {
+  Options options;
+  for (int k = 1; k < argc; ++k) {
+    const std::string_view argument = argv[k];
+    if (argument == "--language" && k + 1 < argc && !options.language) {
+      options.language = argv[++k];
+      if (!options.language->empty() && !vex::isLanguageCode(*options.language)) return std::nullopt;
+    } else if (argument.starts_with("-") || options.folder) {
+      return std::nullopt;
+    } else {
+      options.folder = std::filesystem::path(argument);
+    }
+  }
+  return options;
+}
 
 // The game folder: the one argument or the working folder; made the working
 // folder.  nullopt, after saying why, when there is none to play.
-std::optional<std::filesystem::path> enterGameFolder(int argc, char** argv) {
+std::optional<std::filesystem::path> enterGameFolder(const std::optional<std::filesystem::path>& folderGiven) {
   std::error_code error;
-  const std::filesystem::path given = argc < 2 ? std::filesystem::current_path(error) : argv[1];
+  const std::filesystem::path given = folderGiven ? *folderGiven : std::filesystem::current_path(error);
   if (!std::filesystem::is_directory(given, error)) {
     std::fprintf(stderr, "vex091: %s: no such folder\n", given.c_str());
     return std::nullopt;
@@ -59,11 +87,12 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stdout);
     return 0;
   }
-  if (argc > 2 || first.starts_with("-")) {
+  const auto options = parseOptions(argc, argv);
+  if (!options) {
     std::fputs(kUsage, stderr);
     return kUsageError;
   }
-  const auto folder = enterGameFolder(argc, argv);
+  const auto folder = enterGameFolder(options->folder);
   if (!folder) return 1;
   vex::ignoreFileSizeLimitSignal();
 
@@ -86,7 +115,11 @@ int main(int argc, char** argv) {
   sdl.setMedia(&media);
 
   const auto game = std::make_unique<vex::Game>(sdl.platform(), *folder);
+  if (options->language) game->setStartLanguage(*options->language);
   game->start();
+  if (!game->language().problem().empty()) {
+    std::fprintf(stderr, "vex091: %s; the original plays\n", game->language().problem().c_str());
+  }
   sdl.window().show();
   vex::MessageLoop loop(*game, sdl.messages(), sdl);
   return loop.run();

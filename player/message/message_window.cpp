@@ -261,8 +261,7 @@ void MessageWindow::continueTranslatedPage() {
 
 void MessageWindow::drawTranslatedParts(const std::vector<std::string>& parts) {
   show();
-  std::string text;
-  for (const std::string& part : parts) text += part == "\n" ? part : translatedText(sclm::TextKind::Message, part);
+  const std::string text = translatedParts(parts);
   TextRenderer& renderer = *activeRenderer_;
   applyAntialiasSettings(renderer, host_.settings());
   const LayoutRequest request =
@@ -271,6 +270,12 @@ void MessageWindow::drawTranslatedParts(const std::vector<std::string>& parts) {
   paintLines(host_.displayScreen(), layoutParagraph(text, request), origin.x, origin.y, renderer,
              {x_, y_, x_ + width_, y_ + height_});
   host_.present(x_, y_, width_, height_);
+}
+
+std::string MessageWindow::translatedParts(const std::vector<std::string>& parts) const {
+  std::string text;
+  for (const std::string& part : parts) text += part == "\n" ? part : translatedText(sclm::TextKind::Message, part);
+  return text;
 }
 
 void MessageWindow::passTranslatedText() {
@@ -297,9 +302,7 @@ void MessageWindow::retranslatePage() {
   translatedPage_.clear();
   layOutTranslatedPage();
   if (!showsTranslation()) return;
-  for (const std::string& part : pageParts_) {
-    translatedPage_.append(part == "\n" ? part : translatedText(sclm::TextKind::Message, part));
-  }
+  translatedPage_.append(translatedPageText());
   passTranslatedText();
 }
 

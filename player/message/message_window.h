@@ -90,6 +90,9 @@ class MessageWindow {
   // The translation of a Shift-JIS text of that kind, or the text itself
   // (UTF-8) where the translation has none.
   std::string translatedText(sclm::TextKind kind, std::string_view shiftJis) const;
+  // The whole page's text in the language playing (UTF-8), over every fresh
+  // page it went on to.
+  std::string translatedPageText() const { return translatedParts(pageParts_); }
   // A message of the script goes on the translated page, not yet typed.
   void addTranslatedMessage(std::string_view shiftJis);
   // Types the translated page out up to `clusters`, and presents it.
@@ -102,6 +105,8 @@ class MessageWindow {
   // breaks as "\n") from the text origin in the active renderer's style:
   // a page of the backlog.
   void drawTranslatedParts(const std::vector<std::string>& parts);
+  // The translations of the parts, one after the other.
+  std::string translatedParts(const std::vector<std::string>& parts) const;
   // A message passed undrawn while skipping: the translated page counts as
   // typed to its end, over as many fresh pages as it needs.
   void passTranslatedText();

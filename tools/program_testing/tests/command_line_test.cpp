@@ -65,7 +65,7 @@ struct Case {
 
 TEST_F(CommandLineTest, EveryProgramAnswersHelpAndWrongUsage) {
   const Case cases[] = {
-      {{"vex091", "--help"}, 0, "usage: vex091 [GAMEDIR]", ""},
+      {{"vex091", "--help"}, 0, "usage: vex091 [--language LANG] [GAMEDIR]", ""},
       {{"vex091", "-h"}, 0, "usage: vex091", ""},
       {{"vex091", "--fullscreen"}, 64, "", "usage: vex091"},
       {{"vex091", "a", "b"}, 64, "", "usage: vex091"},

@@ -103,6 +103,17 @@ TEST_F(TranslationsTest, VexrunPlaysTheTranslationItIsAskedForAndTheOriginalWith
   EXPECT_NE(original.out.find("choice 1 \"丘へ行く\"\n"), std::string::npos) << original.out;
 }
 
+TEST_F(TranslationsTest, TheStoryboardShowsTheTranslationsPages) {
+  const ProgramResult report = run({"vexrun", "--report", "report", "--language", "en", "."});
+  ASSERT_EQ(report.status, 0) << report.err;
+  std::ifstream in(folder_ / "report" / "index.html");
+  const std::string html{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_NE(html.find("<p class=\"text\">At the end of August I came back to the town. \nLet us go up the hill.</p>"),
+            std::string::npos)
+      << html;
+  EXPECT_NE(html.find("<p class=\"text\">家に帰った。</p>"), std::string::npos) << "untranslated, the original";
+}
+
 TEST_F(TranslationsTest, CheckListsWhatThePlayerOfTheTranslationWouldStillSeeInTheOriginal) {
   const ProgramResult checked = run({"vexrun", "--check", "--language", "en", "."});
   EXPECT_EQ(checked.status, 1);
