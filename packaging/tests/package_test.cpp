@@ -106,7 +106,8 @@ TEST_F(PackageTest, HoldsTheProgramsTheirPagesAndWhatTheDesktopShows) {
   expected.insert({"usr/share/applications/" + kAppId + ".desktop", "usr/share/metainfo/" + kAppId + ".metainfo.xml",
                    "usr/share/icons/hicolor/scalable/apps/vex091.svg",
                    "usr/share/icons/hicolor/48x48/apps/vex091.png",
-                   "usr/share/icons/hicolor/256x256/apps/vex091.png"});
+                   "usr/share/icons/hicolor/256x256/apps/vex091.png",
+                   "usr/share/locale/en/LC_MESSAGES/vex091.mo"});
 
   std::set<std::string> held;
   for (const auto& entry : fs::recursive_directory_iterator(root())) {

@@ -1,11 +1,12 @@
-// vex091 [--language LANG] [GAMEDIR]: plays the game in the current folder,
-// or in the folder given, in an SDL window; with --language, in the
-// translation translations/LANG.po of the game folder.
+// vex091 [--language LANG] [--ui-language LANG] [GAMEDIR]: plays the game in
+// the current folder, or in the folder given, in an SDL window; with
+// --language, in the translation translations/LANG.po of the game folder.
 
 #include "common/binary_io.h"
 #include "common/compiled_script_search.h"
 #include "player/core/game.h"
 #include "player/core/message_loop.h"
+#include "player/locale/interface_language.h"
 #include "player/persist/language_file.h"
 #include "player/platform/sdl/audio/sdl_media_backend.h"
 #include "player/platform/sdl/sdl_platform.h"
@@ -27,41 +28,48 @@ namespace {
 constexpr int kUsageError = 64;
 
 constexpr const char* kUsage =
-    "usage: vex091 [--language LANG] [GAMEDIR]\n"
+    "usage: vex091 [--language LANG] [--ui-language LANG] [GAMEDIR]\n"
     "\n"
     "Plays the game in GAMEDIR (default: the current folder): the first compiled\n"
     "script (*.asm) in name order, with its pictures and sounds.\n"
-    "  --language LANG  plays the translation translations/LANG.po of GAMEDIR\n"
-    "                   (a gettext code such as fr or zh_CN; empty: the original)\n"
-    "                   instead of the language chosen last in its menu\n";
+    "  --language LANG     plays the translation translations/LANG.po of GAMEDIR\n"
+    "                      (a gettext code such as fr or zh_CN; empty: the\n"
+    "                      original) instead of the language chosen last in its menu\n"
+    "  --ui-language LANG  shows the player's own menus, boxes and buttons in\n"
+    "                      LANG, a gettext code such as en (default: the game's\n"
+    "                      language where the player has a catalogue for it, else\n"
+    "                      Japanese)\n";
 
-struct Options {
+struct Arguments {
+  std::optional<std::string_view> gameFolder;
   std::optional<std::string> language;
-  std::optional<std::filesystem::path> folder;
+  std::optional<std::string_view> uiLanguage;
 };
 
-// The options, or nullopt for a command line that is not one.
-std::optional<Options> parseOptions(int argc, char** argv) {
-  Options options;
+// Nullopt when the command line is not one of the usage's.
+std::optional<Arguments> parseArguments(int argc, char** argv) {
+  Arguments arguments;
   for (int k = 1; k < argc; ++k) {
     const std::string_view argument = argv[k];
-    if (argument == "--language" && k + 1 < argc && !options.language) {
-      options.language = argv[++k];
-      if (!options.language->empty() && !vex::isLanguageCode(*options.language)) return std::nullopt;
-    } else if (argument.starts_with("-") || options.folder) {
+    if (argument == "--ui-language" && k + 1 < argc) {
+      arguments.uiLanguage = argv[++k];
+    } else if (argument == "--language" && k + 1 < argc && !arguments.language) {
+      arguments.language = argv[++k];
+      if (!arguments.language->empty() && !vex::isLanguageCode(*arguments.language)) return std::nullopt;
+    } else if (argument.starts_with("-") || arguments.gameFolder) {
       return std::nullopt;
     } else {
-      options.folder = std::filesystem::path(argument);
+      arguments.gameFolder = argument;
     }
   }
-  return options;
+  return arguments;
 }
 
 // The game folder: the one argument or the working folder; made the working
 // folder.  nullopt, after saying why, when there is none to play.
-std::optional<std::filesystem::path> enterGameFolder(const std::optional<std::filesystem::path>& folderGiven) {
+std::optional<std::filesystem::path> enterGameFolder(const std::optional<std::string_view>& named) {
   std::error_code error;
-  const std::filesystem::path given = folderGiven ? *folderGiven : std::filesystem::current_path(error);
+  const std::filesystem::path given = named ? std::filesystem::path(*named) : std::filesystem::current_path(error);
   if (!std::filesystem::is_directory(given, error)) {
     std::fprintf(stderr, "vex091: %s: no such folder\n", given.c_str());
     return std::nullopt;
@@ -87,12 +95,17 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stdout);
     return 0;
   }
-  const auto options = parseOptions(argc, argv);
-  if (!options) {
+  const std::optional<Arguments> arguments = parseArguments(argc, argv);
+  if (!arguments) {
     std::fputs(kUsage, stderr);
     return kUsageError;
   }
-  const auto folder = enterGameFolder(options->folder);
+  if (arguments->uiLanguage && !vex::InterfaceLanguage::set(*arguments->uiLanguage)) {
+    std::fprintf(stderr, "vex091: no interface catalogue for %.*s\n", int(arguments->uiLanguage->size()),
+                 arguments->uiLanguage->data());
+    return kUsageError;
+  }
+  const auto folder = enterGameFolder(arguments->gameFolder);
   if (!folder) return 1;
   vex::ignoreFileSizeLimitSignal();
 
@@ -115,7 +128,8 @@ int main(int argc, char** argv) {
   sdl.setMedia(&media);
 
   const auto game = std::make_unique<vex::Game>(sdl.platform(), *folder);
-  if (options->language) game->setStartLanguage(*options->language);
+  if (arguments->language) game->setStartLanguage(*arguments->language);
+  game->setInterfaceFollowsLanguage(!arguments->uiLanguage);
   game->start();
   if (!game->language().problem().empty()) {
     std::fprintf(stderr, "vex091: %s; the original plays\n", game->language().problem().c_str());

@@ -1,17 +1,18 @@
 #include "player/core/full_screen_advice.h"
 
 #include "common/sjis.h"
+#include "player/locale/ui_text.h"
 
 namespace vex {
 
 namespace {
 
-const Cp932Text kTitle{"おおっと"};
-const Cp932Text kTooSmallAndFewColours{
+const Cp932Text kTitle = uiText("おおっと");
+const Cp932Text kTooSmallAndFewColours = uiText(
     "この設定ではウィンドウの一部が表示されません。\nまた、色も正しく表示されません。\n"
-    "フルスクリーンモードでプレイしますか？"};
-const Cp932Text kTooSmall{"この設定ではウィンドウの一部が表示されません。\nフルスクリーンモードでプレイしますか？"};
-const Cp932Text kFewColours{"この設定では色が正しく表示されません。\nフルスクリーンモードでプレイしますか？"};
+    "フルスクリーンモードでプレイしますか？");
+const Cp932Text kTooSmall = uiText("この設定ではウィンドウの一部が表示されません。\nフルスクリーンモードでプレイしますか？");
+const Cp932Text kFewColours = uiText("この設定では色が正しく表示されません。\nフルスクリーンモードでプレイしますか？");
 
 }  // namespace
 

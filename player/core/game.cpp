@@ -13,14 +13,15 @@
 #include "player/platform/message_queue.h"
 #include "player/platform/picture_decoder.h"
 #include "player/platform/window.h"
+#include "player/locale/ui_text.h"
 
 namespace vex {
 
 namespace {
 
-const Cp932Text kInvalidSceneText{"不正な行動が設定されました。ゲームを終了します。"};
-const Cp932Text kConfirmExitTitle{"終了確認"};
-const Cp932Text kConfirmExitText{"ゲームを終了しますか？"};
+const Cp932Text kInvalidSceneText = uiText("不正な行動が設定されました。ゲームを終了します。");
+const Cp932Text kConfirmExitTitle = uiText("終了確認");
+const Cp932Text kConfirmExitText = uiText("ゲームを終了しますか？");
 
 // Pictures for a platform without a decoder: only the engine's own readers.
 class NoPictureDecoder final : public PictureDecoder {

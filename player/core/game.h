@@ -200,6 +200,10 @@ class Game final : public SceneHost {
   // it.  False, with the original playing, when the translation cannot be
   // read; language().problem() says why.
   bool chooseLanguage(std::string_view code);
+  // Call before start(): the player's own texts are shown in the game's
+  // language as start-up chooses it (where the player has a catalogue for
+  // it), rather than in the one InterfaceLanguage already has.
+  void setInterfaceFollowsLanguage(bool follows) { interfaceFollowsLanguage_ = follows; }
   // The language menu's choice: chooseLanguage, then the language file.
   void chooseLanguageFromMenu(std::size_t position);
 
@@ -240,6 +244,7 @@ class Game final : public SceneHost {
   GameLanguage language_;
   // What --language asks for, over the language file.
   std::optional<std::string> startLanguage_;
+  bool interfaceFollowsLanguage_ = false;
   MenuModel menu_;
   WindowMode windowMode_;
   WindowTimer windowTimer_;

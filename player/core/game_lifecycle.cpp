@@ -10,13 +10,14 @@
 #include "player/persist/window_size_file.h"
 #include "player/platform/display.h"
 #include "player/platform/virtual_key.h"
+#include "player/locale/ui_text.h"
 
 namespace vex {
 
 namespace {
 
-const Cp932Text kDisplayScreenFailedText{"表示用画面の作成に失敗しました。"};
-const Cp932Text kImageScreenFailedText{"画像用画面の作成に失敗しました。"};
+const Cp932Text kDisplayScreenFailedText = uiText("表示用画面の作成に失敗しました。");
+const Cp932Text kImageScreenFailedText = uiText("画像用画面の作成に失敗しました。");
 
 // The save folder, unless a file or folder of that name (any letter case)
 // is there already.  Failing is not checked: later writes report it.

@@ -4,13 +4,14 @@
 #include "player/core/game.h"
 #include "player/core/menu_model.h"
 #include "player/platform/virtual_key.h"
+#include "player/locale/ui_text.h"
 
 namespace vex {
 
 namespace {
 
-const Cp932Text kRestartTitle{"再起動確認"};
-const Cp932Text kRestartText{"ゲームを再起動しますか？"};
+const Cp932Text kRestartTitle = uiText("再起動確認");
+const Cp932Text kRestartText = uiText("ゲームを再起動しますか？");
 
 void settingsChanged(Game& game) {
   if (Scene* scene = game.currentScene()) scene->onSettingsChanged();

@@ -2,12 +2,23 @@
 
 #include "common/sjis.h"
 #include "player/graphics/surface.h"
+#include "player/locale/interface_language.h"
+#include "player/widgets/label_text.h"
 
 #include <string>
 
 namespace vex {
 
 namespace {
+
+// The translation's access marks: '&' is never part of a UTF-8 sequence.
+std::string withoutAccessMarks(const std::string& translation) {
+  std::string shown;
+  for (const char c : translation) {
+    if (c != '&') shown += c;
+  }
+  return shown;
+}
 
 std::string withoutAccessMarks(std::string_view text) {
   std::string shown;
@@ -32,13 +43,25 @@ MenuLabelPainter::MenuLabelPainter() {
 }
 
 MenuLabel MenuLabelPainter::paint(std::string_view text) {
-  const std::string shown = withoutAccessMarks(text);
-  const std::int32_t width = renderer_.measureText(shown);
+  const std::string* translation = InterfaceLanguage::translationOf(text);
+  const std::string shown = translation ? withoutAccessMarks(*translation) : withoutAccessMarks(text);
+  if (translation) return paintUtf8(shown);
+  return labelOf(renderer_.measureText(shown), [&](Surface& surface) { renderer_.drawText(surface, shown, 0, 0); });
+}
+
+MenuLabel MenuLabelPainter::paintUtf8(std::string_view utf8) {
+  const std::string shown(utf8);
+  return labelOf(translationWidth(renderer_, shown),
+                 [&](Surface& surface) { drawTranslation(surface, renderer_, shown, 0, 0); });
+}
+
+template <typename Draw>
+MenuLabel MenuLabelPainter::labelOf(std::int32_t width, Draw draw) {
   MenuLabel label;
   Surface surface;
-  if (!hasFont_ || shown.empty() || width <= 0 || !surface.create(width, kTextHeight, 24)) return label;
+  if (!hasFont_ || width <= 0 || !surface.create(width, kTextHeight, 24)) return label;
   renderer_.setLimits(0, 0);
-  renderer_.drawText(surface, shown, 0, 0);
+  draw(surface);
   // White text on black: any channel is the coverage.
   label.width = width;
   label.height = kTextHeight;

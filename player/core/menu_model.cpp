@@ -2,6 +2,7 @@
 
 #include "common/sjis.h"
 #include "player/core/menu_label_painter.h"
+#include "player/locale/ui_text.h"
 
 #include <algorithm>
 #include <string_view>
@@ -10,60 +11,62 @@ namespace vex {
 
 namespace {
 
-MenuBarItem item(std::string_view utf8, std::uint16_t id, std::vector<MenuBarItem> children = {}) {
+MenuBarItem item(const Cp932Text& text, std::uint16_t id, std::vector<MenuBarItem> children = {}) {
   MenuBarItem result;
   result.id = id;
-  result.text = Cp932Text(utf8).str();
+  result.text = text.str();
   result.children = std::move(children);
   return result;
 }
 
-MenuBarItem list(std::string_view utf8, std::vector<MenuBarItem> children) {
-  return item(utf8, 0, std::move(children));
+MenuBarItem list(const Cp932Text& text, std::vector<MenuBarItem> children) {
+  return item(text, 0, std::move(children));
 }
 
 // ウィンドウ, フルスクリーン, then the window sizes ×1 up to ×`windowSizes`.
 std::vector<MenuBarItem> screenModes(int windowSizes) {
-  std::vector<MenuBarItem> modes{item("ウィンドウ(&W)", menu_id::Window), item("フルスクリーン(&F)", menu_id::FullScreen)};
+  std::vector<MenuBarItem> modes{item(uiText("ウィンドウ(&W)"), menu_id::Window),
+                                 item(uiText("フルスクリーン(&F)"), menu_id::FullScreen)};
   constexpr std::string_view kSizeTexts[] = {"×1(&1)", "×2(&2)", "×3(&3)"};
   for (int scale = 1; scale <= windowSizes; ++scale)
-    modes.push_back(item(kSizeTexts[scale - 1], MenuModel::windowSizeId(scale)));
+    modes.push_back(item(Cp932Text(kSizeTexts[scale - 1]), MenuModel::windowSizeId(scale)));
   return modes;
 }
 
-// 言語: each language named as it names itself, in Shift-JIS where it has
-// that form and by its code where it has not.
+// 言語: the languages, their labels painted apart (each in its own name,
+// see MenuModel's constructor); their texts are the codes.
 MenuBarItem languageMenu(const std::vector<AvailableLanguage>& languages) {
   std::vector<MenuBarItem> items;
   const std::size_t count = std::min<std::size_t>(languages.size(), menu_id::LastLanguage - menu_id::FirstLanguage + 1);
   for (std::size_t position = 0; position < count; ++position) {
     MenuBarItem entry;
     entry.id = MenuModel::languageId(position);
-    const AvailableLanguage& language = languages[position];
-    entry.text = utf8ToCp932(language.name).value_or(language.code);
+    entry.text = languages[position].code.empty() ? std::string(GameLanguage::kOriginalCode) : languages[position].code;
     items.push_back(std::move(entry));
   }
-  return list("言語(&L)", std::move(items));
+  return list(uiText("言語(&L)"), std::move(items));
 }
 
 std::vector<MenuBarItem> windowMenu(int windowSizes, const std::vector<AvailableLanguage>& languages) {
   std::vector<MenuBarItem> items{
-      list("ゲーム(&G)", {item("終了する(&X)", menu_id::Exit)}),
-      list("設定(&C)",
+      list(uiText("ゲーム(&G)"), {item(uiText("終了する(&X)"), menu_id::Exit)}),
+      list(uiText("設定(&C)"),
            {
-               list("画面モード(V)", screenModes(windowSizes)),
-               list("画面効果(&E)", {item("画面効果あり", menu_id::ScreenEffects)}),
-               list("メッセージ(&M)",
-                    {list("速度(&S)", {item("速い", menu_id::SpeedFast), item("普通", menu_id::SpeedNormal),
-                                       item("遅い", menu_id::SpeedSlow), item("ウェイトなし", menu_id::SpeedNoWait)}),
-                     item("アンチエイリアス", menu_id::Antialias)}),
-               list("メッセージスキップ(&S)",
-                    {item("選択後も継続", menu_id::ContinueAfterChoice),
-                     item("既読自動スキップ", menu_id::AutoSkipRead), item("未読もスキップする", menu_id::SkipUnread),
-                     item("メッセージを非表示", menu_id::HideMessages)}),
+               list(uiText("画面モード(V)"), screenModes(windowSizes)),
+               list(uiText("画面効果(&E)"), {item(uiText("画面効果あり"), menu_id::ScreenEffects)}),
+               list(uiText("メッセージ(&M)"),
+                    {list(uiText("速度(&S)"),
+                          {item(uiText("速い"), menu_id::SpeedFast), item(uiText("普通"), menu_id::SpeedNormal),
+                           item(uiText("遅い"), menu_id::SpeedSlow),
+                           item(uiText("ウェイトなし"), menu_id::SpeedNoWait)}),
+                     item(uiText("アンチエイリアス"), menu_id::Antialias)}),
+               list(uiText("メッセージスキップ(&S)"), {item(uiText("選択後も継続"), menu_id::ContinueAfterChoice),
+                                                       item(uiText("既読自動スキップ"), menu_id::AutoSkipRead),
+                                                       item(uiText("未読もスキップする"), menu_id::SkipUnread),
+                                                       item(uiText("メッセージを非表示"), menu_id::HideMessages)}),
            }),
-      item("選択肢まで進む(&S)", menu_id::SkipToChoice),
-      item("", menu_id::Empty),
+      item(uiText("選択肢まで進む(&S)"), menu_id::SkipToChoice),
+      item(Cp932Text(""), menu_id::Empty),
   };
   if (languages.size() > 1) items.insert(items.begin() + 2, languageMenu(languages));
   return items;
@@ -90,10 +93,24 @@ void paintLabels(std::vector<MenuBarItem>& level, MenuLabelPainter& painter) {
 
 MenuModel::MenuModel(MenuBar* bar, int windowSizes, const std::vector<AvailableLanguage>& languages)
     : bar_(bar), items_(windowMenu(std::clamp(windowSizes, 1, kMostWindowSizes), languages)) {
+  for (const AvailableLanguage& language : languages) languageNames_.push_back(language.name);
   if (!bar_) return;
+  paintAllLabels();
+  bar_->setItems(&items_);
+}
+
+void MenuModel::paintAllLabels() {
   MenuLabelPainter painter;
   paintLabels(items_, painter);
-  bar_->setItems(&items_);
+  for (std::size_t position = 0; position < languageNames_.size(); ++position) {
+    if (MenuBarItem* entry = findIn(items_, languageId(position))) entry->label = painter.paintUtf8(languageNames_[position]);
+  }
+}
+
+void MenuModel::relabel() {
+  if (!bar_) return;
+  paintAllLabels();
+  bar_->itemsChanged();
 }
 
 MenuModel::~MenuModel() {

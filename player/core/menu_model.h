@@ -56,6 +56,9 @@ class MenuModel {
 
   // The id of the window size ×`scale` (1 to kMostWindowSizes).
   static std::uint16_t windowSizeId(int scale);
+  // Paints every label again: the interface language changed.
+  void relabel();
+
   // The id of the language at `position` of the game's languages.
   static std::uint16_t languageId(std::size_t position);
 
@@ -69,8 +72,11 @@ class MenuModel {
   MenuBar* bar() const { return bar_; }
 
  private:
+  void paintAllLabels();
+
   MenuBar* bar_;
   std::vector<MenuBarItem> items_;
+  std::vector<std::string> languageNames_;  // the language menu's, UTF-8
 };
 
 }  // namespace vex

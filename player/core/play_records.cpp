@@ -2,18 +2,19 @@
 
 #include "common/sjis.h"
 #include "player/core/game.h"
+#include "player/locale/ui_text.h"
 
 namespace vex {
 
 namespace {
 
-const Cp932Text kSavedText{"データを保存しました。"};
-const Cp932Text kSavedTitle{"保存成功"};
-const Cp932Text kSaveFailedText{"データの保存に失敗しました。"};
-const Cp932Text kSaveFailedTitle{"保存失敗"};
-const Cp932Text kLoadFailedText{"データの読み込みに失敗しました。"};
-const Cp932Text kLoadFailedTitle{"ロード失敗"};
-const Cp932Text kTitleLoadFailedTitle{"読み込み失敗"};
+const Cp932Text kSavedText = uiText("データを保存しました。");
+const Cp932Text kSavedTitle = uiText("保存成功");
+const Cp932Text kSaveFailedText = uiText("データの保存に失敗しました。");
+const Cp932Text kSaveFailedTitle = uiText("保存失敗");
+const Cp932Text kLoadFailedText = uiText("データの読み込みに失敗しました。");
+const Cp932Text kLoadFailedTitle = uiText("ロード失敗");
+const Cp932Text kTitleLoadFailedTitle = uiText("読み込み失敗");
 
 }  // namespace
 

@@ -1,12 +1,13 @@
 #include "player/host/scene_host.h"
 
 #include "common/sjis.h"
+#include "player/locale/ui_text.h"
 
 namespace vex {
 
 namespace {
 
-const Cp932Text kForcedEndTitle{"強制終了"};
+const Cp932Text kForcedEndTitle = uiText("強制終了");
 
 }  // namespace
 

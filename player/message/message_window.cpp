@@ -5,6 +5,7 @@
 #include "player/host/text_settings.h"
 #include "player/graphics/text/text_layout_painter.h"
 #include "player/language/game_language.h"
+#include "player/locale/ui_text.h"
 
 #include <algorithm>
 
@@ -64,9 +65,11 @@ struct BarButton {
 };
 
 const BarButton kClickWaitButtons[] = {
-    {Cp932Text("書込"), quick_command::Save},       {Cp932Text("読込"), quick_command::Load},
-    {Cp932Text("消枠"), quick_command::HideWindow}, {Cp932Text("環設"), quick_command::Config},
-    {Cp932Text("巻戻"), quick_command::Backlog},    {Cp932Text("早送"), quick_command::FastForward},
+    // TRANSLATORS: the quick buttons under the message window, each about
+    // two Japanese characters wide: a longer label is set smaller.
+    {uiText("書込"), quick_command::Save},       {uiText("読込"), quick_command::Load},
+    {uiText("消枠"), quick_command::HideWindow}, {uiText("環設"), quick_command::Config},
+    {uiText("巻戻"), quick_command::Backlog},    {uiText("早送"), quick_command::FastForward},
 };
 const BarButton kBacklogButtons[] = {{Cp932Text("▲"), quick_command::Backlog},
                                      {Cp932Text("▼"), quick_command::Forward}};

@@ -4,6 +4,7 @@
 #include "player/host/scene_host.h"
 #include "player/host/text_settings.h"
 #include "player/platform/message.h"
+#include "player/widgets/label_text.h"
 
 #include <algorithm>
 
@@ -48,7 +49,8 @@ void QuickButtonBar::addButton(std::string_view label, const Rect& area, std::in
 void QuickButtonBar::makeImages(Row& button, std::string_view label) {
   applyAntialiasSettings(labelFont_, host_.settings());
   labelFont_.height = button.area.height - kLabelReduction;
-  const Point at{std::max(0, (button.area.width - labelFont_.measureText(label)) / 2), kLabelTop};
+  fitLabel(labelFont_, label, button.area.width - kLabelReduction);
+  const Point at{std::max(0, (button.area.width - labelWidth(labelFont_, label)) / 2), kLabelTop};
   const Rect whole{0, 0, button.area.width, button.area.height};
 
   button.capture(RowImage::Background, host_.displayScreen());

@@ -8,6 +8,7 @@
 #include "player/graphics/pictures/script_images.h"
 #include "player/host/play_recorder.h"
 #include "player/host/scene_host.h"
+#include "player/locale/ui_text.h"
 #include "player/message/choice_scene.h"
 #include "player/message/click_wait_scene.h"
 #include "player/message/message_window.h"
@@ -30,7 +31,8 @@ namespace {
 using MessageBuffer = std::array<char, 1024>;
 using NameBuffer = std::array<char, 256>;
 
-const Cp932Text kScriptNotFoundText{"スクリプトファイル %s を読み込めませんでした。\n強制終了します。"};
+// TRANSLATORS: %s is the script file's name.
+const Cp932Text kScriptNotFoundText = uiText("スクリプトファイル %s を読み込めませんでした。\n強制終了します。");
 
 // Moves pc past the opcode byte.
 void skipOpcode(ScriptRunner& runner) { runner.advance(1); }
@@ -41,11 +43,7 @@ std::string_view skipOpcodeAndReadString(ScriptRunner& runner, Buffer& buffer) {
   return runner.readString(buffer);
 }
 
-std::string scriptNotFoundText(std::string_view name) {
-  const std::string_view format = kScriptNotFoundText;
-  const std::size_t at = format.find("%s");
-  return std::string(format.substr(0, at)).append(name).append(format.substr(at + 2));
-}
+std::string scriptNotFoundText(std::string_view name) { return uiTextWith(kScriptNotFoundText, name); }
 
 void showWithEffect(ScriptRunner& runner, int kind) {
   runner.services().imageShowScene.start(runner.host().imageScreen(), kind);

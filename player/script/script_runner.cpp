@@ -12,6 +12,7 @@
 #include "player/platform/virtual_key.h"
 #include "player/script/command_table.h"
 #include "player/script/skip_decision.h"
+#include "player/locale/ui_text.h"
 
 #include <algorithm>
 #include <cstring>
@@ -23,10 +24,10 @@ namespace {
 
 constexpr std::string_view kDefaultWindowTitle = "-VEX- 091";
 
-const Cp932Text kScriptErrorTitle{"スクリプトエラー"};
-const Cp932Text kScriptErrorText{"スクリプトエラーです。\n終了します。"};
-const Cp932Text kInvalidFileText{"スクリプトファイルが不正か、スクリプトファイルが存在しません。"};
-const Cp932Text kLoadFailedText{"スクリプトファイルを読み込めませんでした。"};
+const Cp932Text kScriptErrorTitle = uiText("スクリプトエラー");
+const Cp932Text kScriptErrorText = uiText("スクリプトエラーです。\n終了します。");
+const Cp932Text kInvalidFileText = uiText("スクリプトファイルが不正か、スクリプトファイルが存在しません。");
+const Cp932Text kLoadFailedText = uiText("スクリプトファイルを読み込めませんでした。");
 constexpr std::string_view kReadFlagsLoadName = "Savedata\\Yonda.dat";
 constexpr std::string_view kReadFlagsSaveName = "savedata\\Yonda.dat";
 

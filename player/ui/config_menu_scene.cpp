@@ -5,10 +5,11 @@
 #include "player/graphics/text/text_renderer.h"
 #include "player/host/scene_host.h"
 #include "player/host/text_settings.h"
+#include "player/locale/ui_text.h"
 #include "player/platform/message.h"
 #include "player/platform/virtual_key.h"
+#include "player/widgets/label_text.h"
 
-#include <initializer_list>
 #include <vector>
 
 namespace vex {
@@ -25,21 +26,20 @@ struct GroupText {
 const std::vector<GroupText>& groupTexts() {
   static const std::vector<GroupText> kGroups = [] {
     std::vector<GroupText> groups;
-    const auto add = [&groups](std::string_view label, std::initializer_list<std::string_view> options,
-                               std::int32_t y) {
-      groups.push_back({Cp932Text(label), cp932Texts(options), y});
+    const auto add = [&groups](Cp932Text label, std::vector<Cp932Text> options, std::int32_t y) {
+      groups.push_back({std::move(label), std::move(options), y});
     };
-    add("画面モード", {"フルスクリーン", "ウィンドウ"}, 70);
-    add("画面効果", {"あり", "なし"}, 100);
-    add("文字速度", {"速い", "普通", "遅い", "ノーウェイト"}, 170);
-    add("フォント", {"明朝", "ゴシック"}, 200);
-    add("フォント飾り", {"なし", "影付き", "縁取り"}, 230);
-    add("アンチエイリアス", {"あり", "なし"}, 260);
-    add("選択後も継続", {"する", "しない"}, 330);
-    add("既読自動スキップ", {"する", "しない"}, 360);
-    add("未読もスキップ", {"する", "しない"}, 390);
-    add("メッセージウィンドウ", {"表示する", "表示しない"}, 420);
-    add("", {"決定", "取り消し"}, 450);
+    add(uiText("画面モード"), {uiText("フルスクリーン"), uiText("ウィンドウ")}, 70);
+    add(uiText("画面効果"), {uiText("あり"), uiText("なし")}, 100);
+    add(uiText("文字速度"), {uiText("速い"), uiText("普通"), uiText("遅い"), uiText("ノーウェイト")}, 170);
+    add(uiText("フォント"), {uiText("明朝"), uiText("ゴシック")}, 200);
+    add(uiText("フォント飾り"), {uiText("なし"), uiText("影付き"), uiText("縁取り")}, 230);
+    add(uiText("アンチエイリアス"), {uiText("あり"), uiText("なし")}, 260);
+    add(uiText("選択後も継続"), {uiText("する"), uiText("しない")}, 330);
+    add(uiText("既読自動スキップ"), {uiText("する"), uiText("しない")}, 360);
+    add(uiText("未読もスキップ"), {uiText("する"), uiText("しない")}, 390);
+    add(uiText("メッセージウィンドウ"), {uiText("表示する"), uiText("表示しない")}, 420);
+    add(Cp932Text(""), {uiText("決定"), uiText("取り消し")}, 450);
     return groups;
   }();
   return kGroups;
@@ -52,7 +52,7 @@ struct Heading {
 
 const std::vector<Heading>& headings() {
   static const std::vector<Heading> kHeadings{
-      {Cp932Text("画面モード"), 40}, {Cp932Text("文字設定"), 140}, {Cp932Text("メッセージスキップ"), 300}};
+      {uiText("画面モード"), 40}, {uiText("文字設定"), 140}, {uiText("メッセージスキップ"), 300}};
   return kHeadings;
 }
 
@@ -104,32 +104,39 @@ void ConfigMenuScene::drawHeadingsAndLabels() {
   TextRenderer heading = menuFont(kCaptionColour);
   heading.height = kHeadingHeight;
   for (const Heading& line : headings())
-    heading.drawText(screen, line.text, (width - heading.measureText(line.text)) >> 1, line.y);
+    drawLabel(screen, heading, line.text, (width - labelWidth(heading, line.text)) >> 1, line.y);
   TextRenderer label = menuFont(0xFFFFFF);
   label.height = kRowHeight;
   label.decoration = TextDecoration::Outline;
   for (int group = 0; group < kActionGroup; ++group) {
     const GroupText& text = groupTexts()[std::size_t(group)];
-    label.drawText(screen, text.label, width / 8, text.y);
+    TextRenderer fitted = label;
+    fitLabel(fitted, text.label, firstOptionX(group, width) - width / 8 - kOptionGap);
+    drawLabel(screen, fitted, text.label, width / 8, text.y);
   }
 }
 
+// A group's options share one height, as large as lets them all fit
+// before the screen's right edge.
 void ConfigMenuScene::addOptions(int group) {
   const GroupText& text = groupTexts()[std::size_t(group)];
-  const std::int32_t x = firstOptionX(group, host().screenSize().first);
-  for (const Cp932Text& option : text.options) addOption(group, option, x, text.y);
-}
-
-void ConfigMenuScene::addOption(int group, std::string_view text, std::int32_t x, std::int32_t y) {
-  int& count = optionCount_[std::size_t(group)];
-  if (count == kMaxOptions) return;
-  if (count > 0) x = optionAt({group, count - 1}).area.right() + kOptionGap;
+  const std::int32_t width = host().screenSize().first;
+  const std::int32_t x = firstOptionX(group, width);
   TextRenderer font = menuFont(kOptionColour);
   font.height = kRowHeight;
   font.decoration = TextDecoration::Outline;
+  std::vector<std::string_view> options(text.options.begin(), text.options.end());
+  fitLabels(font, options, kOptionGap, width - x - kOptionGap / 2);
+  for (const Cp932Text& option : text.options) addOption(group, option, font, x, text.y);
+}
+
+void ConfigMenuScene::addOption(int group, std::string_view text, TextRenderer& font, std::int32_t x, std::int32_t y) {
+  int& count = optionCount_[std::size_t(group)];
+  if (count == kMaxOptions) return;
+  if (count > 0) x = optionAt({group, count - 1}).area.right() + kOptionGap;
   Row& row = optionAt({group, count});
   row.reset();
-  row.area = {x, y, font.measureText(text), font.height + font.lineSpacing};
+  row.area = {x, y, labelWidth(font, text), font.height + font.lineSpacing};
   row.capture(RowImage::Background, host().displayScreen());
   row.paintLabel(RowImage::Highlighted, RowImage::Background, font, text, kPointedOptionColour);
   row.paintLabel(RowImage::Normal, RowImage::Background, font, text, kOptionColour);

@@ -66,7 +66,7 @@ class ConfigMenuScene : public MenuScene {
   void drawPage();
   void drawHeadingsAndLabels();
   void addOptions(int group);
-  void addOption(int group, std::string_view text, std::int32_t x, std::int32_t y);
+  void addOption(int group, std::string_view text, TextRenderer& font, std::int32_t x, std::int32_t y);
   Row& optionAt(Place place) { return options_[std::size_t(place.group)][std::size_t(place.position)]; }
   // The options of a settings group as the page selects them, none pointed at.
   void markGroup(int group);

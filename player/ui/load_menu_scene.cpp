@@ -3,6 +3,7 @@
 #include "common/sjis.h"
 #include "player/persist/save_slots.h"
 #include "player/ui/save_slot_label.h"
+#include "player/locale/ui_text.h"
 
 #include <string>
 
@@ -10,10 +11,11 @@ namespace vex {
 
 namespace {
 
-const Cp932Text kCaption{"ロードメニュー"};
-const Cp932Text kQuestion{"番のファイルを読み込んでもよろしいですか？"};
-const Cp932Text kAutoSaveQuestion{"自動記録データを読み込んでもよろしいですか？"};
-const Cp932Text kQuestionTitle{"ロード確認"};
+const Cp932Text kCaption = uiText("ロードメニュー");
+// TRANSLATORS: %d is the number of the save slot.
+const Cp932Text kQuestion = uiText("%d番のファイルを読み込んでもよろしいですか？");
+const Cp932Text kAutoSaveQuestion = uiText("自動記録データを読み込んでもよろしいですか？");
+const Cp932Text kQuestionTitle = uiText("ロード確認");
 
 }  // namespace
 
@@ -29,7 +31,7 @@ void LoadMenuScene::addRows() {
 
 void LoadMenuScene::chooseSlotRow(int row) {
   const int slot = row == kAutoSaveRow ? kAutoSaveSlot : slotOfRow(row);
-  const std::string question = slot == kAutoSaveSlot ? kAutoSaveQuestion.str() : std::to_string(slot) + kQuestion.str();
+  const std::string question = slot == kAutoSaveSlot ? kAutoSaveQuestion.str() : numberedUiText(kQuestion, slot);
   askAbout(slot, question, kQuestionTitle);
 }
 

@@ -8,6 +8,7 @@
 #include "player/host/text_settings.h"
 #include "player/platform/message.h"
 #include "player/platform/virtual_key.h"
+#include "player/widgets/label_text.h"
 
 #include <compare>
 #include <filesystem>
@@ -44,7 +45,7 @@ bool MenuScene::addItem(std::string_view text, std::int32_t command, bool enable
   if (text.empty()) return rows_.add({}, command, false) != nullptr;
   TextRenderer font = menuFont(kLabelColour);
   const auto [screenWidth, screenHeight] = host().screenSize();
-  const std::int32_t width = font.measureText(text);
+  const std::int32_t width = labelWidth(font, text);
   const std::int32_t height = font.height + font.lineSpacing;
   const Rect area{(screenWidth - width) >> 1, screenHeight / 6 + height + (font.height + kRowGap) * index, width,
                   height};
@@ -62,7 +63,7 @@ void MenuScene::drawTitle(std::string_view text) {
   const auto [screenWidth, screenHeight] = host().screenSize();
   screen.tintRect(0, 0, screenWidth, screenHeight, 0x000000, kDarkening);
   TextRenderer font = menuFont(kCaptionColour);
-  font.drawText(screen, text, (screenWidth - font.measureText(text)) >> 1, screenHeight / 6);
+  drawLabel(screen, font, text, (screenWidth - labelWidth(font, text)) >> 1, screenHeight / 6);
 }
 
 void MenuScene::selectPrevious() { present(rows_.selectPrevious(host().displayScreen())); }

@@ -1,6 +1,7 @@
 #include "player/ui/message_box_layout.h"
 
 #include "player/graphics/text/text_renderer.h"
+#include "player/widgets/label_text.h"
 
 #include <algorithm>
 
@@ -12,8 +13,8 @@ MessageBoxLayout MessageBoxLayout::compute(const TextRenderer& titleFont, const 
   const std::int32_t f = textFont.height;
   const std::int32_t t = titleFont.height;
   const std::int32_t wrapWidth = screenWidth - 8 * f;
-  const TextSize textSize = textFont.measureBlock(text, wrapWidth);
-  const std::int32_t titleWidth = std::min(titleFont.measureText(title), wrapWidth);
+  const TextSize textSize = labelBlock(textFont, text, wrapWidth);
+  const std::int32_t titleWidth = std::min(labelWidth(titleFont, title), wrapWidth);
 
   MessageBoxLayout layout;
   layout.box.width = std::max({textSize.width + 4 * f, titleWidth, 16 * f});

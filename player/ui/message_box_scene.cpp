@@ -7,15 +7,17 @@
 #include "player/platform/message.h"
 #include "player/platform/virtual_key.h"
 #include "player/ui/message_box_observer.h"
+#include "player/widgets/label_text.h"
+#include "player/locale/ui_text.h"
 
 #include <optional>
 
 namespace vex {
 namespace {
 
-const Cp932Text kYesLabel{"は　い"};
-const Cp932Text kNoLabel{"いいえ"};
-const Cp932Text kOkLabel{"確　認"};
+const Cp932Text kYesLabel = uiText("は　い");
+const Cp932Text kNoLabel = uiText("いいえ");
+const Cp932Text kOkLabel = uiText("確　認");
 
 // The label of a button that is not highlighted; a highlighted one shows
 // the font's white.
@@ -28,7 +30,7 @@ void drawTextInto(Surface& screen, TextRenderer& font, std::string_view text, co
   Surface canvas;
   if (!canvas.create(area.width, area.height, 24)) return;
   screen.copyRect(canvas, area.x, area.y, area.width, area.height, 0, 0);
-  font.drawText(canvas, text, 0, 0);
+  drawLabel(canvas, font, text, 0, 0);
   canvas.copyRect(screen, 0, 0, area.width, area.height, area.x, area.y);
 }
 
@@ -110,7 +112,7 @@ void MessageBoxScene::makeButtons() {
 // The label drawn over the picture under the button, in white and in grey;
 // the grey one goes on the screen.
 void MessageBoxScene::addButton(std::string_view label, std::int32_t x) {
-  const Rect area{x, layout_.buttonY, textFont_.measureText(label), textFont_.height};
+  const Rect area{x, layout_.buttonY, labelWidth(textFont_, label), textFont_.height};
   Row* button = buttons_.add(area, buttons_.count(), true);
   if (!button) return;
   Surface& screen = host().displayScreen();

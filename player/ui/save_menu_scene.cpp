@@ -1,6 +1,7 @@
 #include "player/ui/save_menu_scene.h"
 
 #include "common/sjis.h"
+#include "player/locale/ui_text.h"
 
 #include <string>
 
@@ -8,9 +9,10 @@ namespace vex {
 
 namespace {
 
-const Cp932Text kCaption{"セーブメニュー"};
-const Cp932Text kQuestion{"番のファイルに書き込んでもよろしいですか？"};
-const Cp932Text kQuestionTitle{"セーブ確認"};
+const Cp932Text kCaption = uiText("セーブメニュー");
+// TRANSLATORS: %d is the number of the save slot.
+const Cp932Text kQuestion = uiText("%d番のファイルに書き込んでもよろしいですか？");
+const Cp932Text kQuestionTitle = uiText("セーブ確認");
 
 }  // namespace
 
@@ -24,7 +26,7 @@ void SaveMenuScene::addRows() {
 
 void SaveMenuScene::chooseSlotRow(int row) {
   const int slot = slotOfRow(row);
-  askAbout(slot, std::to_string(slot) + kQuestion.str(), kQuestionTitle);
+  askAbout(slot, numberedUiText(kQuestion, slot), kQuestionTitle);
 }
 
 }  // namespace vex

@@ -3,23 +3,24 @@
 #include "common/sjis.h"
 #include "player/host/scene_host.h"
 #include "player/ui/message_box_scene.h"
+#include "player/locale/ui_text.h"
 
 namespace vex {
 
 namespace {
 
-const Cp932Text kCaption{"システムメニュー"};
-const Cp932Text kSaveLabel{"保存する"};
-const Cp932Text kLoadLabel{"読み込む"};
-const Cp932Text kReturnToTitleLabel{"タイトルに戻る"};
-const Cp932Text kReturnToStartLabel{"最初に戻る"};
-const Cp932Text kHideWindowLabel{"ウィンドウを消す"};
-const Cp932Text kSettingsLabel{"環境設定"};
-const Cp932Text kQuitLabel{"終了する"};
-const Cp932Text kBackLabel{"戻る"};
-const Cp932Text kConfirmTitle{"動作確認"};
-const Cp932Text kReturnToTitleQuestion{"タイトル画面に戻りますか？"};
-const Cp932Text kReturnToStartQuestion{"最初に戻りますか？"};
+const Cp932Text kCaption = uiText("システムメニュー");
+const Cp932Text kSaveLabel = uiText("保存する");
+const Cp932Text kLoadLabel = uiText("読み込む");
+const Cp932Text kReturnToTitleLabel = uiText("タイトルに戻る");
+const Cp932Text kReturnToStartLabel = uiText("最初に戻る");
+const Cp932Text kHideWindowLabel = uiText("ウィンドウを消す");
+const Cp932Text kSettingsLabel = uiText("環境設定");
+const Cp932Text kQuitLabel = uiText("終了する");
+const Cp932Text kBackLabel = uiText("戻る");
+const Cp932Text kConfirmTitle = uiText("動作確認");
+const Cp932Text kReturnToTitleQuestion = uiText("タイトル画面に戻りますか？");
+const Cp932Text kReturnToStartQuestion = uiText("最初に戻りますか？");
 constexpr std::string_view kTitleFile = "savedata\\Title.dat";
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "player/ui/system_settings_scene.h"
 
 #include "common/sjis.h"
-#include "player/graphics/surface.h"
 #include "player/graphics/glyphs/text_style.h"
+#include "player/graphics/surface.h"
 #include "player/host/scene_host.h"
+#include "player/locale/ui_text.h"
 #include "player/platform/virtual_key.h"
+#include "player/widgets/label_text.h"
 
 #include <vector>
 
@@ -21,45 +23,44 @@ struct ItemText {
 const std::vector<ItemText>& itemTexts() {
   static const std::vector<ItemText> kItems = [] {
     std::vector<ItemText> items;
-    const auto add = [&items](std::string_view name, std::initializer_list<std::string_view> values,
-                              std::string_view description) {
-      items.push_back({Cp932Text(name), cp932Texts(values), Cp932Text(description)});
+    const auto add = [&items](Cp932Text name, std::vector<Cp932Text> values, Cp932Text description) {
+      items.push_back({std::move(name), std::move(values), std::move(description)});
     };
-    add("非アクティブ時の動作", {"停止する", "停止しない"},
-        "ウィンドウが非アクティブの時の動作を設定します．\n"
-        "停止する：アクティブではない時には動作を停止します．\n"
-        "停止しない：アクティブでなくても動作を続けます．");
-    add("確認メッセージ", {"表示する", "表示しない"},
-        "終了時などに確認のメッセージを表示するかを設定します．\n"
-        "表示する：終了時などに確認してから動作させます．\n"
-        "表示しない：確認しないで動作させます．");
-    add("アンチエイリアスフォント", {"Win32API", "ｵｰﾊﾞｰｻﾝﾌﾟﾘﾝｸﾞ"},
-        "アンチエイリアスフォントの描写方法を設定します．\n"
-        "Win32API：高速ですが環境によっては正しく表示されません．\n"
-        "ｵｰﾊﾞｰｻﾝﾌﾟﾘﾝｸﾞ：低速ですが大抵の環境で表示されます．");
-    add("画面効果描写方法", {"ステップ", "簡易", "指定時間内"},
-        "画面効果の表示方法を設定します．\n"
-        "ステップ：決められた段階に区切って表示します．\n"
-        "指定時間内：指定時間内に画面効果を完了させます．");
-    add("画面効果時間", {"0.5秒", "１秒", "３秒"},
-        "画面効果を完了させる時間を設定します．\n"
-        "各秒数：指定した時間内に画面効果を完了させます．\n"
-        "描写方法を指定時間内にしていないと効果はありません．");
-    add("画像キャッシュ", {"なし", "８枚", "16枚", "32枚", "64枚"},
-        "読み込んだ画像をメモリに残しておく枚数を設定します。\n"
-        "枚数を増やせば読み込むデータがメモリ上に残っている可能性が高くなり高速に動作しますが、"
-        "メモリの使用量は増えます。");
-    add("終了", {}, "-VEX- システム設定メニューを終了します．");
+    add(uiText("非アクティブ時の動作"), {uiText("停止する"), uiText("停止しない")},
+        uiText("ウィンドウが非アクティブの時の動作を設定します．\n"
+               "停止する：アクティブではない時には動作を停止します．\n"
+               "停止しない：アクティブでなくても動作を続けます．"));
+    add(uiText("確認メッセージ"), {uiText("表示する"), uiText("表示しない")},
+        uiText("終了時などに確認のメッセージを表示するかを設定します．\n"
+               "表示する：終了時などに確認してから動作させます．\n"
+               "表示しない：確認しないで動作させます．"));
+    add(uiText("アンチエイリアスフォント"), {uiText("Win32API"), uiText("ｵｰﾊﾞｰｻﾝﾌﾟﾘﾝｸﾞ")},
+        uiText("アンチエイリアスフォントの描写方法を設定します．\n"
+               "Win32API：高速ですが環境によっては正しく表示されません．\n"
+               "ｵｰﾊﾞｰｻﾝﾌﾟﾘﾝｸﾞ：低速ですが大抵の環境で表示されます．"));
+    add(uiText("画面効果描写方法"), {uiText("ステップ"), uiText("簡易"), uiText("指定時間内")},
+        uiText("画面効果の表示方法を設定します．\n"
+               "ステップ：決められた段階に区切って表示します．\n"
+               "指定時間内：指定時間内に画面効果を完了させます．"));
+    add(uiText("画面効果時間"), {uiText("0.5秒"), uiText("１秒"), uiText("３秒")},
+        uiText("画面効果を完了させる時間を設定します．\n"
+               "各秒数：指定した時間内に画面効果を完了させます．\n"
+               "描写方法を指定時間内にしていないと効果はありません．"));
+    add(uiText("画像キャッシュ"), {uiText("なし"), uiText("８枚"), uiText("16枚"), uiText("32枚"), uiText("64枚")},
+        uiText("読み込んだ画像をメモリに残しておく枚数を設定します。\n"
+               "枚数を増やせば読み込むデータがメモリ上に残っている可能性が高くなり高速に動作しますが、"
+               "メモリの使用量は増えます。"));
+    add(uiText("終了"), {}, uiText("-VEX- システム設定メニューを終了します．"));
     return items;
   }();
   return kItems;
 }
 
-const Cp932Text kCaption{"-VEX- システム設定メニュー"};
-const Cp932Text kKeyHelp{"↑↓ｷｰ:選択,←→ｷｰ設定:,BSｷｰ:出荷時設定,ESCｷｰ:ﾒﾆｭｰ終了"};
+const Cp932Text kCaption = uiText("-VEX- システム設定メニュー");
+const Cp932Text kKeyHelp = uiText("↑↓ｷｰ:選択,←→ｷｰ設定:,BSｷｰ:出荷時設定,ESCｷｰ:ﾒﾆｭｰ終了");
 const Cp932Text kVersionLine{"-VEX- 091  Version 1.00"};
 // The settings file is written when the menu is left (see leave).
-const Cp932Text kNoticeLine{"設定はメニュー終了時に保存されます"};
+const Cp932Text kNoticeLine = uiText("設定はメニュー終了時に保存されます");
 
 // A framed area with its caption over a gap cut into the frame's top edge.
 struct Frame {
@@ -70,14 +71,16 @@ struct Frame {
 
 const std::vector<Frame>& frames() {
   static const std::vector<Frame> kFrames{
-      {{40, 60, 560, 220}, Cp932Text("システム設定"), {290, 52}},
-      {{40, 290, 560, 40}, Cp932Text("操作方法"), {332, 285}},
-      {{40, 340, 560, 100}, Cp932Text("説明"), {366, 335}},
+      {{40, 60, 560, 220}, uiText("システム設定"), {290, 52}},
+      {{40, 290, 560, 40}, uiText("操作方法"), {332, 285}},
+      {{40, 340, 560, 100}, uiText("説明"), {366, 335}},
   };
   return kFrames;
 }
 
 constexpr std::int32_t kFrameWidth = 2;
+// Text ends before the frames' right edge.
+constexpr std::int32_t kPageRight = 590;
 // The gap starts this far left of the caption.
 constexpr std::int32_t kGapLead = 2;
 constexpr std::int32_t kSmallHeight = 16;
@@ -142,15 +145,18 @@ void SystemSettingsScene::drawStaticPage() {
   page.drawLine(40, 42, 600, 42, kFrameColour, 1);
   TextRenderer small = pageFont(kSmallHeight);
   small.drawText(page, kVersionLine, 40, 450);
-  small.drawText(page, kNoticeLine, 335, 450);
+  fitLabel(small, kNoticeLine, kPageRight - 335);
+  drawLabel(page, small, kNoticeLine, 335, 450);
   TextRenderer caption = pageFont(kCaptionHeight, kWideSpacing);
-  caption.drawText(page, kCaption, 170, 16);
+  drawLabel(page, caption, kCaption, 170, 16);
   TextRenderer help = pageFont(kSmallHeight, kWideSpacing);
-  help.drawText(page, kKeyHelp, 70, 305);
+  TextRenderer keyHelp = help;
+  fitLabel(keyHelp, kKeyHelp, kPageRight - 70);
+  drawLabel(page, keyHelp, kKeyHelp, 70, 305);
   for (const Frame& frame : frames()) {
     const std::int32_t gapX = frame.captionAt.x - kGapLead;
-    page.fillRect(gapX, frame.area.y, help.measureText(frame.caption), kFrameWidth, kPanelColour, 0, true);
-    help.drawText(page, frame.caption, frame.captionAt.x, frame.captionAt.y);
+    page.fillRect(gapX, frame.area.y, labelWidth(help, frame.caption), kFrameWidth, kPanelColour, 0, true);
+    drawLabel(page, help, frame.caption, frame.captionAt.x, frame.captionAt.y);
   }
   page.copyTo(host().displayScreen());
 }
@@ -163,17 +169,21 @@ void SystemSettingsScene::buildItem(int index) {
   const ItemText& text = itemTexts()[std::size_t(index)];
   Item& item = items_[std::size_t(index)];
   const Surface& page = host().displayScreen();
-  TextRenderer font = pageFont(kItemHeight);
+  TextRenderer nameFont = pageFont(kItemHeight);
+  fitLabel(nameFont, text.name, kFirstValueX - kItemX - kValueGap);
   const std::int32_t y = kFirstItemY + kItemPitch * index;
-  item.name.area = {kItemX, y, font.measureText(text.name), kItemHeight};
-  paintRow(item.name, page, font, text.name);
+  item.name.area = {kItemX, y, labelWidth(nameFont, text.name), kItemHeight};
+  paintRow(item.name, page, nameFont, text.name);
   item.description = text.description;
   item.valueCount = 0;
+  TextRenderer font = pageFont(kItemHeight);
+  const std::vector<std::string_view> values(text.values.begin(), text.values.end());
+  fitLabels(font, values, kValueGap, kPageRight - kFirstValueX);
   std::int32_t x = kFirstValueX;
   for (const Cp932Text& label : text.values) {
     if (item.valueCount == kMaxValues) break;
     Row& value = item.values[std::size_t(item.valueCount++)];
-    value.area = {x, y, font.measureText(label), kItemHeight};
+    value.area = {x, y, labelWidth(font, label), kItemHeight};
     paintRow(value, page, font, label);
     x = value.area.right() + kValueGap;
   }
@@ -201,7 +211,9 @@ void SystemSettingsScene::drawDescription() {
   if (!box.create(kDescriptionArea.width, kDescriptionArea.height, 24)) return;
   box.tintRect(0, 0, box.width(), box.height(), kPanelColour, 255);
   TextRenderer font = pageFont(kItemHeight);
-  font.drawText(box, items_[std::size_t(current_)].description, 0, 0);
+  const std::string_view description = items_[std::size_t(current_)].description;
+  fitLabelBlock(font, description, box.width(), box.height());
+  drawLabel(box, font, description, 0, 0);
   box.copyRect(host().displayScreen(), 0, 0, box.width(), box.height(), kDescriptionArea.x, kDescriptionArea.y);
 }
 

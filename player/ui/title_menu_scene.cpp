@@ -3,13 +3,14 @@
 #include "common/sjis.h"
 #include "player/host/scene_host.h"
 #include "player/host/script_progress.h"
+#include "player/locale/ui_text.h"
 
 namespace vex {
 
 namespace {
 
-const Cp932Text kStartLabel{"最初から始める"};
-const Cp932Text kContinueLabel{"途中から始める"};
+const Cp932Text kStartLabel = uiText("最初から始める");
+const Cp932Text kContinueLabel = uiText("途中から始める");
 
 }  // namespace
 

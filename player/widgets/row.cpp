@@ -2,6 +2,7 @@
 
 #include "player/graphics/text/text_layout_painter.h"
 #include "player/graphics/text/text_renderer.h"
+#include "player/widgets/label_text.h"
 
 namespace vex {
 namespace {
@@ -37,7 +38,7 @@ void Row::paintLabel(RowImage slot, RowImage from, TextRenderer& font, std::stri
   if (picture.isEmpty()) return;
   const Colour fontColour = font.textColour;
   font.textColour = colour;
-  font.drawText(picture, label, at.x, at.y);
+  drawLabel(picture, font, label, at.x, at.y);
   font.textColour = fontColour;
 }
 

@@ -57,7 +57,7 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
     const std::string_view argument = argv[k];
     const bool takesValue = argument == "--shots" || argument == "--input" || argument == "--choose" ||
                             argument == "--max-pages" || argument == "--encoding" || argument == "--report" ||
-                            argument == "--max-routes" || argument == "--language";
+                            argument == "--max-routes" || argument == "--language" || argument == "--ui-language";
     if (takesValue && k + 1 == argc) return std::string(argument) + " needs a value";
     if (argument == "-h" || argument == "--help") {
       options.help = true;
@@ -82,6 +82,8 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
     } else if (argument == "--language") {
       options.language = argv[++k];
       if (!isLanguageCode(*options.language)) return "--language takes a gettext language code, such as fr or zh_CN";
+    } else if (argument == "--ui-language") {
+      options.uiLanguage = argv[++k];
     } else if (argument == "--write-state") {
       options.writeState = true;
     } else if (argument == "--shots") {

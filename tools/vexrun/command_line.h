@@ -1,7 +1,8 @@
 #pragma once
 
 // vexrun's command line:
-//   vexrun [--language LANG] [--shots DIR] [--input FILE] [--choose N,N,...] [--write-state] [--max-pages N] [GAMEDIR]
+//   vexrun [--language LANG] [--shots DIR] [--input FILE] [--choose N,N,...] [--write-state] [--max-pages N]
+//          [--ui-language LANG] [GAMEDIR]
 //   vexrun --check [GAMEDIR]
 //   vexrun --routes [--max-routes N] [--json] [GAMEDIR]
 //   vexrun --report DIR [--max-routes N] [GAMEDIR]
@@ -26,7 +27,7 @@ namespace vex {
 inline constexpr int kUsageExitStatus = 64;
 inline constexpr std::string_view kUsage =
     "usage: vexrun [--language LANG] [--shots DIR] [--input FILE] [--choose N,N,...]\n"
-    "              [--write-state] [--max-pages N] [GAMEDIR]\n"
+    "              [--write-state] [--max-pages N] [--ui-language LANG] [GAMEDIR]\n"
     "       vexrun --check [--language LANG] [GAMEDIR]\n"
     "       vexrun --routes [--max-routes N] [--json] [GAMEDIR]\n"
     "       vexrun --report DIR [--max-routes N] [GAMEDIR]\n"
@@ -43,6 +44,8 @@ inline constexpr std::string_view kUsage =
     "  --write-state  writes the read flags, save files and settings into GAMEDIR\n"
     "                 as vex091 does; without it they go to a scratch copy\n"
     "  --max-pages N  stops the run after N pages, with status 2\n"
+    "  --ui-language LANG  draws the player's own menus, boxes and buttons in\n"
+    "                 LANG (a gettext code such as en) in the shots\n"
     "  --check        lists what a player would miss (pictures, sounds, scripts,\n"
     "                 labels, long choices and pages) without playing; status 1 if any\n"
     "  --routes       plays every route through the choices and prints one line a\n"
@@ -74,6 +77,9 @@ struct CommandLine {
   std::optional<unsigned long long> maxPages;
   // The translation to play (a gettext code); the original without one.
   std::optional<std::string> language;
+  // The language of the player's own texts; the game's language where the
+  // player has a catalogue for it, else the original's, when empty.
+  std::string uiLanguage;
   bool help = false;
   bool check = false;
   bool routes = false;

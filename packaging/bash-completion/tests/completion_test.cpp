@@ -61,7 +61,7 @@ TEST_F(CompletionTest, OffersTheOptionsOfTheUsageAndTheirValues) {
       {{"sclm2", "--encoding", ""}, "auto\nsjis\nutf-8\n"},
       {{"razodize", "-"}, "--encoding\n--help\n--saved\n-o\n"},
       {{"bmp2blp", "--"}, "--all\n--help\n"},
-      {{"vex091", "-"}, "--help\n--language\n"},
+      {{"vex091", "-"}, "--help\n--language\n--ui-language\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(complete(c.words), c.offered) << ::testing::PrintToString(c.words);

@@ -14,6 +14,9 @@ namespace {
 constexpr std::int64_t pixel = 64;  // 26.6
 
 std::int32_t roundedPixels(std::int64_t value) { return std::int32_t((value + pixel / 2) >> 6); }
+// A width in whole pixels that holds the advance: a line laid out again at
+// its own width fits.
+std::int32_t coveringPixels(std::int64_t value) { return std::int32_t((value + pixel - 1) >> 6); }
 
 bool isSpaceOrBreak(char16_t unit) { return u_isUWhiteSpace(unit) || unit == u'\n' || unit == u'\r'; }
 
@@ -225,7 +228,7 @@ void ParagraphLayouter::emitLine(std::int32_t begin, std::int32_t end) {
       placeRun(line, begin + runStart, begin + runStart + runLength, direction == UBIDI_RTL, pen);
     }
   }
-  line.width = roundedPixels(pen);
+  line.width = coveringPixels(pen);
   if (layout_.rightToLeft) {
     line.left = request_.lineWidth - line.width;
     for (PositionedGlyph& glyph : line.glyphs) glyph.x += line.left;

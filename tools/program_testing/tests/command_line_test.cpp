@@ -65,7 +65,9 @@ struct Case {
 
 TEST_F(CommandLineTest, EveryProgramAnswersHelpAndWrongUsage) {
   const Case cases[] = {
-      {{"vex091", "--help"}, 0, "usage: vex091 [--language LANG] [GAMEDIR]", ""},
+      {{"vex091", "--help"}, 0, "usage: vex091 [--language LANG] [--ui-language LANG] [GAMEDIR]", ""},
+      {{"vex091", "--ui-language", "xx"}, 64, "", "vex091: no interface catalogue for xx"},
+      {{"vexrun", "--ui-language", "xx"}, 64, "", "no interface catalogue for xx"},
       {{"vex091", "-h"}, 0, "usage: vex091", ""},
       {{"vex091", "--fullscreen"}, 64, "", "usage: vex091"},
       {{"vex091", "a", "b"}, 64, "", "usage: vex091"},

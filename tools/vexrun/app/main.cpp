@@ -22,6 +22,7 @@
 #include "tools/vexrun/routes_command.h"
 #include "authoring/play/scratch_state_folder.h"
 #include "player/language/game_language.h"
+#include "player/locale/interface_language.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vexrun: %s\n", language.problem().c_str());
     return 1;
   }
+  if (!vex::InterfaceLanguage::set(options.uiLanguage))
+    return usageError("no interface catalogue for " + options.uiLanguage);
   if (options.check) {
     vex::GameChecker checker(options.gameFolder);
     checker.setLanguage(&language);
@@ -83,6 +86,7 @@ int main(int argc, char** argv) {
   vex::HeadlessRunner runner(options.gameFolder, stdout);
   if (scratch) runner.setStateFolder(scratch->path());
   if (options.language) runner.game().setStartLanguage(*options.language);
+  runner.game().setInterfaceFollowsLanguage(options.uiLanguage.empty());
   runner.setScriptedPlayer(std::get<vex::ScriptedPlayer>(std::move(player)));
   if (options.shotsFolder) {
     std::error_code error;
