@@ -19,6 +19,8 @@ bool Game::chooseLanguage(std::string_view code) {
     menu_.setChecked(MenuModel::languageId(position), languages[position].code == language_.code());
   if (!scriptRunner_.windowTitle().empty()) scriptRunner_.setWindowTitle(scriptRunner_.windowTitle());
   messageWindow_.languageChanged();
+  if (currentScene_ == &clickWaitScene_) clickWaitScene_.placeMarkAgain();
+  if (currentScene_ == &choiceScene_) choiceScene_.showRowsAgain();
   return chosen;
 }
 

@@ -40,6 +40,12 @@ void ChoiceScene::enter() {
   host().refreshPointer();
 }
 
+void ChoiceScene::showRowsAgain() {
+  if (count_ == 0) return;
+  buildRows();
+  drawItems();
+}
+
 QuickButtonBar& ChoiceScene::bar() { return window_.clickWaitBar(); }
 
 std::vector<Rect> ChoiceScene::rowAreas(const TextRenderer& page, std::int32_t panelX,

@@ -74,6 +74,9 @@ class ChoiceScene : public MenuScene, public ChoicePrompt {
   std::size_t choiceCount() const override { return count_; }
   std::string_view choiceCaption(std::size_t item) const override { return captions_[item]; }
   void choose(std::size_t item) override;
+  // The page was drawn again (in another language): the rows are built and
+  // drawn anew after its text.
+  void showRowsAgain();
 
  private:
   QuickButtonBar& bar();

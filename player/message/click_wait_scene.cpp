@@ -87,6 +87,11 @@ void ClickWaitScene::onMouseWheel(std::uint32_t wheel) {
   if (highSigned(wheel) == kWheelNotch) openBacklog();
 }
 
+void ClickWaitScene::placeMarkAgain() {
+  host().stopWindowTimer();
+  buildMark();
+}
+
 void ClickWaitScene::onTimer() {
   mark_.showNextFrame(host().displayScreen());
   const Rect& cell = mark_.cell();

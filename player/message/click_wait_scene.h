@@ -53,6 +53,9 @@ class ClickWaitScene : public Scene {
   void onTimer() override;
 
   const WaitMark& waitMark() const { return mark_; }
+  // The page was drawn again (in another language): the mark goes to where
+  // its text ends now.
+  void placeMarkAgain();
 
  private:
   QuickButtonBar& bar();

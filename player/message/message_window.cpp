@@ -312,7 +312,9 @@ void MessageWindow::retranslatePage() {
 void MessageWindow::languageChanged() {
   retranslatePage();
   if (!shown_ || activeRenderer_ != &mainRenderer_) return;
-  newPage();
+  drawEmptyPanel(height_);
+  host_.present(x_, y_, width_, height_);
+  moveCursorToOrigin();
   redrawPage();
 }
 

@@ -136,6 +136,15 @@ void TextScene::waitForFreshPage() {
   pageWait_.enterForFreshPage();
 }
 
+bool TextScene::languageChanged() {
+  if (translating_ == window_.showsTranslation()) return false;
+  // The window drew the whole page, this message too, in the new language.
+  host().stopTickTimer();
+  host().stopWindowTimer();
+  finish();
+  return true;
+}
+
 void TextScene::onResume() {
   if (translating_ && translatedPageIsFull()) continueTranslation();
 }
@@ -171,6 +180,7 @@ void TextScene::onKeyDown(std::uint32_t virtualKey, std::int32_t, std::int32_t) 
 }
 
 void TextScene::onTick() {
+  if (languageChanged()) return;
   if (translating_) {
     typeNextClusters();
     return;
@@ -184,6 +194,7 @@ void TextScene::onTick() {
 }
 
 void TextScene::onTimer() {
+  if (languageChanged()) return;
   if (translating_) {
     typeNextClusters();
     return;

@@ -69,6 +69,9 @@ class TextScene : public Scene {
   void waitForFreshPage();
   void continueTranslation();
   void typingDone();
+  // Another language was chosen while the message was typed: the window
+  // has drawn the page in it, and the scene finishes.
+  bool languageChanged();
 
   MessageWindow& window_;
   ScriptProgress& script_;
