@@ -289,7 +289,10 @@ void MessageWindow::passTranslatedText() {
 Point MessageWindow::textCursor() const {
   if (!showsTranslation() || activeRenderer_ != &mainRenderer_) return {activeRenderer_->cursorX, activeRenderer_->cursorY};
   const Point origin = textOrigin();
-  return {origin.x + translatedPage_.endX(), origin.y + translatedPage_.endY()};
+  // A line running right to left ends at its left edge: what follows goes
+  // before it, a cell to the left.
+  const std::int32_t before = translatedPage_.layout().rightToLeft ? mainRenderer_.height + mainRenderer_.charSpacing : 0;
+  return {origin.x + translatedPage_.endX() - before, origin.y + translatedPage_.endY()};
 }
 
 void MessageWindow::layOutTranslatedPage() {

@@ -134,5 +134,37 @@ TEST_F(TranslatedPlayTest, ATranslationChosenMidGameDrawsTheCurrentPageInIt) {
   EXPECT_EQ(game_->currentScene(), &game_->clickWaitScene());
 }
 
+TEST_F(TranslatedPlayTest, EveryScriptPlaysWithItsOwnGlyphsAndDirection) {
+  std::string chinese;
+  for (int sentence = 0; sentence < 6; ++sentence) chinese += "八月底，我回到了出生的小镇。车站一点也没有变。";
+  const struct {
+    std::string code;
+    std::string text;
+    bool rightToLeft;
+  } cases[] = {
+      {"fr", "À la fin d’août, je suis revenu « chez moi » : le café était fermé.", false},
+      {"ru", "В конце августа я вернулся в город, где родился.", false},
+      {"zh_CN", chinese, false},
+      {"ar", "في نهاية أغسطس عدت إلى المدينة التي ولدت فيها.", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    std::string po = englishPo("");
+    po.replace(po.find("Language: en"), 12, "Language: " + c.code);
+    po.replace(po.find("The first page."), 15, c.text);
+    std::ofstream(folder_ / "translations" / (c.code + ".po")) << po;
+    game_.reset();
+    startIn(c.code);
+    ASSERT_EQ(page().text(), c.text);
+    EXPECT_EQ(page().layout().rightToLeft, c.rightToLeft);
+    for (const LaidOutLine& line : page().layout().lines) {
+      for (const PositionedGlyph& glyph : line.glyphs) EXPECT_NE(glyph.glyphIndex, 0) << "a glyph no font has";
+    }
+    EXPECT_GT(textPixels(), 100u);
+    // Chinese has no spaces: its lines end between characters.
+    if (c.code == "zh_CN") EXPECT_GT(page().layout().lines.size(), 1u);
+  }
+}
+
 }  // namespace
 }  // namespace vex::testing
