@@ -23,8 +23,13 @@ std::variant<Catalogue, PoError> Catalogue::read(const std::filesystem::path& po
 }
 
 const std::string* Catalogue::find(TextKind kind, std::string_view original) const {
+  const PoEntry* entry = entryFor(kind, original);
+  return entry ? &entry->translation : nullptr;
+}
+
+const PoEntry* Catalogue::entryFor(TextKind kind, std::string_view original) const {
   const auto found = byIdentity_.find(std::pair(kind, std::string(original)));
-  return found == byIdentity_.end() ? nullptr : &entries_[found->second].translation;
+  return found == byIdentity_.end() ? nullptr : &entries_[found->second];
 }
 
 }  // namespace vex::sclm

@@ -29,6 +29,8 @@ class Catalogue {
 
   // The translation of `original`, or nullptr when it has none.
   const std::string* find(TextKind kind, std::string_view original) const;
+  // The entry that translates it, or nullptr.
+  const PoEntry* entryFor(TextKind kind, std::string_view original) const;
 
   // The header's Language ("fr", "zh_CN"), "" when it names none.
   const std::string& language() const { return language_; }

@@ -1,9 +1,15 @@
 #include "authoring/check/translation_checker.h"
 
 #include "authoring/play/trace_printer.h"
+#include "common/compiled_script.h"
+#include "common/instruction_operands.h"
 #include "common/sjis.h"
+#include "player/core/game.h"
+#include "player/message/message_window.h"
+#include "player/message/translated_page.h"
 #include "translation/text_identity.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -24,6 +30,86 @@ std::optional<Identity> identityOf(const sclm::PoEntry& entry) {
 std::string describe(const Identity& identity) {
   return std::string(sclm::textKindName(identity.first)) + " " + quoteUtf8(identity.second);
 }
+
+bool endsThePage(Opcode opcode) {
+  switch (opcode) {
+    case Opcode::NewPage:
+    case Opcode::MenuOpen:
+    case Opcode::Title:
+    case Opcode::LoadScript:
+    case Opcode::LabelJump:
+    case Opcode::End:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Lays the pages of one script out as the message window lays out the
+// translation, and names the message each one that does not fit goes on
+// from.
+class PageFitter {
+ public:
+  PageFitter(const GameLanguage& language, std::string file, std::vector<std::string>& problems)
+      : language_(language), file_(std::move(file)), problems_(problems) {
+    auto [request, lines] = MessageWindow::translatedPageLayout(Game::kWidth, Game::kHeight, language.textLanguage());
+    page_.setLayout(std::move(request), lines);
+  }
+
+  void check(const sclm::LinkedScript& script, TextMask mask) {
+    for (std::size_t at = 0; at < script.bytes.size();) {
+      const auto length = instructionLength(script.bytes, at);
+      if (!length) break;
+      const OpcodeInfo& info = *findOpcode(script.bytes[at]);
+      if (info.opcode == Opcode::Message) {
+        add(decodeOperands(info, std::span(script.bytes).subspan(at, *length), mask).text, script.name, at);
+      } else if (info.opcode == Opcode::NewLine) {
+        page_.append("\n");
+      } else if (endsThePage(info.opcode)) {
+        endPage();
+      }
+      at += *length;
+    }
+    endPage();
+  }
+
+ private:
+  struct Message {
+    std::size_t begin;  // in the page's text
+    std::string original;
+    std::string place;
+  };
+
+  void add(const std::string& shiftJis, const std::string& scriptName, std::size_t offset) {
+    const std::string original = cp932ToUtf8Lossy(shiftJis);
+    const std::string* translated = language_.catalogue().find(TextKind::Message, original);
+    messages_.push_back({page_.text().size(), original, sclm::textContext(scriptName, std::uint32_t(offset))});
+    page_.append(translated ? *translated : original);
+  }
+
+  void endPage() {
+    if (const auto from = page_.hiddenFrom()) {
+      const auto message = std::ranges::find_if(messages_.rbegin(), messages_.rend(),
+                                                [&](const Message& m) { return m.begin <= *from; });
+      if (message != messages_.rend()) report(*message);
+    }
+    page_.clear();
+    messages_.clear();
+  }
+
+  void report(const Message& message) {
+    const sclm::PoEntry* entry = language_.catalogue().entryFor(TextKind::Message, message.original);
+    const std::string where = entry ? file_ + ":" + std::to_string(entry->translationLine) : file_;
+    problems_.push_back(where + ": the page goes on on a fresh page after a click, within the message " +
+                        quoteUtf8(message.original) + " at " + message.place);
+  }
+
+  const GameLanguage& language_;
+  std::string file_;
+  std::vector<std::string>& problems_;
+  TranslatedPage page_;
+  std::vector<Message> messages_;
+};
 
 }  // namespace
 
@@ -56,6 +142,8 @@ std::vector<std::string> checkTranslation(const sclm::LinkedGame& game, const Ga
   for (const auto& [identity, place] : places) {
     if (!entered.contains(identity)) problems.push_back(file + ": no entry for the " + describe(identity) + " at " + place);
   }
+  PageFitter fitter(language, file, problems);
+  for (const sclm::LinkedScript& script : game.scripts) fitter.check(script, game.textMask);
   return problems;
 }
 

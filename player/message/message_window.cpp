@@ -295,13 +295,22 @@ Point MessageWindow::textCursor() const {
   return {origin.x + translatedPage_.endX() - before, origin.y + translatedPage_.endY()};
 }
 
+std::pair<LayoutRequest, std::size_t> MessageWindow::translatedPageLayout(std::int32_t screenWidth,
+                                                                           std::int32_t screenHeight,
+                                                                           std::string_view language) {
+  const TextRenderer renderer = pageRenderer(screenWidth, screenHeight);
+  const Rect panel = panelOn(screenWidth, screenHeight);
+  // As many lines as the renderer's bottom limit, the panel's edge, lets it draw.
+  const std::int32_t lineHeight = renderer.height + renderer.lineSpacing;
+  const std::int32_t lines = (panel.height - kTextMargin - renderer.height) / lineHeight + 1;
+  return {LayoutRequest::forStyle(renderer, language, panel.width - 2 * kTextMargin), std::size_t(std::max(lines, 1))};
+}
+
 void MessageWindow::layOutTranslatedPage() {
   if (!language_) return;
-  const std::int32_t lineWidth = width_ - 2 * kTextMargin;
-  // As many lines as the renderer's bottom limit, the panel's edge, lets it draw.
-  const std::int32_t lines = (height_ - kTextMargin - mainRenderer_.height) / lineHeight() + 1;
-  translatedPage_.setLayout(LayoutRequest::forStyle(mainRenderer_, language_->textLanguage(), lineWidth),
-                            std::size_t(std::max(lines, 1)));
+  const auto [screenWidth, screenHeight] = host_.screenSize();
+  auto [request, lines] = translatedPageLayout(screenWidth, screenHeight, language_->textLanguage());
+  translatedPage_.setLayout(std::move(request), lines);
 }
 
 void MessageWindow::retranslatePage() {

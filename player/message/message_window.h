@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vex {
@@ -45,6 +46,11 @@ class MessageWindow {
   // cursor of a fresh page on a screen of that size: what the page's text is
   // laid out with.
   static TextRenderer pageRenderer(std::int32_t screenWidth, std::int32_t screenHeight);
+  // How the translated page is laid out in `language` on a screen of that
+  // size, and how many of its lines a page holds.
+  static std::pair<LayoutRequest, std::size_t> translatedPageLayout(std::int32_t screenWidth,
+                                                                      std::int32_t screenHeight,
+                                                                      std::string_view language);
   MessageWindow(const MessageWindow&) = delete;
   MessageWindow& operator=(const MessageWindow&) = delete;
 

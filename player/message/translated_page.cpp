@@ -51,10 +51,16 @@ std::size_t TranslatedPage::fittingClusters() const {
   return clusterCount();
 }
 
-void TranslatedPage::continueOnFreshPage() {
+std::optional<std::size_t> TranslatedPage::hiddenFrom() const {
   const std::size_t hidden = firstHiddenLine();
-  if (hidden == layout_.lines.size()) return;
-  text_.erase(0, layout_.lines[hidden].begin);
+  if (hidden == layout_.lines.size()) return std::nullopt;
+  return layout_.lines[hidden].begin;
+}
+
+void TranslatedPage::continueOnFreshPage() {
+  const auto from = hiddenFrom();
+  if (!from) return;
+  text_.erase(0, *from);
   typed_ = 0;
   layOut();
 }

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,9 @@ class TranslatedPage {
   // The clusters on the lines that fit the page.
   std::size_t fittingClusters() const;
   bool overflows() const { return fittingClusters() < clusterCount(); }
+  // Where in text() the first line that does not fit the page starts;
+  // nullopt when all fit.
+  std::optional<std::size_t> hiddenFrom() const;
   // The lines that did not fit start a fresh page, nothing of it typed.
   void continueOnFreshPage();
 

@@ -126,6 +126,19 @@ TEST_F(TranslationsTest, CheckListsWhatThePlayerOfTheTranslationWouldStillSeeInT
   EXPECT_EQ(run({"vexrun", "--check", "."}).status, 0) << "without --language, the game alone";
 }
 
+TEST_F(TranslationsTest, CheckNamesThePagesATranslationContinues) {
+  std::string longText;
+  for (int sentence = 0; sentence < 40; ++sentence) longText += "Le vent soufflait fort sur la colline. ";
+  write("translations/fr.po", "msgid \"\"\nmsgstr \"\"\n\"Language: fr\\n\"\n\n"
+                              "msgid \"丘の上は風が強かった。\"\nmsgstr \"" + longText + "\"\n");
+  const ProgramResult checked = run({"vexrun", "--check", "--language", "fr", "."});
+  EXPECT_EQ(checked.status, 1);
+  EXPECT_NE(checked.out.find("translations/fr.po:6: the page goes on on a fresh page after a click, within the message "
+                             "\"丘の上は風が強かった。\" at start.txt 100\n"),
+            std::string::npos)
+      << checked.out;
+}
+
 TEST_F(TranslationsTest, ATranslationThatCannotBePlayedStopsTheRunAndSaysWhy) {
   write("translations/fr.po", "msgid \"a\"\nmsgstr \"b\"\nnonsense\n");
   const struct {
