@@ -194,6 +194,17 @@ TEST_F(CompiledScriptCommandsTest, APatchedGameLeavesEveryEntryButTheChangedOneT
   EXPECT_NE(fuzzy.out.find("msgid \"家に帰って眠った。\"\nmsgstr \"EN 家に帰った。\""), std::string::npos) << fuzzy.out;
   const ProgramResult untranslated = run({"/usr/bin/msgattrib", "--untranslated", "merged.po"});
   EXPECT_NE(untranslated.out.find("msgid \"序章。\""), std::string::npos) << untranslated.out;
+
+  // Dropped into the game folder, the merged file plays the patched game.
+  fs::create_directories(folder_ / "translations");
+  fs::copy_file(folder_ / "merged.po", folder_ / "translations" / "en.po");
+  const ProgramResult played = run({"vexrun", "--language", "en", "--choose", "2", "."});
+  ASSERT_EQ(played.status, 0) << played.err;
+  for (const std::string_view line : {"message \"序章。\"", "message \"EN 八月の終わり、町へ帰ってきた。\"",
+                                      "message \"家に帰って眠った。\"" /* fuzzy: the original */,
+                                      "wnd_title \"EN 星の見える丘\"", "choice 2 \"EN 家に帰る\""}) {
+    EXPECT_NE(played.out.find(line), std::string::npos) << line << "\n" << played.out;
+  }
 }
 
 TEST_F(CompiledScriptCommandsTest, UsageErrorsEndWith64AndBadInputWith1) {
