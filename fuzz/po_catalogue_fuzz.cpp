@@ -43,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto* contents = std::get_if<vex::sclm::PoContents>(&read);
   if (!contents) return 0;
   for (const vex::sclm::PoEntry& entry : contents->entries) {
+    if (entry.translationLine == 0) continue;  // a file whose lines are not known
     for (std::size_t byte = 0; byte < entry.translation.size(); ++byte) {
       const vex::sclm::PoPosition at = vex::sclm::translationPosition(contents->text, entry.translationLine, byte);
       if (at.line < 1 || at.column < 1) __builtin_trap();

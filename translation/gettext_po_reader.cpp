@@ -62,7 +62,9 @@ bool startsWithKeyword(std::string_view line, std::string_view keyword) {
 
 // The 1-based lines of the msgstr keywords of the entries that are not
 // obsolete, the header's first: libgettextpo gives its messages in file
-// order but not where they stand.
+// order but not where they stand.  A file that writes a keyword elsewhere
+// than at the start of a line (gettext reads `msgid "" msgstr ""`) finds
+// fewer lines than messages; its lines are then not known.
 std::vector<int> translationLines(std::string_view text) {
   std::vector<int> lines;
   int number = 0;
@@ -110,13 +112,16 @@ std::variant<PoContents, PoError> readEntries(po_file_t file, std::string text) 
     return PoError{0, "the header names the charset " + charset + "; only UTF-8 is read"};
   }
   contents.language = headerField(header, "Language");
-  const std::vector<int> lines = translationLines(text);
-  std::size_t position = 0;
-  const MessageIterator messages(po_message_iterator(file, nullptr));
-  for (po_message_t message = po_next_message(messages.get()); message; message = po_next_message(messages.get())) {
-    if (po_message_is_obsolete(message)) continue;
-    const int line = position < lines.size() ? lines[position] : 0;
-    ++position;
+  std::vector<po_message_t> messages;
+  const MessageIterator iterator(po_message_iterator(file, nullptr));
+  for (po_message_t message = po_next_message(iterator.get()); message; message = po_next_message(iterator.get())) {
+    if (!po_message_is_obsolete(message)) messages.push_back(message);
+  }
+  std::vector<int> lines = translationLines(text);
+  if (lines.size() != messages.size()) lines.assign(messages.size(), 0);
+  for (std::size_t position = 0; position < messages.size(); ++position) {
+    const po_message_t message = messages[position];
+    const int line = lines[position];
     if (po_message_msgid_plural(message)) return PoError{line, "plural entries are not used here"};
     const char* context = po_message_msgctxt(message);
     PoEntry entry{context != nullptr, context ? context : "", po_message_msgid(message),

@@ -27,6 +27,11 @@ std::optional<Identity> identityOf(const sclm::PoEntry& entry) {
   return Identity(*kind, entry.id);
 }
 
+// "translations/fr.po:12: ", the line left out where it is not known.
+std::string placeIn(const std::string& file, int line) {
+  return line > 0 ? file + ":" + std::to_string(line) + ": " : file + ": ";
+}
+
 std::string describe(const Identity& identity) {
   return std::string(sclm::textKindName(identity.first)) + " " + quoteUtf8(identity.second);
 }
@@ -99,8 +104,7 @@ class PageFitter {
 
   void report(const Message& message) {
     const sclm::PoEntry* entry = language_.catalogue().entryFor(TextKind::Message, message.original);
-    const std::string where = entry ? file_ + ":" + std::to_string(entry->translationLine) : file_;
-    problems_.push_back(where + ": the page goes on on a fresh page after a click, within the message " +
+    problems_.push_back(placeIn(file_, entry ? entry->translationLine : 0) + "the page goes on on a fresh page after a click, within the message " +
                         quoteUtf8(message.original) + " at " + message.place);
   }
 
@@ -126,7 +130,7 @@ std::vector<std::string> checkTranslation(const sclm::LinkedGame& game, const Ga
 
   std::set<Identity> entered;
   for (const sclm::PoEntry& entry : language.catalogue().entries()) {
-    const std::string where = file + ":" + std::to_string(entry.translationLine) + ": ";
+    const std::string where = placeIn(file, entry.translationLine);
     const auto identity = identityOf(entry);
     if (!identity || !places.contains(*identity)) {
       problems.push_back(where + "names no text of the game: " + quoteUtf8(entry.id));

@@ -57,7 +57,6 @@ class TextScene : public Scene {
   void drawRest();
   void typeNextCharacter();
   void bringPageBack();
-  bool typesTranslation() const { return translating_; }
   void startTranslation(bool skip);
   // The clusters still to type in the translation, typed: at once, or up
   // to the end of a full page.

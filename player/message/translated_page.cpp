@@ -74,17 +74,19 @@ std::size_t TranslatedPage::typedAfterSteps(std::size_t from, std::int64_t steps
                      starts.begin());
 }
 
+bool TranslatedPage::endsWithLineFeed() const { return !text_.empty() && text_.back() == '\n'; }
+
 std::int32_t TranslatedPage::endX() const {
-  for (auto line = layout_.lines.rbegin(); line != layout_.lines.rend(); ++line) {
-    if (!line->glyphs.empty()) return layout_.rightToLeft ? line->left : line->left + line->width;
-  }
-  return 0;
+  if (layout_.lines.empty() || endsWithLineFeed()) return layout_.rightToLeft ? request_.lineWidth : 0;
+  const LaidOutLine& line = layout_.lines.back();
+  return layout_.rightToLeft ? line.left : line.left + line.width;
 }
 
 std::int32_t TranslatedPage::endY() const {
   if (layout_.lines.empty()) return 0;
-  // A line feed at the end starts the line the text goes on in.
-  return layout_.lines.back().top;
+  // The line a line feed ends holds it; the text goes on below.
+  const std::int32_t below = endsWithLineFeed() ? request_.cellHeight + request_.lineSpacing : 0;
+  return layout_.lines.back().top + below;
 }
 
 void TranslatedPage::layOut() { layout_ = layoutParagraph(text_, request_); }

@@ -50,13 +50,14 @@ class TranslatedPage {
   // pen moves a cell height a tick, as it does over Japanese.
   std::size_t typedAfterSteps(std::size_t from, std::int64_t steps) const;
 
-  // Where the text ends on the page (relative to its top-left corner): the
-  // end of the last line that has any text, or the origin.
+  // Where the text goes on on the page (relative to its top-left corner):
+  // the end of the last line, or after a line feed the start of the next.
   std::int32_t endX() const;
   std::int32_t endY() const;
 
  private:
   void layOut();
+  bool endsWithLineFeed() const;
   // The first line that does not fit; lines.size() when all fit.
   std::size_t firstHiddenLine() const;
 

@@ -78,8 +78,9 @@ std::string compileCommand(const CompiledScriptCommand& command, const std::vect
 }
 
 // "LINE" of a problem with the whole translation, "LINE:COLUMN" of one with a
-// character of it.
+// character of it; "" where the file's lines are not known.
 std::string problemPlace(std::string_view poText, const EntryProblem& problem) {
+  if (problem.poLine == 0) return "";
   if (problem.byte == std::string::npos) return std::to_string(problem.poLine);
   const PoPosition at = translationPosition(poText, problem.poLine, problem.byte);
   return std::to_string(at.line) + ":" + std::to_string(at.column);
@@ -160,7 +161,8 @@ class Run {
     const GameTranslation translation = translateGame(game, entries);
     if (!translation.problem.empty()) return fail(command_.game.string() + ": " + translation.problem);
     for (const EntryProblem& problem : translation.entryProblems) {
-      err_ << "sclm2: " << poName << ":" << problemPlace(po.text, problem) << ": " << problem.text << "\n";
+      const std::string place = problemPlace(po.text, problem);
+      err_ << "sclm2: " << poName << (place.empty() ? "" : ":" + place) << ": " << problem.text << "\n";
     }
     if (!translation.entryProblems.empty()) return 1;
     const std::string counted = std::to_string(translation.unmatched) + " of its " + std::to_string(entries.size()) +

@@ -101,6 +101,18 @@ TEST(GettextPoReader, NamesTheLineOfWhatGettextRefuses) {
   EXPECT_EQ(std::get<PoError>(missing).text, "");
 }
 
+TEST(GettextPoReader, AFileWithAKeywordInsideALineHasNoLinesRatherThanWrongOnes) {
+  TempFolder folder;
+  folder.write("x.po", "msgid \"\" msgstr \"Language: fr\\n\"\n\nmsgid \"a\"\nmsgstr \"b\"\n\nmsgid \"c\"\nmsgstr \"d\"\n");
+  const auto read = readGettextPo(folder.path() / "x.po");
+  ASSERT_TRUE(std::holds_alternative<PoContents>(read));
+  const auto& entries = std::get<PoContents>(read).entries;
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].translation, "b");
+  EXPECT_EQ(entries[0].translationLine, 0);
+  EXPECT_EQ(entries[1].translationLine, 0);
+}
+
 TEST(GettextPoReader, TellsTheLineAndColumnOfAByteOfATranslation) {
   constexpr std::string_view kText =
       "msgid \"x\"\n"          // 1
