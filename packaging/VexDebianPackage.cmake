@@ -33,5 +33,8 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libsdl2-mixer-2.0-0, fonts-ipafont-mincho | fonts-noto-cjk, fonts-ipafont-gothic | fonts-noto-cjk, timgm6mb-soundfont | fluid-soundfont-gm")
+# Translated interface text takes the fonts fontconfig gives its language:
+# DejaVu covers Latin, Cyrillic, Greek, Arabic and Hebrew, WenQuanYi Chinese.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core | fonts-noto-core, fonts-wqy-microhei | fonts-noto-cjk")
 
 include(CPack)

@@ -128,10 +128,16 @@ TEST_F(PackageTest, ControlFieldsNameTheVersionTheMachineAndWhatThePlayerNeeds) 
   // The libraries from shlibdeps, SDL2_mixer and SDL2_image that the player
   // opens itself, and the fonts and soundfont it looks for.
   for (const std::string package : {"libc6", "libsdl2-2.0-0", "libsdl2-image-2.0-0", "libfreetype6", "libfontconfig1",
-                                    "libqt6widgets6", "libsdl2-mixer-2.0-0", "fonts-ipafont-mincho",
-                                    "fonts-ipafont-gothic", "timgm6mb-soundfont"}) {
+                                    "libharfbuzz0b", "libicu72", "libqt6widgets6", "libsdl2-mixer-2.0-0",
+                                    "fonts-ipafont-mincho", "fonts-ipafont-gothic", "timgm6mb-soundfont"}) {
     EXPECT_TRUE(std::regex_search(depends, std::regex("(^|[ ,|])" + package + "($|[ ,(])")))
         << package << " missing from " << depends;
+  }
+  // The fonts of translated text.
+  const std::string recommends = run({tool("dpkg-deb"), "-f", package_, "Recommends"}).out;
+  for (const std::string package : {"fonts-dejavu-core", "fonts-wqy-microhei"}) {
+    EXPECT_TRUE(std::regex_search(recommends, std::regex("(^|[ ,|])" + package + "($|[ ,(])")))
+        << package << " missing from " << recommends;
   }
 }
 

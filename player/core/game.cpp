@@ -7,13 +7,14 @@
 #include "player/core/full_screen_advice.h"
 #include "player/core/menu_check_marks.h"
 #include "player/core/menu_commands.h"
+#include "player/locale/interface_language.h"
+#include "player/locale/ui_text.h"
 #include "player/platform/clock.h"
 #include "player/platform/display.h"
 #include "player/platform/input_state.h"
 #include "player/platform/message_queue.h"
 #include "player/platform/picture_decoder.h"
 #include "player/platform/window.h"
-#include "player/locale/ui_text.h"
 
 namespace vex {
 
@@ -287,6 +288,12 @@ void Game::pauseWindowTimer() {
 std::uint32_t Game::resumeWindowTimer() {
   if (windowTimerPeriod_ == 0) return 1;
   return startWindowTimer(windowTimerPeriod_);
+}
+
+bool Game::setInterfaceLanguage(std::string_view language) {
+  const bool found = InterfaceLanguage::set(language);
+  menu_.repaintLabels();
+  return found;
 }
 
 }  // namespace vex

@@ -83,6 +83,13 @@ class Game final : public SceneHost {
   // Keeps the settings, the read flags, the image cache, the window mode and
   // the open compiled script.
   void restart() override;
+  // Chooses the language of the player's own texts (InterfaceLanguage::set)
+  // and paints the menu bar in it; what opens next is drawn in it, and the
+  // message window's buttons take it when the window is next built, as
+  // redrawing the page builds it. False, with the original texts, when
+  // the language has no catalogue. The game's language choice calls this
+  // so that the interface follows it.
+  bool setInterfaceLanguage(std::string_view language);
   // The window procedure: one message, one call on the current scene after
   // the Game's own handling.
   void dispatch(const Message& message);
@@ -200,9 +207,9 @@ class Game final : public SceneHost {
   // it.  False, with the original playing, when the translation cannot be
   // read; language().problem() says why.
   bool chooseLanguage(std::string_view code);
-  // Call before start(): the player's own texts are shown in the game's
-  // language as start-up chooses it (where the player has a catalogue for
-  // it), rather than in the one InterfaceLanguage already has.
+  // Call before start(): the player's own texts follow the game's language
+  // (setInterfaceLanguage at each choice, Japanese where the player has no
+  // catalogue for it), rather than stay in the one InterfaceLanguage has.
   void setInterfaceFollowsLanguage(bool follows) { interfaceFollowsLanguage_ = follows; }
   // The language menu's choice: chooseLanguage, then the language file.
   void chooseLanguageFromMenu(std::size_t position);

@@ -2,7 +2,6 @@
 // --language or the language file, and from the language menu.
 
 #include "player/core/game.h"
-#include "player/locale/interface_language.h"
 #include "player/persist/language_file.h"
 
 namespace vex {
@@ -21,6 +20,8 @@ bool Game::chooseLanguage(std::string_view code) {
   messageWindow_.languageChanged();
   if (currentScene_ == &clickWaitScene_) clickWaitScene_.placeMarkAgain();
   if (currentScene_ == &choiceScene_) choiceScene_.showRowsAgain();
+  // Without a catalogue for the language the player's own texts are Japanese.
+  if (interfaceFollowsLanguage_) setInterfaceLanguage(language_.code());
   return chosen;
 }
 
@@ -38,9 +39,6 @@ void Game::chooseStartLanguage() {
   if (!language_.hasTranslations() && !startLanguage_) return;
   const auto kept = readLanguageFile(GamePath(stateFolder_));
   chooseLanguage(startLanguage_ ? *startLanguage_ : kept ? kept->game : std::string());
-  // The menus, boxes and bars are drawn from now on; the menu bar was
-  // painted before.  Without a catalogue for the language they stay Japanese.
-  if (interfaceFollowsLanguage_ && language_.translates() && InterfaceLanguage::set(language_.code())) menu_.relabel();
 }
 
 }  // namespace vex

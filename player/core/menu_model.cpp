@@ -94,23 +94,18 @@ void paintLabels(std::vector<MenuBarItem>& level, MenuLabelPainter& painter) {
 MenuModel::MenuModel(MenuBar* bar, int windowSizes, const std::vector<AvailableLanguage>& languages)
     : bar_(bar), items_(windowMenu(std::clamp(windowSizes, 1, kMostWindowSizes), languages)) {
   for (const AvailableLanguage& language : languages) languageNames_.push_back(language.name);
-  if (!bar_) return;
-  paintAllLabels();
-  bar_->setItems(&items_);
+  repaintLabels();
 }
 
-void MenuModel::paintAllLabels() {
+void MenuModel::repaintLabels() {
+  if (!bar_) return;
   MenuLabelPainter painter;
   paintLabels(items_, painter);
+  // The languages in their own names, whatever the interface's language.
   for (std::size_t position = 0; position < languageNames_.size(); ++position) {
     if (MenuBarItem* entry = findIn(items_, languageId(position))) entry->label = painter.paintUtf8(languageNames_[position]);
   }
-}
-
-void MenuModel::relabel() {
-  if (!bar_) return;
-  paintAllLabels();
-  bar_->itemsChanged();
+  bar_->setItems(&items_);
 }
 
 MenuModel::~MenuModel() {

@@ -56,9 +56,6 @@ class MenuModel {
 
   // The id of the window size ×`scale` (1 to kMostWindowSizes).
   static std::uint16_t windowSizeId(int scale);
-  // Paints every label again: the interface language changed.
-  void relabel();
-
   // The id of the language at `position` of the game's languages.
   static std::uint16_t languageId(std::size_t position);
 
@@ -66,14 +63,16 @@ class MenuModel {
   void setChecked(std::uint16_t id, bool checked);
   bool isChecked(std::uint16_t id) const;
 
+  // Renders every label again, in the interface language now chosen, and
+  // hands them to the bar.
+  void repaintLabels();
+
   const std::vector<MenuBarItem>& items() const { return items_; }
   // The item with this id, null if there is none.
   const MenuBarItem* find(std::uint16_t id) const;
   MenuBar* bar() const { return bar_; }
 
  private:
-  void paintAllLabels();
-
   MenuBar* bar_;
   std::vector<MenuBarItem> items_;
   std::vector<std::string> languageNames_;  // the language menu's, UTF-8

@@ -78,8 +78,9 @@ template <std::size_t N>
 void layOut(QuickButtonBar& bar, const BarButton (&buttons)[N], std::int32_t x, std::int32_t y) {
   bar.clear();
   for (const BarButton& button : buttons) {
-    bar.addButton(button.label, {x, y, kButtonWidth, kButtonHeight}, button.command);
-    x += kButtonStep;
+    const std::int32_t width = bar.widthFor(button.label, kButtonWidth, kButtonHeight);
+    bar.addButton(button.label, {x, y, width, kButtonHeight}, button.command);
+    x += width + kButtonStep - kButtonWidth;
   }
 }
 

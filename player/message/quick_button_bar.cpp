@@ -37,6 +37,13 @@ QuickButtonBar::QuickButtonBar(SceneHost& host, Colour tint, std::int32_t streng
   labelFont_.kinsoku = 0;
 }
 
+std::int32_t QuickButtonBar::widthFor(std::string_view label, std::int32_t width, std::int32_t height) const {
+  TextRenderer font = labelFont_;
+  font.height = height - kLabelReduction;
+  fitLabel(font, label, width - kLabelReduction);
+  return std::max(width, labelWidth(font, label) + kLabelReduction);
+}
+
 void QuickButtonBar::clear() { buttons_.clear(); }
 
 void QuickButtonBar::addButton(std::string_view label, const Rect& area, std::int32_t command) {
@@ -84,7 +91,10 @@ void QuickButtonBar::drawUnhovered() {
 void QuickButtonBar::presentBar() {
   if (count() == 0) return;
   const Rect& first = buttons_.row(0).area;
-  host_.present(first.x, first.y, first.width * kMaxButtons, first.height);
+  // Buttons grown for a translated label may reach past the eight widths.
+  const std::int32_t lastRight = std::min(buttons_.row(count() - 1).area.right(), host_.screenSize().first);
+  const std::int32_t right = std::max(first.x + first.width * kMaxButtons, lastRight);
+  host_.present(first.x, first.y, right - first.x, first.height);
 }
 
 void QuickButtonBar::pointerHover(std::uint32_t position) {

@@ -49,6 +49,11 @@ class QuickButtonBar {
   QuickButtonBar(const QuickButtonBar&) = delete;
   QuickButtonBar& operator=(const QuickButtonBar&) = delete;
 
+  // The width a button of `height` needs for its label: `width`, unless a
+  // translated label is wider than that even set at the smallest legible
+  // height.
+  std::int32_t widthFor(std::string_view label, std::int32_t width, std::int32_t height) const;
+
   // Removes every button.
   void clear();
   // Adds an enabled button with its pictures made from the display screen
@@ -68,7 +73,8 @@ class QuickButtonBar {
   // screen. The caller presents.
   void drawUnhovered();
   // Presents the strip of the bar: from the first button, eight buttons
-  // wide and one high.
+  // wide (or to the last button, within the screen, where translated
+  // labels made buttons wider) and one high.
   void presentBar();
 
   // Hovers the button under the pointer (edges included) and draws and

@@ -9,7 +9,8 @@ namespace vex {
 
 MessageBoxLayout MessageBoxLayout::compute(const TextRenderer& titleFont, const TextRenderer& textFont,
                                            std::string_view text, std::string_view title, int buttonCount,
-                                           std::int32_t screenWidth, std::int32_t screenHeight) {
+                                           std::int32_t buttonWidth, std::int32_t screenWidth,
+                                           std::int32_t screenHeight) {
   const std::int32_t f = textFont.height;
   const std::int32_t t = titleFont.height;
   const std::int32_t wrapWidth = screenWidth - 8 * f;
@@ -17,7 +18,9 @@ MessageBoxLayout MessageBoxLayout::compute(const TextRenderer& titleFont, const 
   const std::int32_t titleWidth = std::min(labelWidth(titleFont, title), wrapWidth);
 
   MessageBoxLayout layout;
-  layout.box.width = std::max({textSize.width + 4 * f, titleWidth, 16 * f});
+  const bool wideButtons = buttonWidth > 3 * f;
+  const std::int32_t buttonRow = buttonCount == 1 ? buttonWidth : 2 * buttonWidth + f;
+  layout.box.width = std::max({textSize.width + 4 * f, titleWidth, 16 * f, wideButtons ? buttonRow + 4 * f : 0});
   layout.box.height = textSize.height + 5 * f + t;
   layout.box.x = (screenWidth - layout.box.width) / 2;
   layout.box.y = (screenHeight - layout.box.height) / 2;
@@ -25,7 +28,10 @@ MessageBoxLayout MessageBoxLayout::compute(const TextRenderer& titleFont, const 
   layout.text = {(screenWidth - textSize.width) / 2, layout.box.y + f + t, textSize.width, textSize.height};
   layout.wrapWidth = wrapWidth;
   layout.buttonY = layout.box.y + 2 * f + t + textSize.height;
-  if (buttonCount == 1) {
+  if (wideButtons) {
+    const std::int32_t left = (screenWidth - buttonRow) / 2;
+    layout.buttonX = {left, left + buttonWidth + f};
+  } else if (buttonCount == 1) {
     layout.buttonX = {(screenWidth - 3 * f) / 2, 0};
   } else {
     layout.buttonX = {(screenWidth - 12 * f) / 2, (screenWidth + 6 * f) / 2};

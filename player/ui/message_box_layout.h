@@ -19,10 +19,14 @@ struct MessageBoxLayout {
   static constexpr int kMaxButtons = 2;
 
   // Lays out `text` in textFont (wrapped at screen width - 8 text heights)
-  // and `title` in titleFont for a box of buttonCount buttons (1 or 2).
+  // and `title` in titleFont for a box of buttonCount buttons (1 or 2), the
+  // widest of them buttonWidth pixels. Buttons up to 3 text heights wide
+  // (two full-width characters and a space) stand where the original puts
+  // them; wider ones, as translations make them, are centred a text height
+  // apart and the box grows to hold them.
   static MessageBoxLayout compute(const TextRenderer& titleFont, const TextRenderer& textFont, std::string_view text,
-                                  std::string_view title, int buttonCount, std::int32_t screenWidth,
-                                  std::int32_t screenHeight);
+                                  std::string_view title, int buttonCount, std::int32_t buttonWidth,
+                                  std::int32_t screenWidth, std::int32_t screenHeight);
 
   Rect box;
   std::int32_t titleBarHeight = 0;

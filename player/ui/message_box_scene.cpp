@@ -4,11 +4,11 @@
 #include "player/graphics/surface.h"
 #include "player/host/scene_host.h"
 #include "player/host/text_settings.h"
+#include "player/locale/ui_text.h"
 #include "player/platform/message.h"
 #include "player/platform/virtual_key.h"
 #include "player/ui/message_box_observer.h"
 #include "player/widgets/label_text.h"
-#include "player/locale/ui_text.h"
 
 #include <optional>
 
@@ -64,8 +64,8 @@ bool MessageBoxScene::show(std::string_view text, std::string_view title, BoxAct
 void MessageBoxScene::draw(std::string_view text, std::string_view title) {
   for (TextRenderer* font : {&titleFont_, &textFont_}) applyAntialiasSettings(*font, host().settings());
   const auto [screenWidth, screenHeight] = host().screenSize();
-  layout_ =
-      MessageBoxLayout::compute(titleFont_, textFont_, text, title, shownButtonCount(), screenWidth, screenHeight);
+  layout_ = MessageBoxLayout::compute(titleFont_, textFont_, text, title, shownButtonCount(), widestButton(),
+                                      screenWidth, screenHeight);
   drawPanel();
   drawTitle(title);
   drawMessage(text);
@@ -100,6 +100,11 @@ void MessageBoxScene::drawMessage(std::string_view text) {
   Rect area = layout_.text;
   area.width = layout_.wrapWidth;
   drawTextInto(host().displayScreen(), textFont_, text, area);
+}
+
+std::int32_t MessageBoxScene::widestButton() const {
+  if (buttonSet_ == BoxButtons::OkOnly) return labelWidth(textFont_, kOkLabel);
+  return std::max(labelWidth(textFont_, kYesLabel), labelWidth(textFont_, kNoLabel));
 }
 
 void MessageBoxScene::makeButtons() {

@@ -106,6 +106,8 @@ class MessageBoxScene : public Scene {
   void drawPanel();
   void drawTitle(std::string_view title);
   void drawMessage(std::string_view text);
+  // The width of the widest label of the buttons shown.
+  std::int32_t widestButton() const;
   void makeButtons();
   void addButton(std::string_view label, std::int32_t x);
   int shownButtonCount() const { return buttonSet_ == BoxButtons::OkOnly ? 1 : 2; }

@@ -3,43 +3,22 @@
 #include "common/sjis.h"
 #include "player/locale/message_catalogue.h"
 #include "player/locale/ui_text.h"
+#include "player/testing/catalogue_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace vex {
 namespace {
 
-// A catalogue folder of one language, made with msgfmt from a PO text.
-class CatalogueFolder {
- public:
-  CatalogueFolder(const std::string& language, const std::string& po, const char* endianness = "little") {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vex-locale-XXXXXX").string();
-    root_ = mkdtemp(pattern.data());
-    const std::filesystem::path messages = root_ / language / "LC_MESSAGES";
-    std::filesystem::create_directories(messages);
-    std::ofstream(root_ / "source.po") << po;
-    const std::string command = "msgfmt --endianness=" + std::string(endianness) + " -o '" +
-                                (messages / "vex091.mo").string() + "' '" + (root_ / "source.po").string() + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    setenv("VEX_LOCALE_DIR", root_.c_str(), 1);
-  }
-  ~CatalogueFolder() {
-    unsetenv("VEX_LOCALE_DIR");
-    InterfaceLanguage::set(InterfaceLanguage::original);
-    std::filesystem::remove_all(root_);
-  }
-  std::filesystem::path mo(const std::string& language) const {
-    return root_ / language / "LC_MESSAGES" / "vex091.mo";
-  }
+using testing::CatalogueFolder;
 
- private:
-  std::filesystem::path root_;
+// Each test leaves the original language behind.
+class InterfaceLanguageTest : public ::testing::Test {
+ protected:
+  void TearDown() override { InterfaceLanguage::set(InterfaceLanguage::original); }
 };
 
 const std::string kFrench = R"(msgid ""
@@ -58,7 +37,7 @@ msgstr ""
 
 std::string sjis(std::string_view utf8) { return Cp932Text(utf8).str(); }
 
-TEST(InterfaceLanguageTest, TranslatesTheCatalogueTextsAndNothingElse) {
+TEST_F(InterfaceLanguageTest, TranslatesTheCatalogueTextsAndNothingElse) {
   const CatalogueFolder folder("fr", kFrench);
   ASSERT_TRUE(InterfaceLanguage::set("fr_CA.UTF-8"));
   EXPECT_EQ(InterfaceLanguage::current(), "fr");
@@ -72,7 +51,7 @@ TEST(InterfaceLanguageTest, TranslatesTheCatalogueTextsAndNothingElse) {
   EXPECT_EQ(InterfaceLanguage::translationOf(sjis("保存する")), nullptr);
 }
 
-TEST(InterfaceLanguageTest, ALanguageWithoutACatalogueLeavesTheOriginal) {
+TEST_F(InterfaceLanguageTest, ALanguageWithoutACatalogueLeavesTheOriginal) {
   const CatalogueFolder folder("fr", kFrench);
   ASSERT_TRUE(InterfaceLanguage::set("fr"));
   EXPECT_FALSE(InterfaceLanguage::set("xx"));
@@ -80,7 +59,7 @@ TEST(InterfaceLanguageTest, ALanguageWithoutACatalogueLeavesTheOriginal) {
   EXPECT_EQ(InterfaceLanguage::translationOf(sjis("保存する")), nullptr);
 }
 
-TEST(InterfaceLanguageTest, NumberedTextsAreComposedInBothLanguages) {
+TEST_F(InterfaceLanguageTest, NumberedTextsAreComposedInBothLanguages) {
   const Cp932Text question = uiText("%d番のファイルに書き込んでもよろしいですか？");
   EXPECT_EQ(numberedUiText(question, 12), sjis("12番のファイルに書き込んでもよろしいですか？")) << "the seed's bytes";
 

@@ -2,8 +2,10 @@
 // quick buttons show the translations, each whole inside its frame.
 
 #include "player/core/menu_label_painter.h"
+#include "player/core/menu_model.h"
 #include "player/locale/interface_language.h"
 #include "player/platform/virtual_key.h"
+#include "player/testing/catalogue_folder.h"
 #include "player/ui/save_slot_label.h"
 #include "player/ui/tests/menu_fixture.h"
 #include "player/widgets/label_text.h"
@@ -94,13 +96,14 @@ TEST_F(EnglishInterfaceTest, SlotLabelsKeepTheirJapaneseBytesAndShowAnEnglishDat
 
 TEST_F(EnglishInterfaceTest, BoxesGrowToHoldTheirEnglishTextAndButtons) {
   MessageBoxScene& box = game_->messageBox();
-  box.show(cp932("この設定ではウィンドウの一部が表示されません。\nフルスクリーンモードでプレイしますか？"), cp932("おおっと"),
-           BoxAction::none(), BoxButtons::YesNo, 1);
+  box.show(cp932("この設定ではウィンドウの一部が表示されません。\nフルスクリーンモードでプレイしますか？"),
+           cp932("おおっと"), BoxAction::none(), BoxButtons::YesNo, 1);
   const MessageBoxLayout& layout = box.layout();
   TextRenderer textFont;
   textFont.height = MessageBoxScene::kTextHeight;
   const TextSize english = labelBlock(
-      textFont, cp932("この設定ではウィンドウの一部が表示されません。\nフルスクリーンモードでプレイしますか？"), layout.wrapWidth);
+      textFont, cp932("この設定ではウィンドウの一部が表示されません。\nフルスクリーンモードでプレイしますか？"),
+      layout.wrapWidth);
   EXPECT_EQ(layout.text.width, english.width);
   EXPECT_GE(layout.box.width, layout.text.width);
   EXPECT_LE(layout.box.right(), 640);
@@ -148,7 +151,33 @@ TEST_F(EnglishInterfaceTest, MenuBarLabelsAreTheTranslationsWithoutTheirAccessMa
   font.weight = 400;
   EXPECT_EQ(painter.paint(cp932("ゲーム(&G)")).width, translationWidth(font, "Game"));
   EXPECT_EQ(painter.paint(cp932("選択肢まで進む(&S)")).width, translationWidth(font, "Skip to Next Choice"));
-  EXPECT_EQ(painter.paint(cp932("×2(&2)")).width, font.measureText(cp932("×2(2)"))) << "untranslated: as the seed draws it";
+  EXPECT_EQ(painter.paint(cp932("×2(&2)")).width, font.measureText(cp932("×2(2)")))
+      << "untranslated: as the seed draws it";
+}
+
+class BarOfLabels : public MenuBar {
+ public:
+  void setItems(const std::vector<MenuBarItem>* items) override { items_ = items; }
+  void itemsChanged() override {}
+  void setAttached(bool) override {}
+  std::int32_t height() const override { return 20; }
+
+  std::int32_t exitWidth() const { return (*items_)[0].children[0].label.width; }
+
+ private:
+  const std::vector<MenuBarItem>* items_ = nullptr;
+};
+
+TEST_F(EnglishInterfaceTest, ChangingTheLanguageRepaintsTheMenuBar) {
+  BarOfLabels bar;
+  MenuModel menu(&bar);
+  const std::int32_t english = bar.exitWidth();
+  ASSERT_TRUE(InterfaceLanguage::set("ja"));
+  menu.repaintLabels();
+  EXPECT_GT(bar.exitWidth(), english) << "終了する(X) is wider than Exit";
+  ASSERT_TRUE(InterfaceLanguage::set("en"));
+  menu.repaintLabels();
+  EXPECT_EQ(bar.exitWidth(), english);
 }
 
 TEST_F(EnglishInterfaceTest, QuickButtonLabelsFitTheirButtons) {
@@ -161,6 +190,59 @@ TEST_F(EnglishInterfaceTest, QuickButtonLabelsFitTheirButtons) {
     whole = {whole.x, whole.y, area.right() - whole.x, std::max(whole.bottom(), area.bottom()) - whole.y};
   }
   EXPECT_TRUE(testing::matchesGolden(game_->displayScreen(), whole, golden("quick_buttons_en")));
+}
+
+// A catalogue with long labels, as a wordy language makes them.
+class LongLabelsTest : public testing::MenuFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(InterfaceLanguage::set("xx"));
+    MenuFixture::SetUp();
+  }
+  void TearDown() override {
+    MenuFixture::TearDown();
+    InterfaceLanguage::set(InterfaceLanguage::original);
+  }
+
+  testing::CatalogueFolder catalogues_{"xx", R"(msgid ""
+msgstr "Content-Type: text/plain; charset=UTF-8\n"
+
+msgid "は　い"
+msgstr "Yes, leave the game now"
+
+msgid "いいえ"
+msgstr "No, go on playing"
+
+msgid "書込"
+msgstr "Save the game"
+)"};
+};
+
+TEST_F(LongLabelsTest, BoxButtonsStandApartInsideTheBoxAndQuickButtonsGrowPastTheSmallestText) {
+  MessageBoxScene& box = game_->messageBox();
+  box.show(cp932("ゲームを終了しますか？"), cp932("終了確認"), BoxAction::none(), BoxButtons::YesNo, 0);
+  const Rect& panel = box.layout().box;
+  const Rect& yes = box.buttons().row(MessageBoxScene::kFirstButton).area;
+  const Rect& no = box.buttons().row(MessageBoxScene::kSecondButton).area;
+  EXPECT_GE(yes.x, panel.x);
+  EXPECT_LT(yes.right(), no.x);
+  EXPECT_LE(no.right(), panel.right());
+  TextRenderer textFont;
+  textFont.height = MessageBoxScene::kTextHeight;
+  EXPECT_EQ(yes.width, labelWidth(textFont, cp932("は　い"))) << "as wide as its label";
+
+  game_->clickWaitScene().enter();
+  const QuickButtonBar& bar = window().clickWaitBar();
+  TextRenderer full;
+  full.height = bar.button(0).area.height - 2;
+  EXPECT_GT(labelWidth(full, cp932("書込")), bar.button(0).area.width) << "too wide at the bar's height";
+  EXPECT_GT(bar.button(0).area.width, 60) << "and at the smallest height too";
+  EXPECT_EQ(bar.button(1).area.x, bar.button(0).area.right() + 10);
+  EXPECT_EQ(bar.button(1).area.width, 60);
+  EXPECT_TRUE(testing::matchesGolden(game_->displayScreen(),
+                                     Rect{bar.button(0).area.x, bar.button(0).area.y,
+                                          bar.button(1).area.right() - bar.button(0).area.x, bar.button(0).area.height},
+                                     golden("quick_buttons_long_labels")));
 }
 
 }  // namespace
