@@ -1,6 +1,7 @@
 #include "common/compiled_script_file.h"
 
 #include "common/binary_io.h"
+#include "common/forced_text_mask.h"
 #include "common/text_mask_detector.h"
 
 #include <system_error>
@@ -34,7 +35,8 @@ std::optional<CompiledScriptHeader> openCompiledScript(const std::filesystem::pa
   if (!headerBytes) return std::nullopt;
   auto header = CompiledScriptHeader::parse(std::move(*headerBytes));
   if (!header) return std::nullopt;
-  header->setTextMask(findTextMask(*header, file, fileSize));
+  const auto forced = forcedTextMask();
+  header->setTextMask(forced ? *forced : findTextMask(*header, file, fileSize));
   return header;
 }
 

@@ -2,7 +2,8 @@
 
 // Opening a compiled script file, as every program that reads one does: the
 // header is checked and kept, and the text mask the file's strings were
-// written with is found from its scripts and kept in the header.
+// written with is found from its scripts (or taken from VEX_TEXT_MASK) and
+// kept in the header.
 
 #include "common/compiled_script.h"
 

@@ -21,13 +21,19 @@ constexpr long kHalfWidthKanaPoints = 1;
 constexpr long kInvalidPoints = -8;
 // Strings read as text under a mask when at most one character in this many
 // is one that no text holds.
-constexpr long kInvalidShare = 100;
+constexpr long kTextShare = 100;
+// This build's reading is broken through and through when more than one
+// character in this many is one that no text holds.  A game of this build
+// holds none: its compiler writes only characters of the code page.
+constexpr long kBrokenShare = 10;
 // A file name ending in a known extension, or a script name of the directory.
+// A name that names nothing counts neither way: a file's name may end in
+// anything.
 constexpr long kNamePoints = 32;
 
-constexpr std::array<std::string_view, 18> kKnownExtensions{
-    "bmp", "blp", "cp4", "png", "jpg", "jpeg", "gif", "tga", "tif",
-    "tiff", "pcx", "webp", "wav", "mid", "midi", "ogg", "mp3", "flac",
+constexpr std::array<std::string_view, 19> kKnownExtensions{
+    "bmp", "blp", "cp4", "png", "jpg", "jpeg", "gif", "tga", "tif", "tiff",
+    "pcx", "webp", "wav", "mid", "midi", "rmi", "ogg", "mp3", "flac",
 };
 
 // The code point of one UTF-8 character of up to three bytes.
@@ -88,7 +94,7 @@ TextReading readText(std::string_view text) {
     long points = kInvalidPoints;
     if (characterLength(text, at) == 2) {
       points = table.points(byte, std::uint8_t(text[at + 1]));
-    } else if (byte >= 0x20 && byte <= 0x7E) {
+    } else if ((byte >= 0x20 && byte <= 0x7E) || byte == '\n' || byte == '\r' || byte == '\t') {
       points = kAsciiPoints;
     } else if (byte >= 0xA1 && byte <= 0xDF) {
       points = kHalfWidthKanaPoints;
@@ -134,19 +140,27 @@ bool TextMaskDetector::addScript(std::span<const std::uint8_t> script) {
 
 TextMask TextMaskDetector::detect() const {
   const TextMask thisBuilds;
-  if (readsAsText(thisBuilds)) return thisBuilds;
+  const std::optional<TextMask> other = bestOtherMask();
+  if (!other) return thisBuilds;
+  const Reading ours = readAll(thisBuilds);
+  const Reading theirs = readAll(*other);
+  const bool theirsReadsAsText = theirs.invalid * kTextShare <= theirs.characters;
+  const bool oursIsBroken = ours.invalid * kBrokenShare > ours.characters;
+  if (!theirsReadsAsText || theirs.points <= ours.points) return thisBuilds;
+  if (theirs.named > ours.named || oursIsBroken) return *other;
+  return thisBuilds;
+}
 
-  // A byte that is stored somewhere cannot be another build's mask: it would
-  // unmask to 0.  This build's stays a candidate whatever its strings hold.
+std::optional<TextMask> TextMaskDetector::bestOtherMask() const {
   std::bitset<256> stored;
   for (const Sample& sample : samples_) {
     for (char byte : sample.bytes) stored.set(std::uint8_t(byte));
   }
   std::optional<long> best;
   int bestCount = 0;
-  std::uint8_t bestByte = kTextMask;
+  std::uint8_t bestByte = 0;
   for (unsigned byte = 0; byte < 256; ++byte) {
-    if (stored.test(byte) && byte != kTextMask) continue;
+    if (stored.test(byte) || byte == kTextMask) continue;
     const long points = readAll(TextMask(std::uint8_t(byte))).points;
     if (!best || points > *best) {
       best = points;
@@ -156,8 +170,7 @@ TextMask TextMaskDetector::detect() const {
       ++bestCount;
     }
   }
-  // Another mask only when it alone reads best, and reads mostly as text.
-  if (!best || bestCount > 1 || *best <= 0) return thisBuilds;
+  if (!best || bestCount > 1) return std::nullopt;
   return TextMask(bestByte);
 }
 
@@ -171,21 +184,14 @@ TextMaskDetector::Reading TextMaskDetector::readAll(TextMask mask) const {
     all.points += reading.points;
     all.characters += reading.characters;
     all.invalid += reading.invalid;
-    // A name that names something counts for the mask; one that names
-    // nothing counts as one character that no text holds.
-    const bool isName = sample.role != Role::Text;
-    const bool names = sample.role == Role::FileName ? hasKnownExtension(text)
+    const bool names = sample.role == Role::FileName     ? hasKnownExtension(text)
                        : sample.role == Role::ScriptName ? header_.findByName(text).has_value()
-                                                           : false;
-    if (names) all.points += kNamePoints;
-    if (isName && !names) ++all.invalid;
+                                                         : false;
+    if (!names) continue;
+    all.points += kNamePoints;
+    ++all.named;
   }
   return all;
-}
-
-bool TextMaskDetector::readsAsText(TextMask mask) const {
-  const Reading reading = readAll(mask);
-  return reading.invalid * kInvalidShare <= reading.characters;
 }
 
 }  // namespace vex

@@ -5,8 +5,15 @@
 // never occurs among the stored bytes; under it the file names of pictures
 // and sounds end in their extensions, the names of load_script are names of
 // the directory, and messages read as valid Shift-JIS characters, mostly
-// kana and common kanji.  This build's mask is kept whenever the strings read
-// as text under it, and also when they cannot tell one mask from another.
+// kana and common kanji.
+//
+// This build's mask is kept unless another reads decisively better: every
+// game this build writes reads as text under it, however few or odd its
+// strings are, and a mask that differs in a few low bits reads symbols as
+// kana ("……" as "ヂヂ"), so more points alone never decide.  Another mask is
+// taken only when it alone reads best, reads as text, and either names more
+// pictures, sounds and scripts than this build's, or leaves this build's
+// reading broken through and through.
 
 #include "common/compiled_script.h"
 
@@ -41,20 +48,19 @@ class TextMaskDetector {
   };
 
   // The strings read under `mask`: `points`, higher the better they read;
-  // how many characters, and how many of them no text holds.  No candidate
-  // mask can unmask a string to a zero byte: bytes that are stored are no
-  // candidates.
+  // how many characters, how many of them no text holds, and how many names
+  // name a file of a known kind or a script of the directory.
   struct Reading {
     long points = 0;
     long characters = 0;
     long invalid = 0;
+    long named = 0;
   };
   Reading readAll(TextMask mask) const;
-  // Whether the strings read as text under `mask`: at most one character in
-  // a hundred is one that no text holds (a name that names nothing counting
-  // as one).  Another build's mask that differs in a few low bits leaves
-  // more than that.
-  bool readsAsText(TextMask mask) const;
+  // The mask other than this build's that alone reads best; none when no
+  // byte is left or several read equally well.  No candidate mask can
+  // unmask a string to a zero byte: bytes that are stored are no candidates.
+  std::optional<TextMask> bestOtherMask() const;
 
   const CompiledScriptHeader& header_;
   std::vector<Sample> samples_;

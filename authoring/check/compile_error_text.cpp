@@ -157,6 +157,11 @@ std::string describeDecodingError(const sclm::SourceDecodingError& error) {
     case Kind::Mixed:
       return "this line is not UTF-8, but line " + std::to_string(error.utf8LineNumber) +
              " is: the file mixes encodings (a Shift-JIS line among UTF-8 ones?); save the whole file in one encoding";
+    case Kind::Utf16:
+      return "the file is saved as UTF-16: save it as UTF-8 or Shift-JIS (iconv -f UTF-16 -t UTF-8)";
+    case Kind::EucJp:
+      return "the file looks saved as EUC-JP: save it as UTF-8 or Shift-JIS (iconv -f EUC-JP -t UTF-8), "
+             "or give --encoding sjis if it is Shift-JIS";
   }
   return {};
 }

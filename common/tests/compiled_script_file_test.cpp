@@ -2,6 +2,7 @@
 
 #include "common/binary_io.h"
 #include "common/compiled_script_writer.h"
+#include "common/forced_text_mask.h"
 #include "common/script_builder.h"
 #include "common/sjis.h"
 
@@ -45,6 +46,26 @@ TEST_F(CompiledScriptFileTest, TheHeaderCarriesTheMaskTheFileWasWrittenWith) {
     ASSERT_TRUE(header);
     EXPECT_EQ(header->textMask().byte(), byte);
     EXPECT_EQ(header->entries().at(0).name, "start.txt");
+  }
+}
+
+TEST_F(CompiledScriptFileTest, VexTextMaskForcesTheMaskAndIsIgnoredWhenItHoldsNone) {
+  struct Case {
+    const char* variable;
+    std::uint8_t written;
+    std::uint8_t read;
+  };
+  const std::vector<Case> cases{
+      {"0x3C", kTextMask, 0x3C},    {"0xa5", 0x3C, kTextMask}, {"0X0", 0xE7, 0x00},
+      {"0xA5", kTextMask, kTextMask}, {"A5", 0x3C, 0x3C},      {"0x1A5", 0x3C, 0x3C},
+      {"", 0xE7, 0xE7},
+  };
+  for (const Case& c : cases) {
+    setenv(kTextMaskVariable, c.variable, 1);
+    const auto header = openCompiledScript(write(gameMaskedWith(TextMask(c.written))));
+    unsetenv(kTextMaskVariable);
+    ASSERT_TRUE(header) << c.variable;
+    EXPECT_EQ(header->textMask().byte(), c.read) << c.variable;
   }
 }
 

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vex {
@@ -75,6 +77,75 @@ TEST(TextMaskDetector, NamesAloneTellTheMask) {
     builder.stringOp(Opcode::LoadScript, "end");
     const Game game = linkGame({{"start.txt", *builder.build(TrailingEnd::Append)}, {"end.txt", {0}}});
     EXPECT_EQ(detect(game).byte(), byte) << int(byte);
+  }
+}
+
+// One script holding these string operands, their texts given in UTF-8.
+using Strings = std::vector<std::pair<Opcode, std::string>>;
+
+Game gameOf(TextMask mask, const Strings& strings) {
+  ScriptBuilder builder(mask);
+  for (const auto& [opcode, text] : strings) builder.stringOp(opcode, Cp932Text(text).str());
+  return linkGame({{"start.txt", *builder.build(TrailingEnd::Append)}});
+}
+
+// What this build writes always reads as this build's, however little text
+// a game has and however much of it another mask would read as kana.
+TEST(TextMaskDetector, ReadsEveryGameOfThisBuildWithItsMask) {
+  std::string greetings;
+  for (int i = 0; i < 30; ++i) greetings += "Hey there.\n";
+  struct Case {
+    const char* what;
+    Strings strings;
+  };
+  const std::vector<Case> cases{
+      {"ellipses and a picture with no extension",
+       {{Opcode::Message, "……"}, {Opcode::Message, "！？"}, {Opcode::LoadImage, "bg01"}}},
+      {"stars", {{Opcode::Message, "★☆★"}, {Opcode::LoadImage, "bg01"}}},
+      {"box-drawing lines", {{Opcode::Message, "──"}}},
+      {"the dashes and dots of a novel's page", {{Opcode::Message, "――"}, {Opcode::Message, "……。"}}},
+      {"half-width kana and a MIDI file", {{Opcode::Message, "ﾒﾙ"}, {Opcode::MidiPlay, "bgm01.rmi"}}},
+      {"digits", {{Opcode::Message, "0123456789"}, {Opcode::WndTitle, "2027"}}},
+      {"empty strings", {{Opcode::Message, ""}, {Opcode::WndTitle, ""}, {Opcode::Message, ""}}},
+      {"one string", {{Opcode::Message, "ん"}}},
+      {"one file name", {{Opcode::WavePlay, "x"}}},
+      {"file names of any ending",
+       {{Opcode::LoadImage, "cg.001"}, {Opcode::WavePlay, "se_door"}, {Opcode::MidiPlay, "m.xm~"},
+        {Opcode::LoadImage, "bg\\night.bak"}}},
+      {"a line repeated with line feeds", {{Opcode::Message, greetings}}},
+      {"a message translated to line feeds only",
+       {{Opcode::Message, "Hello."}, {Opcode::Message, std::string(45, '\n')}, {Opcode::Message, "Bye."}}},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(detect(gameOf(TextMask(), c.strings)).isThisBuilds()) << c.what;
+}
+
+// Games of this build made at random of the symbols, kana and digits that
+// fill pages, with one file name ending in anything.  The seed is fixed: the
+// same games every run.
+TEST(TextMaskDetector, ReadsRandomGamesOfSymbolsWithThisBuildsMask) {
+  const std::vector<std::string> pieces{"……", "――", "！？", "！", "？", "★☆★", "──", "・", "「", "」",
+                                        "『", "』", "♪", "〜", "※", "○", "●", "◆", "■", "→",
+                                        "（", "）", "ﾒﾙ", "ｱｲｳ", "ｰ", "ｯ", "0", "42", "\n", ""};
+  const std::string nameCharacters = "abcdefghijklmnopqrstuvwxyz0123456789_~";
+  const std::vector<Opcode> nameOpcodes{Opcode::LoadImage, Opcode::WavePlay, Opcode::MidiPlay};
+  std::mt19937 random(26);
+  const auto pick = [&](std::size_t count) { return std::size_t(random() % count); };
+  for (int game = 0; game < 1000; ++game) {
+    Strings strings;
+    for (std::size_t message = pick(6) + 1; message > 0; --message) {
+      std::string text;
+      for (std::size_t piece = pick(4) + 1; piece > 0; --piece) text += pieces[pick(pieces.size())];
+      strings.emplace_back(Opcode::Message, text);
+    }
+    std::string name;
+    for (std::size_t length = pick(8) + 1; length > 0; --length) name += nameCharacters[pick(nameCharacters.size())];
+    if (pick(2) == 0) {
+      name += '.';
+      for (std::size_t length = pick(4) + 1; length > 0; --length) name += nameCharacters[pick(nameCharacters.size())];
+    }
+    strings.emplace(strings.begin() + std::ptrdiff_t(pick(strings.size())), nameOpcodes[pick(3)], name);
+    const TextMask found = detect(gameOf(TextMask(), strings));
+    EXPECT_TRUE(found.isThisBuilds()) << "game " << game << " with " << name << " read as " << int(found.byte());
   }
 }
 

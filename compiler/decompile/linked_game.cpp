@@ -1,6 +1,7 @@
 #include "compiler/decompile/linked_game.h"
 
 #include "common/compiled_script.h"
+#include "common/forced_text_mask.h"
 #include "common/sjis.h"
 #include "common/text_mask_detector.h"
 
@@ -9,6 +10,15 @@ namespace {
 
 std::string entryName(const DirectoryEntry& entry) {
   return "script " + std::to_string(entry.index) + " (" + cp932ToUtf8Lossy(entry.name) + ")";
+}
+
+TextMask textMaskOf(const CompiledScriptHeader& header, const std::vector<LinkedScript>& scripts) {
+  if (const auto forced = forcedTextMask()) return *forced;
+  TextMaskDetector detector(header);
+  for (const LinkedScript& script : scripts) {
+    if (!detector.addScript(script.bytes)) break;
+  }
+  return detector.detect();
 }
 
 }  // namespace
@@ -43,11 +53,7 @@ std::variant<LinkedGame, std::string> readLinkedGame(std::span<const std::uint8_
     next += entry.size;
   }
   if (next != file.size()) return std::to_string(file.size() - next) + " bytes follow the last script";
-  TextMaskDetector detector(*header);
-  for (const LinkedScript& script : game.scripts) {
-    if (!detector.addScript(script.bytes)) break;
-  }
-  game.textMask = detector.detect();
+  game.textMask = textMaskOf(*header, game.scripts);
   return game;
 }
 

@@ -38,8 +38,12 @@ constexpr std::array kTexts{
     "ファイルの作成に失敗しました。",
     "コマンドの保存に失敗しました。",
     "UTF-8として読めないバイトがあります。",
+    "UTF-16で保存されたファイルです。UTF-8かShift-JISで保存し直してください"
+    "（iconv -f UTF-16 -t UTF-8）。",
+    "EUC-JPで保存されたファイルのようです。UTF-8かShift-JISで保存し直してください"
+    "（iconv -f EUC-JP -t UTF-8）。Shift-JISのファイルなら --encoding sjis を付けてください。",
 };
-static_assert(kTexts.size() == static_cast<std::size_t>(SclmText::NotUtf8) + 1);
+static_assert(kTexts.size() == static_cast<std::size_t>(SclmText::EucJpSource) + 1);
 
 struct Cp932Texts {
   Cp932Texts() {

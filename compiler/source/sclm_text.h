@@ -40,6 +40,8 @@ enum class SclmText {
   CommandSaveFailed,
   // Source decoding, after the line prefix.
   NotUtf8,
+  Utf16Source,
+  EucJpSource,
 };
 
 // The CP932 bytes of a text.

@@ -1,6 +1,7 @@
 #include "compiler/source/source_encoding.h"
 
 #include "common/sjis.h"
+#include "compiler/source/foreign_encoding.h"
 #include "compiler/source/sclm_text.h"
 
 #include <algorithm>
@@ -108,6 +109,11 @@ struct Typicality {
     characters += other.characters;
   }
   bool exceeds(const Typicality& other) const { return sum * other.characters > other.sum * characters; }
+  // By more than kClearMargin on the average of a character.
+  bool exceedsClearly(const Typicality& other) const {
+    return sum * other.characters > (other.sum + kClearMargin * other.characters) * characters;
+  }
+  static constexpr int kClearMargin = 2;
 };
 
 Typicality shiftJisTypicality(std::string_view sjis) {
@@ -133,20 +139,79 @@ Typicality utf8Typicality(std::string_view utf8) {
   return total;
 }
 
+bool isJapanese(char32_t character) {
+  return (character >= 0x3000 && character <= 0x30FF) || (character >= 0x4E00 && character <= 0x9FFF) ||
+         (character >= 0xFF01 && character <= 0xFF9F);
+}
+
+bool isAsciiLetter(char32_t character) {
+  return (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z');
+}
+
+// A letter of the Latin, Greek or Cyrillic alphabets beyond ASCII.
+bool isEuropeanLetter(char32_t character) {
+  if (character == 0xD7 || character == 0xF7) return false;  // × and ÷
+  return (character >= 0xC0 && character <= 0x24F) || (character >= 0x370 && character <= 0x3FF && character != 0x37E) ||
+         (character >= 0x400 && character <= 0x4FF);
+}
+
+// The characters of well-formed UTF-8, in order.
+std::vector<char32_t> utf8Characters(std::string_view utf8) {
+  std::vector<char32_t> characters;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::size_t length = utf8SequenceLength(utf8, at);
+    characters.push_back(codePointOf(utf8.substr(at, length)));
+    at += length;
+  }
+  return characters;
+}
+
+// Whether the UTF-8 reading writes Japanese: a kana, a kanji, a full-width
+// form or a Japanese punctuation mark.
+bool writesJapanese(std::string_view utf8) {
+  const std::vector<char32_t> characters = utf8Characters(utf8);
+  return std::any_of(characters.begin(), characters.end(), isJapanese);
+}
+
+// Whether every non-ASCII character of the UTF-8 reading is a Latin, Greek
+// or Cyrillic letter, one of them at least next to another letter: words
+// such as "Café" rather than two half-width kana that happen to make one
+// such letter.
+bool writesEuropeanWords(std::string_view utf8) {
+  const std::vector<char32_t> characters = utf8Characters(utf8);
+  const auto isLetter = [](char32_t c) { return isAsciiLetter(c) || isEuropeanLetter(c); };
+  bool inAWord = false;
+  for (std::size_t k = 0; k < characters.size(); ++k) {
+    if (characters[k] < 0x80) continue;
+    if (!isEuropeanLetter(characters[k])) return false;
+    inAWord = inAWord || (k > 0 && isLetter(characters[k - 1])) ||
+              (k + 1 < characters.size() && isLetter(characters[k + 1]));
+  }
+  return inAWord;
+}
+
 // Well-formed UTF-8 with non-ASCII characters that is UTF-8 rather than
-// Shift-JIS that happens to be well-formed: not Shift-JIS at all, or more
-// typical of Japanese read as UTF-8.
+// Shift-JIS that happens to be well-formed: not Shift-JIS at all, words of
+// European letters, or more typical of Japanese read as UTF-8; clearly so
+// when the UTF-8 reading writes no Japanese (a lone dash of UTF-8 is also
+// two kanji of Shift-JIS).
 bool readsAsUtf8(std::string_view text) {
   if (!cp932ToUtf8(text)) return true;
-  return utf8Typicality(text).exceeds(shiftJisTypicality(text));
+  if (writesEuropeanWords(text)) return true;
+  const Typicality asUtf8 = utf8Typicality(text);
+  const Typicality asShiftJis = shiftJisTypicality(text);
+  return writesJapanese(text) ? asUtf8.exceeds(asShiftJis) : asUtf8.exceedsClearly(asShiftJis);
 }
 
 // The lines of a source that mixes UTF-8 lines with lines that cannot be
-// UTF-8: the UTF-8 lines, taken together, must read as UTF-8.
+// UTF-8: the UTF-8 lines, taken together, must read as UTF-8.  A source
+// that reads wholly as Shift-JIS is Shift-JIS unless its UTF-8 lines write
+// Japanese: two half-width kana are often one UTF-8 symbol.
 std::optional<SourceDecodingError> findMixedLines(std::string_view text) {
   int firstNotUtf8 = 0;
   int firstUtf8 = 0;
   bool utf8LinesAreShiftJis = true;
+  bool utf8LinesWriteJapanese = false;
   Typicality asUtf8;
   Typicality asShiftJis;
   int lineNumber = 1;
@@ -161,6 +226,7 @@ std::optional<SourceDecodingError> findMixedLines(std::string_view text) {
       case Utf8Form::Utf8:
         if (firstUtf8 == 0) firstUtf8 = lineNumber;
         utf8LinesAreShiftJis = utf8LinesAreShiftJis && cp932ToUtf8(line);
+        utf8LinesWriteJapanese = utf8LinesWriteJapanese || writesJapanese(line);
         asUtf8.add(utf8Typicality(line));
         asShiftJis.add(shiftJisTypicality(line));
         break;
@@ -170,6 +236,7 @@ std::optional<SourceDecodingError> findMixedLines(std::string_view text) {
   }
   if (firstNotUtf8 == 0 || firstUtf8 == 0) return std::nullopt;
   if (utf8LinesAreShiftJis && !asUtf8.exceeds(asShiftJis)) return std::nullopt;
+  if (!utf8LinesWriteJapanese && cp932ToUtf8(text)) return std::nullopt;
   return SourceDecodingError{SourceDecodingError::Kind::Mixed, firstNotUtf8, 0, firstUtf8};
 }
 
@@ -208,6 +275,10 @@ std::string SourceDecodingError::message() const {
       return text.append(notInShiftJis(codePoint));
     case Kind::Mixed:
       return text.append(mixedWithUtf8(utf8LineNumber));
+    case Kind::Utf16:
+      return text.append(sclmText(SclmText::Utf16Source));
+    case Kind::EucJp:
+      return text.append(sclmText(SclmText::EucJpSource));
   }
   return text;
 }
@@ -231,8 +302,13 @@ SourceEncoding guessSourceEncoding(std::span<const std::uint8_t> source) {
 
 ShiftJisSource toShiftJis(std::span<const std::uint8_t> source, SourceEncoding encoding) {
   if (encoding == SourceEncoding::Auto) {
+    // UTF-16 is never UTF-8; EUC-JP is looked for where Shift-JIS would be taken.
+    const auto foreign = findForeignEncoding(asText(source));
+    if (foreign && foreign->encoding == ForeignEncoding::Utf16)
+      return failure({SourceDecodingError::Kind::Utf16, foreign->lineNumber});
     encoding = guessSourceEncoding(source);
     if (encoding == SourceEncoding::ShiftJis) {
+      if (foreign) return failure({SourceDecodingError::Kind::EucJp, foreign->lineNumber});
       if (auto mixed = findMixedLines(asText(source))) return failure(*mixed);
     }
   }

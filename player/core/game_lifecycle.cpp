@@ -100,7 +100,7 @@ bool Game::reloadFirstScript() {
 void Game::shutdown() {
   if (exitStatus_) return;
   writeSystemSettings();
-  records_.writeAutoSave();
+  records_.writeAutoSaveAtEnd();
   // The settings file is written: the pause setting no longer matters.
   settings_.pauseWhenInactive = false;
   windowTimer_.stop();

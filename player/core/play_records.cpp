@@ -28,7 +28,15 @@ void PlayRecords::recordPageStart() {
 void PlayRecords::writeAutoSave() {
   if (!game_.scriptRunner().header()) return;
   game_.scriptRunner().saveReadFlags();
-  if (pageStartRecorded_) writeStateFile(SaveSlots::autoSaveFileName(), autoSaveRecord_);
+  writeStateFile(SaveSlots::autoSaveFileName(), autoSaveRecord_);
+}
+
+void PlayRecords::writeAutoSaveAtEnd() {
+  if (pageStartRecorded_) {
+    writeAutoSave();
+    return;
+  }
+  if (game_.scriptRunner().header()) game_.scriptRunner().saveReadFlags();
 }
 
 void PlayRecords::recordTitle() {

@@ -26,12 +26,13 @@ class PlayRecords final : public PlayRecorder {
   PlayRecords& operator=(const PlayRecords&) = delete;
 
   void recordPageStart() override;
-  // Also at the end of the game.  Nothing while no compiled script is open:
-  // there is no game to save.  Only the read flags while no page has
-  // started since the game started or restarted: quitting at the title or
-  // the system settings screen keeps the automatic save of the last play
-  // instead of wiping it with the cleared record.
+  // Nothing while no compiled script is open: there is no game to save.
   void writeAutoSave() override;
+  // The end of the game's automatic save: only the read flags while no page
+  // has started since the game started or restarted, so that quitting at
+  // the title or the system settings screen keeps the automatic save of the
+  // last play instead of wiping it with the cleared record.
+  void writeAutoSaveAtEnd();
   void recordTitle() override;
 
   // The save menu's "は　い": the automatic save's record into the slot

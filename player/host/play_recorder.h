@@ -12,7 +12,7 @@ class PlayRecorder {
   // so that loading it resumes at the instruction about to run.
   virtual void recordPageStart() = 0;
   // A choice is shown: the automatic save's record goes to its file, and
-  // the read flags to theirs.
+  // the read flags to theirs; before any page start, the cleared record.
   virtual void writeAutoSave() = 0;
   // The title instruction, not yet passed: the title state becomes the
   // state of now and goes to its file.

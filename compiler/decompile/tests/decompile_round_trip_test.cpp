@@ -2,6 +2,7 @@
 // either tool, decompiled and compiled again, must give the same file.
 
 #include "common/compiled_script_writer.h"
+#include "common/forced_text_mask.h"
 #include "compiler/decompile/game_decompiler.h"
 #include "compiler/convert/script_translator.h"
 #include "common/testing/script_bytes.h"
@@ -177,6 +178,15 @@ TEST(DecompileRoundTrip, AnotherBuildsMaskDecompilesToTheSameSources) {
     ASSERT_EQ(theirs.sources.size(), ours.sources.size());
     for (std::size_t k = 0; k < ours.sources.size(); ++k) EXPECT_EQ(theirs.sources[k].text, ours.sources[k].text);
   }
+}
+
+TEST(DecompileRoundTrip, VexTextMaskForcesTheMaskTheStringsAreReadWith) {
+  CompiledScriptWriter writer;
+  writer.add("start.txt", compile(asBytes(sjis("load_image sky.bmp:\r\n'八月の終わり。'p:\r\n")), ToolVariant::Sclm2));
+  setenv(kTextMaskVariable, "0x3C", 1);
+  const auto game = readLinkedGame(writer.link());
+  unsetenv(kTextMaskVariable);
+  EXPECT_EQ(std::get<LinkedGame>(game).textMask, TextMask(0x3C));
 }
 
 }  // namespace

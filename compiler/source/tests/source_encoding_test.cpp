@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace vex::sclm {
 namespace {
 
@@ -103,6 +107,53 @@ TEST(ToShiftJis, RefusesInTheGuessOnlyASourceThatMixesUtf8WithLinesThatCannotBeU
     EXPECT_EQ(mixed.error->utf8LineNumber, c.utf8LineNumber);
     EXPECT_TRUE(mixed.bytes.empty());
     EXPECT_EQ(toShiftJis(bytesOf(c.source), SourceEncoding::ShiftJis).bytes, bytesOf(c.source));
+  }
+}
+
+// "n:", then '今日はいい天気ですね。'p: and 'ありがとう'p: in EUC-JP.
+constexpr const char* kEucJpSource =
+    "n:\n'\xBA\xA3\xC6\xFC\xA4\xCF\xA4\xA4\xA4\xA4\xC5\xB7\xB5\xA4\xA4\xC7\xA4\xB9\xA4\xCD\xA1\xA3'p:\n"
+    "'\xA4\xA2\xA4\xEA\xA4\xAC\xA4\xC8\xA4\xA6'p:\n";
+
+// What the guess makes of a whole file: Shift-JIS that happens to hold
+// well-formed UTF-8 stays Shift-JIS unless the UTF-8 is clearly meant,
+// European words are UTF-8, and UTF-16 and EUC-JP are named.
+TEST(ToShiftJis, TakesWhatReadsWhollyAsShiftJisForShiftJisAndNamesTheEncodingsItCannotRead) {
+  using Kind = SourceDecodingError::Kind;
+  const auto utf16 = [](std::string_view ascii, bool bigEndian) {
+    std::string text;
+    for (const char c : ascii) text += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    return text;
+  };
+  struct Case {
+    const char* what;
+    std::string source;
+    std::optional<Kind> error;  // nullopt: taken as Shift-JIS, byte for byte
+    int lineNumber = 0;
+    char32_t codePoint = 0;
+  };
+  const std::vector<Case> cases{
+      {"two half-width kana that are also one UTF-8 symbol", sjis("'こんにちは'p:\n'ﾂｱ'p:\n"), std::nullopt},
+      {"two kanji that are also a UTF-8 dash", sjis("'窶拭'p:\n"), std::nullopt},
+      {"the same after a Shift-JIS line", sjis("'こんにちは'p:\n'窶拭'p:\n"), std::nullopt},
+      {"half-width kana that are also one European letter", sjis("'ﾃｽ'p:\n"), std::nullopt},
+      {"half-width kana with a comma", sjis("'ｱﾘｶﾞﾄｳ､ｺﾞｻﾞｲﾏｽ'p:\n"), std::nullopt},
+      {"a French word", "'Café au lait'p:\n", Kind::NotInShiftJis, 1, 0xE9},
+      {"a UTF-16 byte-order mark", "\xFF\xFE" + utf16("'abc'p:\n", false), Kind::Utf16, 1},
+      {"UTF-16 without a mark", utf16("n:\n'abc'p:\n", true), Kind::Utf16, 1},
+      {"EUC-JP", kEucJpSource, Kind::EucJp, 2},
+  };
+  for (const Case& c : cases) {
+    const ShiftJisSource result = toShiftJis(bytesOf(c.source), SourceEncoding::Auto);
+    if (!c.error) {
+      EXPECT_FALSE(result.error) << c.what << ": " << result.error->message();
+      EXPECT_EQ(result.bytes, bytesOf(c.source)) << c.what;
+      continue;
+    }
+    ASSERT_TRUE(result.error) << c.what;
+    EXPECT_EQ(result.error->kind, *c.error) << c.what;
+    EXPECT_EQ(result.error->lineNumber, c.lineNumber) << c.what;
+    EXPECT_EQ(result.error->codePoint, c.codePoint) << c.what;
   }
 }
 

@@ -129,6 +129,26 @@ TEST_F(PlayRecordsTest, TheEndBeforeAnyPageStartKeepsTheAutomaticSaveOfTheLastPl
   EXPECT_EQ(fileBytes("Savedata/AutoSave.dat"), lastPlay) << "a game that ends before its first page";
 }
 
+// Only the end of the game keeps the last play's automatic save: a choice
+// writes the record it has, page or no page.
+TEST_F(PlayRecordsTest, AChoiceBeforeAnyPageStartWritesTheAutomaticSave) {
+  fs::create_directory(folder_ / "Savedata");
+  writeFile("Savedata/AutoSave.dat", {'a', ' ', 'g', 'o', 'o', 'd', ' ', 's', 'a', 'v', 'e'});
+  ScriptBuilder builder;
+  builder.op(Opcode::NewLine);  // the items no longer start a page
+  const ScriptBuilder::Label after = builder.newLabel();
+  builder.menuItem(after, "left");
+  builder.menuItem(after, "right");
+  builder.op(Opcode::MenuOpen);
+  builder.setLabel(after);
+  builder.stringOp(Opcode::Message, "after");
+  builder.op(Opcode::ClickWait);
+  writeCompiled({{"start.txt", scriptOf(builder)}});
+  startQuickly();
+  ASSERT_EQ(game_->currentScene(), &game_->choiceScene());
+  EXPECT_EQ(fileBytes("Savedata/AutoSave.dat"), fileOf(game_->records().autoSaveRecord()));
+}
+
 TEST_F(PlayRecordsTest, TheEndOfAGameThatNeverOpenedWritesNoState) {
   fs::remove(folder_ / "game.asm");
   startGame(false);

@@ -23,6 +23,9 @@ void SdlKeyRouter::route(std::uint32_t virtualKey, bool down, bool repeated, boo
     destination = pressed != Destination::None ? pressed : destinationNow(altHeld);
     pressed = Destination::None;
   }
+  // An open list holds the keyboard: a key the game had before it opened
+  // neither repeats nor is released to the game meanwhile.
+  if (destination == Destination::Game && menuBar_.isOpen()) return;
   const std::uint32_t repeatFlag = repeated ? kKeyRepeated : 0;
   switch (destination) {
     case Destination::Game:

@@ -5,7 +5,8 @@
 // made of those), and the game gets the rest as key messages.  A key's
 // release goes where its press went, whatever happened meanwhile: the
 // Escape that closed a list does not reach the game as a release, nor does
-// the Return of Alt+Return when Alt is let go first.
+// the Return of Alt+Return when Alt is let go first; but while a list is
+// open the game gets nothing, not even the release of a key it had before.
 
 #include <array>
 #include <cstdint>

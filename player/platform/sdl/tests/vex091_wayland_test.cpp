@@ -10,6 +10,7 @@
 
 #include <stdlib.h>
 
+#include <functional>
 #include <thread>
 
 namespace vex::testing {
@@ -21,6 +22,8 @@ namespace fs = std::filesystem;
 constexpr std::int32_t kMenuBarHeight = 20;
 constexpr std::int32_t kOutputWidth = 1600;
 constexpr std::int32_t kOutputHeight = 1200;
+// The blinking mark of a click wait covers at most this many pixels.
+constexpr std::size_t kMarkPixels = 22 * 22;
 
 class Vex091WaylandTest : public ::testing::Test {
  protected:
@@ -81,9 +84,14 @@ class Vex091WaylandTest : public ::testing::Test {
     return false;
   }
   bool waitForWindow() {
-    for (int attempt = 0; attempt < 50; ++attempt) {
-      if (findWindow()) return true;
-      std::this_thread::sleep_for(200ms);
+    return eventually([this] { return findWindow(); });
+  }
+
+  // Polls until `done` holds, for up to ten seconds.
+  static bool eventually(const std::function<bool()>& done) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      if (done()) return true;
+      std::this_thread::sleep_for(100ms);
     }
     return false;
   }
@@ -137,12 +145,8 @@ class Vex091WaylandTest : public ::testing::Test {
 TEST_F(Vex091WaylandTest, PlaysClickByClickScalesTheWindowAndGoesFullScreen) {
   startPlayer();
   ASSERT_TRUE(waitForWindow()) << "no window";
-  bool titleMenu = false;
-  for (int attempt = 0; attempt < 50 && !titleMenu; ++attempt) {
-    std::this_thread::sleep_for(200ms);
-    titleMenu = pixelsOf(shot(200, 330, 240, 58), 0xA0, 0xA0, 0xA0) > 200;
-  }
-  ASSERT_TRUE(titleMenu) << "no title menu";
+  ASSERT_TRUE(eventually([this] { return pixelsOf(shot(200, 330, 240, 58), 0xA0, 0xA0, 0xA0) > 200; }))
+      << "no title menu";
 
   click(320, 343);  // 最初から始める
   ASSERT_TRUE(waitForTextOtherThan({})) << "no text in the message window";
@@ -152,28 +156,39 @@ TEST_F(Vex091WaylandTest, PlaysClickByClickScalesTheWindowAndGoesFullScreen) {
 
   // 設定, 画面モード, ×2: the window at twice the size, every pixel a square
   // of four (but for the blinking wait mark).
+  // The page as it stands once the pointer has left the quick bar: the
+  // same at two looks but for the mark.
   pointTo(320, 300);
-  std::this_thread::sleep_for(1s);
-  const auto small = shot(0, 0, 640, 480);
+  std::vector<std::uint8_t> small = shot(0, 0, 640, 480);
+  ASSERT_TRUE(eventually([&] {
+    std::vector<std::uint8_t> now = shot(0, 0, 640, 480);
+    const bool same = differingPixels(now, small) <= kMarkPixels;
+    small = std::move(now);
+    return same && pixelsOf(shot(0, 450, 640, 30), 0xE0, 0xE0, 0x00) == 0;
+  }));
   click(95, 10 - kMenuBarHeight);
+  ASSERT_TRUE(eventually([this] { return pixelsOf(shot(60, 0, 300, 90), 0xF0, 0xF0, 0xF0) > 5000; }))
+      << "no list under 設定";
   pointTo(130, 32 - kMenuBarHeight);
+  ASSERT_TRUE(eventually([this] { return pixelsOf(shot(240, 0, 140, 100), 0xF0, 0xF0, 0xF0) > 3000; }))
+      << "no list beside 画面モード";
   click(300, 90 - kMenuBarHeight);
-  std::this_thread::sleep_for(1s);
-  ASSERT_TRUE(waitForWindow());
-  EXPECT_LE(notTwiceAsLargeWhereShown(small), std::size_t(4 * 22 * 22));
+  EXPECT_TRUE(eventually([&] { return findWindow() && notTwiceAsLargeWhereShown(small) <= 4 * kMarkPixels; }))
+      << "not twice as large";
 
   // F1: the picture fills the output, 2.5 times its size; F1 again: back
   // in a window at twice the size.
   xvfb_->xdotool("key F1");
-  std::this_thread::sleep_for(1500ms);
-  EXPECT_GT(textPixels(output(60, 60, 1480, 380)), 200u) << "the text, scaled";
   const ScreenSampler screen(xvfb_->display());
-  EXPECT_NE(screen.at({800, kOutputHeight - 5}), WestonSession::kBackground) << "the picture reaches the bottom";
-  EXPECT_NE(screen.at({5, 5}), WestonSession::kBackground) << "and the top-left corner";
+  ASSERT_TRUE(screen.isOpen());
+  EXPECT_TRUE(eventually([&] {
+    return screen.at({800, kOutputHeight - 5}) != WestonSession::kBackground &&
+           screen.at({5, 5}) != WestonSession::kBackground;
+  })) << "the picture reaches the bottom and the top-left corner";
+  EXPECT_TRUE(eventually([this] { return textPixels(output(60, 60, 1480, 380)) > 200u; })) << "the text, scaled";
   xvfb_->xdotool("key F1");
-  std::this_thread::sleep_for(1500ms);
-  ASSERT_TRUE(waitForWindow()) << "no window after full screen";
-  EXPECT_LE(notTwiceAsLargeWhereShown(small), std::size_t(4 * 22 * 22));
+  EXPECT_TRUE(eventually([&] { return findWindow() && notTwiceAsLargeWhereShown(small) <= 4 * kMarkPixels; }))
+      << "no window at twice the size after full screen";
 }
 
 }  // namespace

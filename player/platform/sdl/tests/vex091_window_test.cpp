@@ -34,6 +34,8 @@ constexpr std::int32_t kMenuBarHeight = 20;
 // The menu bar's face colour.
 const std::optional<std::vector<std::uint8_t>> kBarFace{{0xF0, 0xF0, 0xF0}};
 const std::optional<std::vector<std::uint8_t>> kBlack{{0, 0, 0}};
+// The blinking mark of a click wait covers at most this many pixels.
+constexpr std::size_t kMarkPixels = 22 * 22;
 
 class Vex091WindowTest : public ::testing::TestWithParam<WindowManager> {
  protected:
@@ -87,14 +89,14 @@ class Vex091WindowTest : public ::testing::TestWithParam<WindowManager> {
   std::vector<bool> text() const { return textMask(textArea()); }
   std::vector<std::uint8_t> picture() const { return shot(0, 0, 640, 480); }
 
+  // Waits until the window shows and its picture has been found.
+  bool waitForWindow() {
+    return eventually([this] { return findPicture(); });
+  }
+
   // Waits until the title menu's two buttons show in grey.
   bool waitForTitleMenu() const {
-    for (int attempt = 0; attempt < 50; ++attempt) {
-      const auto buttons = shot(200, 330, 240, 58);
-      if (pixelsOf(buttons, 0xA0, 0xA0, 0xA0) > 200) return true;
-      std::this_thread::sleep_for(300ms);
-    }
-    return false;
+    return eventually([this] { return pixelsOf(shot(200, 330, 240, 58), 0xA0, 0xA0, 0xA0) > 200; });
   }
 
   // Waits until the text area shows text that has stopped changing for two
@@ -122,6 +124,61 @@ class Vex091WindowTest : public ::testing::TestWithParam<WindowManager> {
     }
     return false;
   }
+  // Polls until `holds` holds at three looks in a row, 200 ms apart: what
+  // must not change, such as the page when a key should do nothing, has
+  // had the time to go wrong.
+  static bool holdsStill(const std::function<bool()>& holds) {
+    return eventually([&] {
+      for (int look = 0; look < 3; ++look) {
+        if (look > 0) std::this_thread::sleep_for(200ms);
+        if (!holds()) return false;
+      }
+      return true;
+    });
+  }
+  // What `look` shows once it has stopped changing: the same at two looks
+  // 200 ms apart (the last look after ten seconds).
+  static std::vector<std::uint8_t> settled(const std::function<std::vector<std::uint8_t>()>& look) {
+    std::vector<std::uint8_t> last = look();
+    eventually([&] {
+      std::this_thread::sleep_for(100ms);
+      std::vector<std::uint8_t> now = look();
+      const bool same = now == last;
+      last = std::move(now);
+      return same;
+    });
+    return last;
+  }
+
+  // Whether two looks at the text area show the same text but for the
+  // blinking mark at its end.
+  static bool sameText(const std::vector<bool>& a, const std::vector<bool>& b) {
+    if (a.size() != b.size()) return false;
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i];
+    return differing <= kMarkPixels;
+  }
+
+  // The picture fills the screen, and the bar is hidden.
+  bool fullScreen() const {
+    return xvfb_->windowOrigin(player_->pid()) == ScreenPoint{0, 0} && xvfb_->screenshot(500, 5, 1, 1) != kBarFace;
+  }
+  // The picture is in the window again, below the bar.
+  bool windowed() { return findPicture() && shot(500, 5 - kMenuBarHeight, 1, 1) == kBarFace; }
+  // The system menu's rows in grey, and nothing of the load or save menus
+  // beside them: their rows reach further right than any of its own.
+  bool systemMenu() const {
+    const auto beside = shot(450, 100, 80, 260);
+    return pixelsOf(shot(200, 130, 240, 230), 0xA0, 0xA0, 0xA0) > 1000 && pixelsOf(beside, 0xA0, 0xA0, 0xA0) == 0 &&
+           textPixels(beside) == 0;
+  }
+  // The list of the menu bar's ゲーム, under the bar at the left.
+  bool gameList() const { return pixelsOf(shot(0, 0, 100, 20), 0xF0, 0xF0, 0xF0) > 1000; }
+  // The box that asks whether to end the game: its question in white,
+  // `scale` times the picture's size.
+  bool exitQuestion(std::int32_t scale = 1) const {
+    return textPixels(shot(160 * scale, 200 * scale, 320 * scale, 30 * scale)) > std::size_t(300 * scale * scale);
+  }
 
   // A click at a place of the picture; the menu bar lies above it.
   void click(std::int32_t x, std::int32_t y, int button = 1) const {
@@ -129,14 +186,17 @@ class Vex091WindowTest : public ::testing::TestWithParam<WindowManager> {
                    std::to_string(button));
   }
 
-  bool readFlagsWritten() const {
+  // A file of the player's state folder, whatever the letter case of the
+  // folder's name; empty while there is none.
+  std::string stateFile(const std::string& fileName) const {
     for (const auto& entry : fs::directory_iterator(game_)) {
       std::string name = entry.path().filename().string();
       std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-      if (name == "savedata" && fs::exists(entry.path() / "Yonda.dat"))
-        return fs::file_size(entry.path() / "Yonda.dat") > 0;
+      if (name != "savedata") continue;
+      std::ifstream file(entry.path() / fileName, std::ios::binary);
+      return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
-    return false;
+    return {};
   }
 
   fs::path root_;
@@ -152,13 +212,13 @@ TEST_P(Vex091WindowTest, PlaysTheDemoThroughSeveralPagesAndEndsOnTheExitConfirma
   xvfb_->xdotool("mousemove 1000 750");
   player_ = startPlayer();
   ASSERT_TRUE(player_->started());
-  for (int attempt = 0; attempt < 50 && !findPicture(); ++attempt) std::this_thread::sleep_for(100ms);
-  const ScreenPoint windowed = picture_;
+  ASSERT_TRUE(waitForWindow()) << "no window";
+  const ScreenPoint windowPlace = picture_;
   ASSERT_TRUE(waitForTitleMenu()) << "no title menu";
   // Keys before any click reach the player.
   xvfb_->xdotool("key Escape");  // the title menu cannot be cancelled
   xvfb_->xdotool("key Down");    // 最初から始める
-  std::this_thread::sleep_for(200ms);
+  ASSERT_TRUE(eventually([this] { return textPixels(shot(200, 330, 240, 26)) > 50; })) << "Down highlights no button";
   xvfb_->xdotool("key Return");
   ASSERT_TRUE(waitForText()) << "no text in the message window";
   const auto firstPage = text();
@@ -166,8 +226,8 @@ TEST_P(Vex091WindowTest, PlaysTheDemoThroughSeveralPagesAndEndsOnTheExitConfirma
   const auto second = startPlayer();
   EXPECT_EQ(second->waitForExit(3s), 0) << "a second copy quits at once with 0";
 
-  // Waiting at a click costs next to nothing: only the blinking mark is drawn.
-  std::this_thread::sleep_for(1500ms);
+  // Waiting at a click costs next to nothing: only the blinking mark is
+  // drawn.  The two seconds are the span measured.
   const auto before = player_->cpuTime();
   std::this_thread::sleep_for(2s);
   EXPECT_LT((player_->cpuTime() - before).count(), 200) << "ms of CPU in 2 s of waiting";
@@ -176,19 +236,18 @@ TEST_P(Vex091WindowTest, PlaysTheDemoThroughSeveralPagesAndEndsOnTheExitConfirma
   // picture scaled by 1.6 fills the screen exactly, the bar only at the top
   // edge; and back to the window's place.
   xvfb_->xdotool("key F1");
-  std::this_thread::sleep_for(800ms);
-  EXPECT_EQ(xvfb_->windowOrigin(player_->pid()), (ScreenPoint{0, 0}));
-  EXPECT_GT(textPixels(xvfb_->screenshot(40, 40, 944, 240).value_or(std::vector<std::uint8_t>{})), 100);
-  EXPECT_NE(xvfb_->screenshot(500, 5, 1, 1), kBarFace) << "the bar is hidden";
-  EXPECT_NE(xvfb_->screenshot(500, 760, 1, 1), kBlack) << "the picture reaches the bottom edge";
+  ASSERT_TRUE(eventually([this] { return fullScreen(); })) << "the bar is not hidden at the origin";
+  EXPECT_TRUE(eventually(
+      [this] { return textPixels(xvfb_->screenshot(40, 40, 944, 240).value_or(std::vector<std::uint8_t>{})) > 100; }));
+  EXPECT_TRUE(eventually([this] { return xvfb_->screenshot(500, 760, 1, 1) != kBlack; }))
+      << "the picture reaches the bottom edge";
   xvfb_->xdotool("mousemove 500 0");
-  std::this_thread::sleep_for(300ms);
-  EXPECT_EQ(xvfb_->screenshot(500, 5, 1, 1), kBarFace) << "the pointer at the top shows the bar";
+  EXPECT_TRUE(eventually([this] { return xvfb_->screenshot(500, 5, 1, 1) == kBarFace; }))
+      << "the pointer at the top shows the bar";
   xvfb_->xdotool("mousemove 500 400");
   xvfb_->xdotool("key F1");
-  std::this_thread::sleep_for(800ms);
-  ASSERT_TRUE(findPicture());
-  EXPECT_EQ(picture_, windowed) << "the window is back in its place";
+  ASSERT_TRUE(eventually([this] { return windowed(); }));
+  EXPECT_TRUE(eventually([&] { return findPicture() && picture_ == windowPlace; })) << "the window is back in its place";
   // A slow machine may show the window cleared to black a little longer.
   EXPECT_TRUE(eventually([&] { return text() == firstPage; })) << "back in the window, the text is where it was";
 
@@ -196,33 +255,33 @@ TEST_P(Vex091WindowTest, PlaysTheDemoThroughSeveralPagesAndEndsOnTheExitConfirma
   // and the picture as it was once it closes (but for the blinking mark).
   const auto page = picture();
   click(630, 450, 3);
-  std::this_thread::sleep_for(500ms);
-  const auto menu = picture();
-  EXPECT_GT(pixelsOf(menu, 0xA0, 0xA0, 0xA0), 1000) << "the rows in grey";
-  EXPECT_EQ(textPixels(menu), 0u) << "no row is white, and the message window is gone";
+  ASSERT_TRUE(eventually([this] { return systemMenu(); })) << "the rows in grey";
+  EXPECT_TRUE(eventually([this] { return textPixels(picture()) == 0; }))
+      << "no row is white, and the message window is gone";
   xvfb_->xdotool("key Up");  // 戻る
-  std::this_thread::sleep_for(300ms);
-  EXPECT_GT(textPixels(shot(280, 330, 80, 26)), 50);
+  EXPECT_TRUE(eventually([this] { return textPixels(shot(280, 330, 80, 26)) > 50; }));
   xvfb_->xdotool("key Escape");
   EXPECT_TRUE(eventually([&] { return text() == firstPage; })) << "the page is back once the menu closes";
-  EXPECT_LE(differingPixels(page, picture()), std::size_t(22 * 22));
+  EXPECT_TRUE(eventually([&] { return differingPixels(page, picture()) <= kMarkPixels; }));
 
-  for (int page = 0; page < 5; ++page) {
+  // Each click goes on to other text, once the page has taken it.
+  for (int turn = 0; turn < 5; ++turn) {
+    const auto before = text();
     click(320, 300);
-    std::this_thread::sleep_for(1500ms);
+    EXPECT_TRUE(eventually([&] { return text() != before; })) << "click " << turn;
+    EXPECT_TRUE(waitForText()) << "click " << turn;
   }
-  EXPECT_TRUE(waitForText());
   EXPECT_NE(text(), firstPage) << "the clicks moved on to later text";
 
   click(20, 10 - kMenuBarHeight);  // ゲーム(G)
-  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(eventually([this] { return gameList(); })) << "no list under ゲーム";
   click(40, 30 - kMenuBarHeight);  // 終了する(X): the exit confirmation
-  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(eventually([this] { return exitQuestion(); })) << "no exit question";
   EXPECT_FALSE(player_->waitForExit(0ms)) << "closing asks first";
   xvfb_->xdotool("key Down");  // highlights は　い
   xvfb_->xdotool("key Return");
   EXPECT_EQ(player_->waitForExit(5s), 0);
-  EXPECT_TRUE(readFlagsWritten());
+  EXPECT_FALSE(stateFile("Yonda.dat").empty()) << "the read flags are written";
 
   // The disk audio driver wrote what was played: music and the chime.
   std::ifstream audio(root_ / "audio.raw", std::ios::binary);
@@ -232,36 +291,33 @@ TEST_P(Vex091WindowTest, PlaysTheDemoThroughSeveralPagesAndEndsOnTheExitConfirma
 
 TEST_P(Vex091WindowTest, SettingsConfirmedInTheConfigMenuSurviveAKillAndControlAtStartOpensTheSystemSettings) {
   player_ = startPlayer();
-  for (int attempt = 0; attempt < 50 && !findPicture(); ++attempt) std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(waitForWindow()) << "no window";
   ASSERT_TRUE(waitForTitleMenu()) << "no title menu";
   click(320, 343);  // 最初から始める
   ASSERT_TRUE(waitForText()) << "no text in the message window";
 
   // The system menu's 環境設定, then 遅い and ゴシック, and 決定.
+  const auto configMenu = [this] { return pixelsOf(picture(), 0xE0, 0xE0, 0x00) > 500; };
   click(630, 450, 3);
-  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(eventually([this] { return systemMenu(); })) << "no system menu";
   click(320, 279);
-  std::this_thread::sleep_for(500ms);
-  const auto page = picture();
-  EXPECT_GT(pixelsOf(page, 0xE0, 0xE0, 0x00), 500) << "the settings in force in yellow";
+  ASSERT_TRUE(eventually(configMenu)) << "the settings in force in yellow";
+  const std::string settingsBefore = stateFile("system.dat");
   click(460, 181);  // 遅い
   click(420, 211);  // ゴシック
   click(500, 461);  // 決定
-  std::this_thread::sleep_for(500ms);
   // A signal ends the player at once, without the end's own writing: the
   // settings file was written when the page was confirmed.
+  ASSERT_TRUE(eventually([&] { return stateFile("system.dat") != settingsBefore; })) << "no settings written";
   kill(player_->pid(), SIGTERM);
   EXPECT_EQ(player_->waitForExit(5s), 0);
 
   // Control held while the player starts: the system settings screen.
   xvfb_->xdotool("keydown ctrl");
   player_ = startPlayer();
-  for (int attempt = 0; attempt < 50 && !findPicture(); ++attempt) std::this_thread::sleep_for(100ms);
-  bool settingsScreen = false;
-  for (int attempt = 0; attempt < 30 && !settingsScreen; ++attempt) {
-    std::this_thread::sleep_for(200ms);
-    settingsScreen = pixelsOf(picture(), 0x33, 0x55, 0x55) > 640 * 480 / 2;
-  }
+  ASSERT_TRUE(waitForWindow()) << "no window";
+  const bool settingsScreen =
+      eventually([this] { return pixelsOf(picture(), 0x33, 0x55, 0x55) > 640 * 480 / 2; });
   xvfb_->xdotool("keyup ctrl");
   ASSERT_TRUE(settingsScreen) << "no system settings screen";
   xvfb_->xdotool("mousemove " + std::to_string(picture_.x + 320) + " " + std::to_string(picture_.y + 230) +
@@ -269,22 +325,22 @@ TEST_P(Vex091WindowTest, SettingsConfirmedInTheConfigMenuSurviveAKillAndControlA
   ASSERT_TRUE(waitForTitleMenu()) << "no title menu after the system settings";
 
   click(320, 343);
-  std::this_thread::sleep_for(4s);  // the first message, slowly
+  ASSERT_TRUE(waitForText()) << "the first message, slowly";
   click(630, 450, 3);
-  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(eventually([this] { return systemMenu(); })) << "no system menu";
   click(320, 279);
-  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(eventually(configMenu)) << "no config menu";
   const auto yellowIn = [this](std::int32_t x, std::int32_t y, std::int32_t width) {
     return pixelsOf(shot(x, y, width, 22), 0xE0, 0xE0, 0x00);
   };
-  EXPECT_GT(yellowIn(430, 170, 60), 50u) << "遅い is in force";
+  EXPECT_TRUE(eventually([&] { return yellowIn(430, 170, 60) > 50u; })) << "遅い is in force";
   EXPECT_GT(yellowIn(370, 200, 100), 50u) << "ゴシック is in force";
   EXPECT_EQ(yellowIn(370, 170, 50), 0u) << "普通 is not";
 }
 
 TEST_P(Vex091WindowTest, ChoosesWithTheMouseAndPagesTheBacklogWithTheWheel) {
   player_ = startPlayer();
-  for (int attempt = 0; attempt < 50 && !findPicture(); ++attempt) std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(waitForWindow()) << "no window";
   ASSERT_TRUE(player_->started());
   ASSERT_TRUE(waitForTitleMenu()) << "no title menu";
   click(320, 343);  // 最初から始める
@@ -295,18 +351,18 @@ TEST_P(Vex091WindowTest, ChoosesWithTheMouseAndPagesTheBacklogWithTheWheel) {
   const auto rows = [&] { return pixelsOf(textArea(), 0xA0, 0xA0, 0xA0); };
   for (int attempt = 0; attempt < 40 && rows() < 200; ++attempt) {
     click(320, 300);
-    std::this_thread::sleep_for(1s);
+    waitForText();
   }
   ASSERT_GE(rows(), 200u) << "no choice";
   const auto question = text();
 
   xvfb_->xdotool("mousemove " + std::to_string(picture_.x + 80) + " " +
                  std::to_string(picture_.y + 49 + 26 + 12));  // the second row
-  std::this_thread::sleep_for(300ms);
-  EXPECT_GT(pixelsOf(textArea(), 0xE0, 0xE0, 0x00), 100u) << "the row under the pointer is yellow";
+  EXPECT_TRUE(eventually([&] { return pixelsOf(textArea(), 0xE0, 0xE0, 0x00) > 100u; }))
+      << "the row under the pointer is yellow";
   xvfb_->xdotool("click 1");
+  EXPECT_TRUE(eventually([&] { return rows() == 0u; })) << "the rows are gone";
   ASSERT_TRUE(waitForText());
-  EXPECT_EQ(rows(), 0u) << "the rows are gone";
   const auto branch = text();
   EXPECT_NE(branch, question);
 
@@ -315,8 +371,8 @@ TEST_P(Vex091WindowTest, ChoosesWithTheMouseAndPagesTheBacklogWithTheWheel) {
   const auto backlogText = [&] { return pixelsOf(textArea(), 0xFF, 0x80, 0x40); };
   click(320, 300, 4);
   EXPECT_TRUE(eventually([&] { return backlogText() > 200u; })) << "the backlog's orange text";
-  EXPECT_EQ(textPixels(textArea()), 0u) << "no white text while the backlog shows";
-  const auto choicePage = textArea();
+  EXPECT_TRUE(eventually([&] { return textPixels(textArea()) == 0u; })) << "no white text while the backlog shows";
+  const auto choicePage = settled([&] { return textArea(); });
   xvfb_->xdotool("click 4");
   EXPECT_TRUE(eventually([&] { return differingPixels(choicePage, textArea()) > 100u; })) << "an earlier page";
   xvfb_->xdotool("click 5");
@@ -324,21 +380,21 @@ TEST_P(Vex091WindowTest, ChoosesWithTheMouseAndPagesTheBacklogWithTheWheel) {
       << "forward to the choice's page";
   xvfb_->xdotool("click 5");
   EXPECT_TRUE(eventually([&] { return backlogText() == 0u; }));
-  EXPECT_EQ(text(), branch) << "forward past the newest page: the current page is back";
+  // The blinking mark shows at the same phase again within a blink.
+  EXPECT_TRUE(eventually([&] { return text() == branch; }))
+      << "forward past the newest page: the current page is back";
 
   // The system menu over the page, left with "戻る" chosen by the keys (the
   // pointer away from its rows).
   click(630, 450, 3);
-  std::this_thread::sleep_for(500ms);
-  EXPECT_EQ(textPixels(textArea()), 0u) << "the system menu";
+  ASSERT_TRUE(eventually([this] { return systemMenu() && textPixels(textArea()) == 0u; })) << "the system menu";
   xvfb_->xdotool("key Up key Return");
-  std::this_thread::sleep_for(500ms);
-  EXPECT_EQ(text(), branch);
+  EXPECT_TRUE(eventually([&] { return text() == branch; }));
 }
 
 TEST_P(Vex091WindowTest, LeavingFullScreenShowsNoFrameOfThePictureCutOffAndTheTitleReadsInEveryForm) {
   player_ = startPlayer();
-  for (int attempt = 0; attempt < 50 && !findPicture(); ++attempt) std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(waitForWindow()) << "no window";
   ASSERT_TRUE(waitForTitleMenu()) << "no title menu";
   const ScreenPoint bar{picture_.x + 600, picture_.y - kMenuBarHeight + 5};
 
@@ -353,7 +409,7 @@ TEST_P(Vex091WindowTest, LeavingFullScreenShowsNoFrameOfThePictureCutOffAndTheTi
   }
 
   xvfb_->xdotool("mousemove 500 400 key F1");
-  std::this_thread::sleep_for(1s);
+  ASSERT_TRUE(eventually([this] { return fullScreen(); })) << "no full screen";
   // Outside the window's place, the screen shows the scaled picture now and
   // the desktop once full screen is left.
   const ScreenSampler screen(xvfb_->display());
@@ -361,14 +417,16 @@ TEST_P(Vex091WindowTest, LeavingFullScreenShowsNoFrameOfThePictureCutOffAndTheTi
   const ScreenPoint outside{1000, 700};
   const std::uint32_t fullScreenPixel = screen.at(outside);
   xvfb_->xdotool("key F1");
+  // Every frame from the key until the window shows its bar again.
   int cutOff = 0, samples = 0;
-  for (const auto until = std::chrono::steady_clock::now() + 1500ms; std::chrono::steady_clock::now() < until;) {
+  for (const auto until = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < until;) {
     const bool left = screen.at(outside) != fullScreenPixel;
     const std::uint32_t inTheWindow = screen.at(bar);
     // Once the window is small again, its bar row shows the bar, or black
     // before the first frame: never a part of the full-screen picture.
     cutOff += left && inTheWindow != 0xF0F0F0 && inTheWindow != 0;
     ++samples;
+    if (left && inTheWindow == 0xF0F0F0) break;
   }
   EXPECT_EQ(cutOff, 0) << "of " << samples << " samples show the full-screen picture in the window";
   EXPECT_EQ(screen.at(bar), 0xF0F0F0u);
@@ -376,16 +434,14 @@ TEST_P(Vex091WindowTest, LeavingFullScreenShowsNoFrameOfThePictureCutOffAndTheTi
 
 TEST_P(Vex091WindowTest, KeysInAnOpenMenuListStayThereAndNoHighlightOrKeyOutlivesWhatItWasFor) {
   player_ = startPlayer();
-  for (int attempt = 0; attempt < 50 && !findPicture(); ++attempt) std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(waitForWindow()) << "no window";
   ASSERT_TRUE(waitForTitleMenu()) << "no title menu";
   click(320, 343);  // 最初から始める
   ASSERT_TRUE(waitForText()) << "no text in the message window";
   const auto firstPage = text();
   const auto pointerAway = [this] { xvfb_->xdotool("mousemove 1020 760"); };
-  const auto fullScreen = [this] {
-    return xvfb_->windowOrigin(player_->pid()) == ScreenPoint{0, 0} && xvfb_->screenshot(500, 5, 1, 1) != kBarFace;
-  };
-  const auto windowed = [this] { return findPicture() && shot(500, 5 - kMenuBarHeight, 1, 1) == kBarFace; };
+  const auto fullScreen = [this] { return this->fullScreen(); };
+  const auto windowed = [this] { return this->windowed(); };
 
   // xdotool lets Alt go before Return: the release of Return is still part
   // of the accelerator, not a key that goes on with the text.
@@ -393,7 +449,7 @@ TEST_P(Vex091WindowTest, KeysInAnOpenMenuListStayThereAndNoHighlightOrKeyOutlive
   ASSERT_TRUE(eventually(fullScreen));
   xvfb_->xdotool("key alt+Return");
   ASSERT_TRUE(eventually(windowed));
-  const auto onFirstPage = [&] { return text() == firstPage; };
+  const auto onFirstPage = [&] { return sameText(text(), firstPage); };
   EXPECT_TRUE(eventually(onFirstPage)) << "Alt+Enter went on with the text";
 
   // Escape closes an open list of the menu bar and nothing else.
@@ -402,8 +458,18 @@ TEST_P(Vex091WindowTest, KeysInAnOpenMenuListStayThereAndNoHighlightOrKeyOutlive
   ASSERT_TRUE(eventually([&] { return listFace() > 5000; })) << "the list does not open";
   xvfb_->xdotool("key Escape");
   EXPECT_TRUE(eventually([&] { return listFace() == 0; })) << "the list stays open";
-  std::this_thread::sleep_for(500ms);
-  EXPECT_TRUE(eventually(onFirstPage)) << "the Escape opened the system menu";
+  EXPECT_TRUE(holdsStill(onFirstPage)) << "the Escape opened the system menu";
+
+  // Nor does an Escape pressed at the click wait and let go over a list
+  // opened meanwhile reach the game.
+  xvfb_->xdotool("keydown Escape");
+  click(100, 10 - kMenuBarHeight);
+  ASSERT_TRUE(eventually([&] { return listFace() > 5000; })) << "the list does not open";
+  xvfb_->xdotool("keyup Escape");
+  EXPECT_TRUE(holdsStill([&] { return listFace() > 5000; })) << "the release closed the list";
+  xvfb_->xdotool("key Escape");
+  EXPECT_TRUE(eventually([&] { return listFace() == 0; })) << "the list stays open";
+  EXPECT_TRUE(holdsStill(onFirstPage)) << "the release opened the system menu";
 
   // The arrows and Return work in an open list: 画面モード, then フルスクリーン.
   click(100, 10 - kMenuBarHeight);
@@ -419,12 +485,7 @@ TEST_P(Vex091WindowTest, KeysInAnOpenMenuListStayThereAndNoHighlightOrKeyOutlive
   // A row of the system menu chosen with the pointer is plain when its
   // sub-menu closes with the pointer moved away, and the keys start afresh.
   const auto menuRows = [this] { return shot(200, 130, 240, 230); };
-  // The load menu's rows reach further right than any of the system menu's.
-  const auto systemMenu = [&] {
-    const auto beside = shot(450, 100, 80, 260);
-    return pixelsOf(menuRows(), 0xA0, 0xA0, 0xA0) > 1000 && pixelsOf(beside, 0xA0, 0xA0, 0xA0) == 0 &&
-           textPixels(beside) == 0;
-  };
+  const auto systemMenu = [this] { return this->systemMenu(); };
   click(630, 450, 3);
   ASSERT_TRUE(eventually(systemMenu)) << "no system menu";
   click(320, 183);  // 読み込む
@@ -432,8 +493,7 @@ TEST_P(Vex091WindowTest, KeysInAnOpenMenuListStayThereAndNoHighlightOrKeyOutlive
   pointerAway();
   xvfb_->xdotool("key Escape");
   ASSERT_TRUE(eventually(systemMenu)) << "the load menu stays";
-  std::this_thread::sleep_for(300ms);
-  EXPECT_EQ(textPixels(menuRows()), 0u) << "a row is still white";
+  EXPECT_TRUE(eventually([&] { return textPixels(menuRows()) == 0u; })) << "a row is still white";
   xvfb_->xdotool("key Down");
   EXPECT_TRUE(eventually([this] { return textPixels(shot(250, 138, 140, 26)) > 50; })) << "Down takes no 保存する";
   xvfb_->xdotool("key Escape");
@@ -445,8 +505,8 @@ TEST_P(Vex091WindowTest, KeysInAnOpenMenuListStayThereAndNoHighlightOrKeyOutlive
   pointerAway();
   xvfb_->xdotool("key Escape");
   ASSERT_TRUE(eventually(onFirstPage));
-  std::this_thread::sleep_for(300ms);
-  EXPECT_EQ(pixelsOf(shot(0, 450, 640, 30), 0xE0, 0xE0, 0x00), 0u) << "書込 is still yellow";
+  EXPECT_TRUE(eventually([this] { return pixelsOf(shot(0, 450, 640, 30), 0xE0, 0xE0, 0x00) == 0u; }))
+      << "書込 is still yellow";
 }
 
 // A screen with room for the window at twice its size.
@@ -464,42 +524,39 @@ class Vex091ScaledWindowTest : public Vex091WindowTest {
 
 TEST_P(Vex091ScaledWindowTest, AWindowMadeTwiceAsLargeShowsThePictureTwiceAsLargeAndKeepsItsSizeForTheNextRun) {
   player_ = startPlayer();
-  for (int attempt = 0; attempt < 50 && !findPicture(); ++attempt) std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(waitForWindow()) << "no window";
   ASSERT_TRUE(waitForTitleMenu()) << "no title menu";
-  const auto small = picture();
+  const auto small = settled([this] { return picture(); });
 
   ASSERT_TRUE(xvfb_->xdotool("windowsize " + xvfb_->windowOf(player_->pid()).value_or("") + " 1280 980"));
   ASSERT_TRUE(waitForWindowSize({1280, 980}));
-  std::this_thread::sleep_for(300ms);
-  ASSERT_TRUE(findPicture());
-  EXPECT_EQ(notTwiceAsLarge(small, shot(0, 0, 1280, 960)), 0u) << "every pixel a square of four, below the bar";
+  EXPECT_TRUE(eventually([&] { return findPicture() && notTwiceAsLarge(small, shot(0, 0, 1280, 960)) == 0u; }))
+      << "every pixel a square of four, below the bar";
   EXPECT_EQ(xvfb_->screenshot(picture_.x + 1270, picture_.y - 10, 1, 1), kBarFace) << "the bar spans the window";
 
   // A click at twice the place of 最初から始める starts the game.
   click(640, 686);
-  bool typed = false;
-  for (int attempt = 0; attempt < 50 && !typed; ++attempt) {
-    std::this_thread::sleep_for(200ms);
-    typed = textPixels(shot(50, 50, 1180, 300)) > 400;
-  }
-  ASSERT_TRUE(typed) << "no text at twice its size";
+  ASSERT_TRUE(eventually([this] { return textPixels(shot(50, 50, 1180, 300)) > 400; })) << "no text at twice its size";
 
   click(20, 10 - kMenuBarHeight);  // ゲーム(G), at its own size
-  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(eventually([this] { return gameList(); })) << "no list under ゲーム";
   click(40, 30 - kMenuBarHeight);  // 終了する(X)
-  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(eventually([this] { return exitQuestion(2); })) << "no exit question at twice its size";
   xvfb_->xdotool("key Down key Return");
   ASSERT_EQ(player_->waitForExit(5s), 0);
 
   // The next run opens at the same size; 設定, 画面モード, ×1 makes it small.
   player_ = startPlayer();
   ASSERT_TRUE(waitForWindowSize({1280, 980})) << "the size is kept";
-  for (int attempt = 0; attempt < 50 && !findPicture(); ++attempt) std::this_thread::sleep_for(100ms);
-  std::this_thread::sleep_for(1s);
+  ASSERT_TRUE(waitForWindow()) << "no window";
+  ASSERT_TRUE(eventually([this] { return pixelsOf(shot(400, 660, 480, 116), 0xA0, 0xA0, 0xA0) > 800; }))
+      << "no title menu at twice its size";
   click(95, 10 - kMenuBarHeight);
-  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(eventually([this] { return pixelsOf(shot(60, 0, 300, 90), 0xF0, 0xF0, 0xF0) > 5000; }))
+      << "no list under 設定";
   xvfb_->xdotool("mousemove " + std::to_string(picture_.x + 130) + " " + std::to_string(picture_.y + 12));
-  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(eventually([this] { return pixelsOf(shot(240, 0, 140, 60), 0xF0, 0xF0, 0xF0) > 3000; }))
+      << "no list beside 画面モード";
   click(300, 70 - kMenuBarHeight);
   EXPECT_TRUE(waitForWindowSize({640, 500})) << "×1";
 
@@ -507,13 +564,14 @@ TEST_P(Vex091ScaledWindowTest, AWindowMadeTwiceAsLargeShowsThePictureTwiceAsLarg
     // The window manager's maximise makes the window as large as the screen
     // allows, the picture scaled within it, and leaves it a window.
     ASSERT_TRUE(xvfb_->maximise(player_->pid()));
-    std::this_thread::sleep_for(1s);
-    const auto maximised = windowSize();
-    ASSERT_TRUE(maximised);
-    EXPECT_GT(maximised->x, 1280);
-    ASSERT_TRUE(findPicture());
-    EXPECT_EQ(xvfb_->screenshot(picture_.x + maximised->x - 10, picture_.y - 10, 1, 1), kBarFace);
-    EXPECT_NE(xvfb_->screenshot(picture_.x + maximised->x / 2, picture_.y + 300, 1, 1), kBlack) << "the picture";
+    ASSERT_TRUE(eventually([this] { return windowSize() && windowSize()->x > 1280; })) << "not maximised";
+    const std::int32_t width = windowSize()->x;
+    EXPECT_TRUE(eventually([&] {
+      return findPicture() && xvfb_->screenshot(picture_.x + width - 10, picture_.y - 10, 1, 1) == kBarFace;
+    })) << "the bar spans the window";
+    EXPECT_TRUE(eventually(
+        [&] { return findPicture() && xvfb_->screenshot(picture_.x + width / 2, picture_.y + 300, 1, 1) != kBlack; }))
+        << "the picture";
   }
 }
 

@@ -53,6 +53,17 @@ TEST_F(SdlKeyRouterTest, TheEscapeThatClosesAListIsNotReleasedToTheGame) {
       << "with the menu closed the game has its keys";
 }
 
+// Escape held at a click wait, a click on the menu bar, Escape let go: the
+// release would open the system menu under the list.
+TEST_F(SdlKeyRouterTest, AKeyPressedBeforeAListOpenedNeitherRepeatsNorIsReleasedToTheGameWhileItIsOpen) {
+  router_.route(vk::Escape, true, false, false);
+  openList();
+  router_.route(vk::Escape, true, true, false);
+  router_.route(vk::Escape, false, false, false);
+  EXPECT_TRUE(bar_.isOpen()) << "the list keeps its own keys apart";
+  EXPECT_EQ(posted(), (std::vector<Message>{{MessageType::KeyDown, vk::Escape, 0}}));
+}
+
 TEST_F(SdlKeyRouterTest, TheKeysOfAnOpenListWorkItAndReachNotTheGame) {
   openList();
   router_.route(vk::Down, true, false, false);
