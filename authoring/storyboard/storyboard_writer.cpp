@@ -1,6 +1,7 @@
 #include "authoring/storyboard/storyboard_writer.h"
 
 #include "authoring/storyboard/html_text.h"
+#include "player/language/game_language.h"
 #include "authoring/storyboard/overview_svg.h"
 #include "authoring/routes/route_printer.h"
 #include "authoring/storyboard/script_graph.h"
@@ -184,7 +185,8 @@ class StoryboardHtml {
       html_ += "<p class=\"text\">" + shiftJisHtml(page.text) + "</p>\n";
     }
     html_ += "<dl class=\"facts\">\n";
-    if (!page.windowTitle.empty()) html_ += "<dt>Window title</dt><dd>" + shiftJisHtml(page.windowTitle) + "</dd>\n";
+    if (!page.windowTitle.empty())
+      html_ += "<dt>Window title</dt><dd>" + textHtml(sclm::TextKind::Title, page.windowTitle) + "</dd>\n";
     for (const std::string& sound : page.sounds) html_ += "<dt>Sound</dt><dd>" + shiftJisHtml(sound) + "</dd>\n";
     html_ += "</dl>\n";
     const auto [first, last] = choicesOnPage_.equal_range(index);
@@ -192,12 +194,18 @@ class StoryboardHtml {
     html_ += "</div>\n</article>\n";
   }
 
+  // A text of the script, in the translation where it has one.
+  std::string textHtml(sclm::TextKind kind, std::string_view shiftJis) const {
+    const std::string* translated = contents_.language ? contents_.language->find(kind, shiftJis) : nullptr;
+    return translated ? escapeHtml(*translated) : shiftJisHtml(shiftJis);
+  }
+
   void writeChoice(const RouteChoice& choice) {
     html_ += "<div class=\"choice\">\n<p>Choice <span class=\"place\">" +
              escapeHtml(contents_.game.describe(choice.place)) + "</span></p>\n<ol>\n";
     for (std::size_t item = 0; item < choice.captions.size(); ++item) {
       const std::string href = leadHref(choice.leads[item]);
-      const std::string caption = shiftJisHtml(choice.captions[item]);
+      const std::string caption = textHtml(sclm::TextKind::Caption, choice.captions[item]);
       html_ += href.empty() ? "<li>" + caption + "</li>\n" : "<li><a href=\"" + href + "\">" + caption + "</a></li>\n";
     }
     html_ += "</ol>\n</div>\n";

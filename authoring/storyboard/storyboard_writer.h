@@ -20,6 +20,8 @@
 
 namespace vex {
 
+class GameLanguage;
+
 struct StoryboardContents {
   std::string gameName;  // UTF-8, the heading
   const RouteMap& routes;
@@ -27,6 +29,9 @@ struct StoryboardContents {
   const std::vector<UnreachedText>& unreached;
   const std::vector<std::string>& findings;  // what --check prints
   std::size_t maxRoutes;
+  // The translation the routes were played in, whose window titles and
+  // choice captions the pages show; null for the original.
+  const GameLanguage* language = nullptr;
 };
 
 // Writes DIR/index.html; false if it cannot be written.

@@ -7,6 +7,7 @@
 #include "authoring/play/scratch_state_folder.h"
 #include "authoring/storyboard/storyboard_writer.h"
 #include "authoring/routes/unreached_texts.h"
+#include "player/language/game_language.h"
 
 namespace vex {
 namespace {
@@ -57,8 +58,10 @@ int runRoutes(const CommandLine& options, std::FILE* out) {
     printRoutes(routes, game, unreached, options.maxRoutes, out);
   if (options.reportFolder) {
     const std::vector<std::string> findings = GameChecker(options.gameFolder).check();
+    GameLanguage language{GamePath(options.gameFolder)};
+    if (options.language) language.choose(*options.language);
     const StoryboardContents contents{
-        gameNameOf(options.gameFolder), routes, game, unreached, findings, options.maxRoutes};
+        gameNameOf(options.gameFolder), routes, game, unreached, findings, options.maxRoutes, &language};
     if (!writeStoryboard(*options.reportFolder, contents))
       return cannot("write " + (*options.reportFolder / "index.html").string());
     if (!options.routes && !options.json)

@@ -112,6 +112,8 @@ TEST_F(TranslationsTest, TheStoryboardShowsTheTranslationsPages) {
             std::string::npos)
       << html;
   EXPECT_NE(html.find("<p class=\"text\">家に帰った。</p>"), std::string::npos) << "untranslated, the original";
+  EXPECT_NE(html.find("<dd>The Hill of Stars</dd>"), std::string::npos);
+  EXPECT_NE(html.find(">Go to the hill</a></li>"), std::string::npos);
 }
 
 TEST_F(TranslationsTest, CheckListsWhatThePlayerOfTheTranslationWouldStillSeeInTheOriginal) {
