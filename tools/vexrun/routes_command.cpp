@@ -41,7 +41,7 @@ int runRoutes(const CommandLine& options, std::FILE* out) {
   const std::optional<ScratchStateFolder> scratch = scratchInMemory(options.gameFolder);
   if (!scratch) return cannot("make a scratch copy of the game's state files");
   RouteExplorer explorer(options.gameFolder, scratch->path(), options.maxRoutes);
-  if (options.language) explorer.setLanguage(*options.language);
+  explorer.setLanguage(options.language.value_or(""));
   if (options.reportFolder) {
     std::error_code error;
     std::filesystem::create_directories(*options.reportFolder, error);

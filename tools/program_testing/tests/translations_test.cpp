@@ -97,6 +97,8 @@ TEST_F(TranslationsTest, VexrunPlaysTheTranslationItIsAskedForAndTheOriginalWith
             "start.txt 125 click_wait\n"
             "start.txt 126 new_page\n"
             "start.txt 127 end\n");
+  // The player's menu chose English last; a run without --language is the original's.
+  write("Savedata/Language.dat", std::string("VXLANG01\x02" "en\x00", 12));
   const ProgramResult original = run({"vexrun", "--choose", "1", "."});
   ASSERT_EQ(original.status, 0) << original.err;
   EXPECT_NE(original.out.find("start.txt 0 wnd_title \"星の見える丘\"\n"), std::string::npos) << original.out;

@@ -85,7 +85,9 @@ int main(int argc, char** argv) {
   if (!options.writeState && !scratch) return usageError("cannot make a scratch copy of the game's state files");
   vex::HeadlessRunner runner(options.gameFolder, stdout);
   if (scratch) runner.setStateFolder(scratch->path());
-  if (options.language) runner.game().setStartLanguage(*options.language);
+  // The language menu's last choice, kept in the state files, is the
+  // player's; a run plays the original unless --language says otherwise.
+  runner.game().setStartLanguage(options.language.value_or(""));
   runner.game().setInterfaceFollowsLanguage(options.uiLanguage.empty());
   runner.setScriptedPlayer(std::get<vex::ScriptedPlayer>(std::move(player)));
   if (options.shotsFolder) {
