@@ -123,6 +123,24 @@ TEST_F(TranslatedPlayTest, APageTooLongForTheWindowGoesOnAfterAClickWithoutPassi
   EXPECT_EQ(game_->scriptRunner().unitCounter(), originalUnits) << "at the script's click wait, as in the original";
 }
 
+TEST_F(TranslatedPlayTest, TheLanguageMenusChoiceIsCheckedKeptInItsOwnFileAndPlayedAtTheNextStart) {
+  startIn("");
+  EXPECT_TRUE(game_->menu().isChecked(MenuModel::languageId(0)));
+  const std::string settingsBefore = fileText("Savedata/system.dat");
+  game_->chooseLanguageFromMenu(1);  // the original first, then en
+  EXPECT_TRUE(game_->menu().isChecked(MenuModel::languageId(1)));
+  EXPECT_FALSE(game_->menu().isChecked(MenuModel::languageId(0)));
+  EXPECT_EQ(page().text(), "The first page.");
+  EXPECT_EQ(fileText("Savedata/Language.dat"), std::string("VXLANG01\x02" "en\x00", 12));
+  EXPECT_EQ(fileText("Savedata/system.dat"), settingsBefore) << "the settings file is not touched";
+  game_.reset();
+
+  makeGame(false);
+  game_->start();
+  EXPECT_EQ(game_->language().code(), "en");
+  EXPECT_TRUE(game_->menu().isChecked(MenuModel::languageId(1)));
+}
+
 TEST_F(TranslatedPlayTest, ATranslationChosenMidGameDrawsTheCurrentPageInIt) {
   startIn("");
   const std::size_t japanese = textPixels();
