@@ -141,6 +141,26 @@ TEST_F(TranslatedPlayTest, TheLanguageMenusChoiceIsCheckedKeptInItsOwnFileAndPla
   EXPECT_TRUE(game_->menu().isChecked(MenuModel::languageId(1)));
 }
 
+TEST_F(TranslatedPlayTest, TheBacklogShowsItsPagesInTheLanguagePlaying) {
+  const auto backlogPixels = [this] {
+    std::size_t count = 0;
+    for (std::int32_t y = 25; y < 60; ++y)
+      for (std::int32_t x = 25; x < 615; ++x) count += headless_.window().pixel(x, y) == 0x4080FF;
+    return count;
+  };
+  std::size_t shown[2] = {};
+  for (const bool english : {false, true}) {
+    game_.reset();
+    startIn(english ? "en" : "");
+    nextPage();
+    game_->backlogScene().enter();
+    ASSERT_EQ(game_->currentScene(), &game_->backlogScene());
+    shown[english] = backlogPixels();
+    EXPECT_GT(shown[english], 20u) << "the first page in the backlog's colour";
+  }
+  EXPECT_NE(shown[0], shown[1]) << "The first page. is not 一頁目。";
+}
+
 TEST_F(TranslatedPlayTest, ATranslationChosenMidGameDrawsTheCurrentPageInIt) {
   startIn("");
   const std::size_t japanese = textPixels();
