@@ -4,8 +4,10 @@
 #include "compiler/source/sclm_text.h"
 #include "compiler/source/source_cursor.h"
 #include "authoring/play/trace_printer.h"
+#include "authoring/check/full_width_text.h"
 #include "authoring/check/word_suggestion.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string_view>
@@ -46,13 +48,56 @@ std::optional<std::string> messageEndedEarly(const sclm::LineFailure& failure, c
 // The bytes from the item's start to the end of the line.
 std::string_view restOfLine(const sclm::LineFailure& failure) { return failure.line.substr(failure.itemStart); }
 
+bool contains(std::span<const std::string> words, std::string_view word) {
+  return std::ranges::find(words, word) != words.end();
+}
+
+std::string_view trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// What follows "unknown command WORD": a command typed in full-width
+// characters or in capitals, else the nearest command.
+std::string commandHint(std::string_view word, std::span<const std::string> words) {
+  if (const auto fullWidth = describeFullWidth(word)) {
+    const std::string folded = foldFullWidth(word);
+    const std::string_view meant = trimmed(folded).substr(0, trimmed(folded).find_first_of(" :"));
+    return ": it holds " + *fullWidth + ", where a script wants ASCII" +
+           (contains(words, meant) ? "; did you mean " + quoteShiftJis(meant) + "?" : "");
+  }
+  const std::string lower = asciiLowerCase(word);
+  if (lower != word && contains(words, lower))
+    return ": commands are written in lower case; did you mean " + quoteShiftJis(lower) + "?";
+  return didYouMean(word, words);
+}
+
 std::string unknownCommand(const sclm::LineFailure& failure, const sclm::CommandKeywords& keywords) {
   const std::vector<std::string> words = commandWords(keywords);
-  if (!failure.word.empty()) return "unknown command " + quoteShiftJis(failure.word) + didYouMean(failure.word, words);
+  if (!failure.word.empty()) return "unknown command " + quoteShiftJis(failure.word) + commandHint(failure.word, words);
   // The line ended before a space or colon closed the word.
   const std::string_view rest = restOfLine(failure);
   if (keywords.match(rest, true)) return quoteShiftJis(rest) + " needs a colon after it";
-  return "unknown command " + quoteShiftJis(rest) + " (a command ends with a colon)" + didYouMean(rest, words);
+  return "unknown command " + quoteShiftJis(rest) + " (a command ends with a colon)" + commandHint(rest, words);
+}
+
+// A full-width colon where the command's closing colon belongs.
+std::string fullWidthColonHint(const sclm::LineFailure& failure) {
+  const std::string_view rest = restOfLine(failure);
+  if (std::ranges::count(foldFullWidth(rest), ':') == std::ranges::count(rest, ':')) return "";
+  return "; the line holds a full-width colon (：), where a script wants ASCII";
+}
+
+// The label the author may have meant: the name without the spaces or
+// full-width characters around it, else the nearest defined label.
+std::string labelHint(std::string_view missing, std::span<const std::string> labels) {
+  const std::string folded = foldFullWidth(missing);
+  const std::string_view meant = trimmed(folded);
+  if (meant == missing || !contains(labels, meant)) return didYouMean(missing, labels);
+  const auto fullWidth = describeFullWidth(missing);
+  return "; did you mean " + quoteShiftJis(meant) + "? " +
+         (fullWidth ? "the name holds " + *fullWidth : std::string("spaces are part of a label name"));
 }
 
 std::string wrongSeparator(const sclm::LineFailure& failure, const sclm::CommandKeywords& keywords) {
@@ -77,7 +122,7 @@ std::string notClosed(const sclm::LineFailure& failure, const sclm::CommandKeywo
     case Command::NewLine:
       return quoteShiftJis(failure.word) + " needs a colon right after it";
     default:
-      return "the command " + quoteShiftJis(failure.word) + " is not closed with a colon";
+      return "the command " + quoteShiftJis(failure.word) + " is not closed with a colon" + fullWidthColonHint(failure);
   }
 }
 
@@ -132,7 +177,7 @@ std::string describeLineFailure(const sclm::LineFailure& failure, const sclm::Co
                       "the number has more than " + std::to_string(sclm::SourceCursor::kMaxNumberDigits) + " digits");
     case SclmText::LabelNotFound:
       return "label " + quoteShiftJis(failure.missingLabel) + " is not defined in this file" +
-             didYouMean(failure.missingLabel, labels);
+             labelHint(failure.missingLabel, labels);
     default:
       return shiftJisToDisplay(sclm::sclmText(failure.error.text));
   }

@@ -5,6 +5,7 @@
 #include "common/compiled_script_search.h"
 #include "authoring/check/compile_error_text.h"
 #include "authoring/check/script_checker.h"
+#include "authoring/check/script_links.h"
 #include "authoring/check/translation_checker.h"
 #include "compiler/convert/source_map.h"
 #include "authoring/play/trace_printer.h"
@@ -14,6 +15,8 @@
 
 namespace vex {
 namespace {
+
+namespace fs = std::filesystem;
 
 // A compiled script file larger than this is refused rather than read.
 constexpr std::size_t kMaxCompiledScriptSize = std::size_t{1} << 30;
@@ -45,6 +48,12 @@ std::string textMaskNote(const std::filesystem::path& file, const CompiledScript
          hexByte(header.textMask().byte()) + " instead of " + hexByte(kTextMask);
 }
 
+std::vector<std::string> displayNames(const std::vector<DirectoryEntry>& entries) {
+  std::vector<std::string> names;
+  for (const DirectoryEntry& entry : entries) names.push_back(shiftJisToDisplay(entry.name));
+  return names;
+}
+
 }  // namespace
 
 GameChecker::GameChecker(const std::filesystem::path& gameFolder) : folder_(gameFolder), assets_(folder_, decoder_) {}
@@ -60,7 +69,9 @@ std::vector<std::string> GameChecker::check() {
   auto image = opened ? readWholeFile(file, kMaxCompiledScriptSize) : std::nullopt;
   if (!image) return {file.string() + " is not a compiled script: the player refuses to start"};
   if (!opened->textMask().isThisBuilds()) std::fprintf(stderr, "vexrun: %s\n", textMaskNote(file, *opened).c_str());
+  compiledScript_ = file;
   checkImage(std::move(*image), file.string(), nullptr, opened->textMask());
+  compiledScript_.reset();
   return problems_;
 }
 
@@ -86,6 +97,7 @@ void GameChecker::checkImage(std::vector<std::uint8_t> image, const std::string&
     problems_.push_back(imageName + " holds no script: the player refuses to start");
     return;
   }
+  ScriptLinks links(*header);
   for (std::size_t k = 0; k < entries.size(); ++k) {
     const DirectoryEntry& entry = entries[k];
     if (entry.offset > image.size() || entry.size > image.size() - entry.offset) {
@@ -99,10 +111,33 @@ void GameChecker::checkImage(std::vector<std::uint8_t> image, const std::string&
     if (!compiled) {
       if (auto problem = sourceEncodingProblem(folder_, entry.name)) problems_.push_back(std::move(*problem));
     }
-    for (const ScriptProblem& problem : ScriptChecker(*header, assets_, map).check(script))
+    const std::optional<SourceMap> edited = map ? std::nullopt : editedSource(entry.name);
+    ScriptChecker checker(*header, assets_, map, edited ? &*edited : nullptr);
+    for (const ScriptProblem& problem : checker.check(script))
       problems_.push_back(describePlace(where, map, problem.offset) + ": " + problem.text);
+    links.add(k, checker.scriptsLoaded());
   }
+  const std::vector<std::string> names = compiled ? compiled->files : displayNames(entries);
+  for (std::string& problem : links.problems(names)) problems_.push_back(std::move(problem));
   if (language_ && language_->translates()) checkTranslationOf(image);
+}
+
+// The source beside the game, when it was saved after the compiled script
+// was written and no longer compiles to it: said once, and used to name the
+// script's labels.
+std::optional<SourceMap> GameChecker::editedSource(std::string_view scriptName) {
+  if (!compiledScript_) return std::nullopt;
+  const auto source = folder_.findFile(scriptName);
+  if (!source) return std::nullopt;
+  std::error_code sourceError;
+  std::error_code compiledError;
+  const auto saved = fs::last_write_time(*source, sourceError);
+  const auto compiled = fs::last_write_time(*compiledScript_, compiledError);
+  if (sourceError || compiledError || saved <= compiled) return std::nullopt;
+  problems_.push_back(shiftJisToDisplay(scriptName) + " was saved after " + compiledScript_->filename().string() +
+                      " was compiled and no longer compiles to it: its lines cannot be told; compile the sources "
+                      "again, or check them with vexrun --check --sources");
+  return SourceMap::compile(folder_, scriptName);
 }
 
 void GameChecker::checkTranslationOf(std::span<const std::uint8_t> image) {

@@ -6,7 +6,10 @@
 // lies beside the compiled script and still compiles to it, and otherwise
 // by the script's name and the instruction's offset ("start.txt offset
 // 40: ...").  With sources named, it compiles them in memory instead and
-// checks what they compile to, once they compile without an error.
+// checks what they compile to, once they compile without an error.  A
+// source saved since the compiled script was written is said to be so, and
+// names the labels while it defines as many.  Scripts the first one linked
+// never loads, directly or through others, are told too.
 
 #include "common/compiled_script.h"
 #include "common/game_path.h"
@@ -18,6 +21,8 @@
 #include <cstdio>
 #include <span>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -50,7 +55,11 @@ class GameChecker {
                   TextMask mask);
   void checkTranslationOf(std::span<const std::uint8_t> image);
 
+  std::optional<SourceMap> editedSource(std::string_view scriptName);
+
   GamePath folder_;
+  // The compiled script file being checked, when it is one.
+  std::optional<std::filesystem::path> compiledScript_;
   SdlPictureDecoder decoder_;
   AssetChecker assets_;
   std::vector<std::string> problems_;

@@ -25,15 +25,16 @@ void PageFit::jump(std::uint32_t offset, std::uint32_t target) { carry(offset, t
 
 void PageFit::choice(std::uint32_t offset, std::uint32_t target) { carry(offset, target, origin_); }
 
-std::optional<std::size_t> PageFit::firstChoiceRowOffScreen(std::span<const std::string> captions) const {
+std::vector<std::size_t> PageFit::choiceRowsOffScreen(std::span<const std::string> captions) const {
   // The page's text starts the panel's margin inside its left edge.
   const std::int32_t panelX = renderer_.lineStartX - MessageWindow::kTextMargin;
   const std::vector<Rect> rows = ChoiceScene::rowAreas(renderer_, panelX, captions);
+  std::vector<std::size_t> offScreen;
   for (std::size_t row = 0; row < rows.size(); ++row) {
     // A row's height holds the spacing below its last line.
-    if (rows[row].bottom() - renderer_.lineSpacing > Game::kHeight) return row;
+    if (rows[row].bottom() - renderer_.lineSpacing > Game::kHeight) offScreen.push_back(row);
   }
-  return std::nullopt;
+  return offScreen;
 }
 
 void PageFit::carry(std::uint32_t offset, std::uint32_t target, const Cursor& cursor) {

@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vex {
 
@@ -34,10 +35,9 @@ class PageFit {
   void jump(std::uint32_t offset, std::uint32_t target);
   // A choice item: once chosen, the story goes on at `target` on a new page.
   void choice(std::uint32_t offset, std::uint32_t target);
-  // The choice shows its rows from the cursor down: the index of the first
-  // row whose text does not fit above the bottom edge of the screen,
-  // nullopt when every row fits.
-  std::optional<std::size_t> firstChoiceRowOffScreen(std::span<const std::string> captions) const;
+  // The choice shows its rows from the cursor down: the indexes of the
+  // rows whose text does not fit above the bottom edge of the screen.
+  std::vector<std::size_t> choiceRowsOffScreen(std::span<const std::string> captions) const;
   // The instruction just passed never goes on to the next one (a jump, a
   // choice, end, load_script).
   void stopFallingThrough();

@@ -1,6 +1,7 @@
 #include "authoring/check/script_checker.h"
 
 #include "compiler/convert/source_map.h"
+#include "authoring/check/word_suggestion.h"
 #include "authoring/play/trace_printer.h"
 
 #include <algorithm>
@@ -13,8 +14,9 @@ constexpr std::uint32_t kLabelSetLength = 2;
 
 }  // namespace
 
-ScriptChecker::ScriptChecker(const CompiledScriptHeader& header, AssetChecker& assets, const SourceMap* source)
-    : header_(header), assets_(assets), source_(source) {}
+ScriptChecker::ScriptChecker(const CompiledScriptHeader& header, AssetChecker& assets, const SourceMap* source,
+                             const SourceMap* edited)
+    : header_(header), assets_(assets), source_(source), edited_(edited) {}
 
 std::vector<ScriptProblem> ScriptChecker::check(std::span<const std::uint8_t> script) {
   scriptSize_ = std::uint32_t(script.size());
@@ -48,8 +50,10 @@ void ScriptChecker::checkInstruction(std::uint32_t offset, Opcode opcode, const 
     case Opcode::CdPlay:
       return add(offset, assets_.cdTrack(operands.number));
     case Opcode::LoadScript:
+      scriptsLoaded_.push_back(operands.text);
       if (header_.findByName(operands.text)) return;
-      return add(offset, "script " + quoteShiftJis(operands.text) + " is not in the compiled script");
+      return add(offset, "script " + quoteShiftJis(operands.text) + " is not in the compiled script" +
+                             scriptSuggestion(operands.text));
     case Opcode::Wait:
       if (operands.number <= kLongestWait) return;
       return add(offset, "wait " + std::to_string(operands.number) +
@@ -103,12 +107,12 @@ void ScriptChecker::checkChoiceRows() {
     if (captions.size() == kChoiceItems) break;
     captions.push_back(item.caption);
   }
-  const auto row = page_.firstChoiceRowOffScreen(captions);
-  if (!row) return;
-  add(choice_[*row].offset,
-      "choice item " + std::to_string(*row + 1) + " " + quoteShiftJis(captions[*row]) +
-          " does not fit on the screen: its row runs below the bottom edge, yet the arrow "
-          "keys still choose it; start a new page (p:) before the choice, or give it fewer items");
+  for (const std::size_t row : page_.choiceRowsOffScreen(captions)) {
+    add(choice_[row].offset,
+        "choice item " + std::to_string(row + 1) + " " + quoteShiftJis(captions[row]) +
+            " does not fit on the screen: its row runs below the bottom edge, yet the arrow "
+            "keys still choose it; start a new page (p:) before the choice, or give it fewer items");
+  }
 }
 
 void ScriptChecker::checkTarget(std::uint32_t offset, std::uint32_t target) {
@@ -116,12 +120,43 @@ void ScriptChecker::checkTarget(std::uint32_t offset, std::uint32_t target) {
   if (target > scriptSize_) add(offset, "the jump lands past the end of the script: the player starts it again");
 }
 
+std::string ScriptChecker::scriptSuggestion(std::string_view name) const {
+  const std::vector<DirectoryEntry> entries = header_.entries();
+  std::vector<std::string> names;
+  for (const DirectoryEntry& entry : entries) names.push_back(asciiLowerCase(entry.name));
+  const auto nearest = suggestWord(asciiLowerCase(name), names);
+  if (!nearest) return "";
+  const auto index = std::size_t(std::ranges::find(names, *nearest) - names.begin());
+  return "; did you mean " + quoteShiftJis(entries[index].name) + "?";
+}
+
 void ScriptChecker::addUnusedLabels() {
+  std::size_t order = 0;
   for (const auto& [position, offset] : labels_) {
-    if (targets_.contains(position)) continue;
-    const auto name = source_ ? source_->labelAt(position) : std::nullopt;
-    add(offset, name ? "label " + quoteShiftJis(*name) + " is never jumped to" : "label is never jumped to");
+    const std::optional<SourceLabel> label = sourceLabel(position, order++);
+    if (targets_.contains(position) || (label && label->markedUnreachable)) continue;
+    add(offset, label ? "label " + quoteShiftJis(label->name) + " is never jumped to" : "label is never jumped to");
   }
+}
+
+// The source that compiles to the script names the label at its position;
+// an edited one, the label of the same order, while it defines as many.
+std::optional<ScriptChecker::SourceLabel> ScriptChecker::sourceLabel(std::uint32_t position, std::size_t order) const {
+  const SourceMap* map = source_ ? source_ : edited_;
+  if (!map) return std::nullopt;
+  if (!source_) {
+    if (map->labels().size() != labels_.size()) return std::nullopt;
+    position = map->labels()[order].position;
+  }
+  const auto name = map->labelAt(position);
+  if (!name) return std::nullopt;
+  const auto comment = map->commentAt(position - kLabelSetLength);
+  return SourceLabel{*name, comment && isUnreachableMark(*comment)};
+}
+
+bool isUnreachableMark(std::string_view comment) {
+  const std::size_t start = comment.find_first_not_of(" \t");
+  return start != std::string_view::npos && comment.substr(start).starts_with(kUnreachableMark);
 }
 
 void ScriptChecker::add(std::uint32_t offset, std::optional<std::string> problem) {

@@ -1,5 +1,7 @@
 #include "authoring/check/word_suggestion.h"
 
+#include "common/sjis.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -41,6 +43,14 @@ std::optional<std::string> suggestWord(std::string_view word, std::span<const st
     }
   }
   return nearest;
+}
+
+std::string asciiLowerCase(std::string_view text) {
+  std::string lower(text);
+  for (std::size_t at = 0; at < lower.size(); at = nextCharacter(lower, at)) {
+    if (lower[at] >= 'A' && lower[at] <= 'Z') lower[at] = char(lower[at] - 'A' + 'a');
+  }
+  return lower;
 }
 
 }  // namespace vex

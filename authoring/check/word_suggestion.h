@@ -22,4 +22,8 @@ std::size_t editDistance(std::string_view a, std::string_view b);
 // another word, and take no part.
 std::optional<std::string> suggestWord(std::string_view word, std::span<const std::string> candidates);
 
+// The Shift-JIS `text` with its ASCII capitals made small; double-byte
+// characters, whose second byte may look like a capital, are kept.
+std::string asciiLowerCase(std::string_view text);
+
 }  // namespace vex

@@ -63,6 +63,7 @@ void HeadlessRunner::start() {
   const auto scripts = findCompiledScripts(folder);
   if (scripts.size() > 1) std::fprintf(stderr, "vexrun: %s\n", severalCompiledScriptsNote(folder, scripts).c_str());
   game_.start();
+  if (startPlace_ && game_.scriptRunner().hasScript()) game_.scriptRunner().startAt(startPlace_->script, startPlace_->offset);
 }
 
 std::optional<int> HeadlessRunner::step() {

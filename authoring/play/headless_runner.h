@@ -22,6 +22,7 @@
 // (the default button of every box but the full-screen advice, which needs a
 // display).
 
+#include "compiler/convert/start_place.h"
 #include "player/core/game.h"
 #include "player/core/message_loop.h"
 #include "player/platform/headless/headless_platform.h"
@@ -71,6 +72,9 @@ class HeadlessRunner : private MessageBoxObserver, private WaitingGame {
   // Where the game reads and writes the player's own files; the game
   // folder unless set.  Call before run().
   void setStateFolder(const std::filesystem::path& folder) { game_.setStateFolder(folder); }
+  // The game starts there rather than at the first script's start; call
+  // before run().
+  void setStartPlace(StartPlace place) { startPlace_ = place; }
   // The input file's events and the --choose answers; call before run().
   void setScriptedPlayer(ScriptedPlayer player) { player_ = std::move(player); }
 
@@ -131,6 +135,7 @@ class HeadlessRunner : private MessageBoxObserver, private WaitingGame {
   bool clickWaitMarkShown_ = false;
   LoopDetector loops_;
   std::optional<unsigned long long> pageLimit_;
+  std::optional<StartPlace> startPlace_;
   unsigned long long pagesEnded_ = 0;
   std::string stopReason_;
 };

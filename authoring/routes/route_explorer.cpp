@@ -1,6 +1,7 @@
 #include "authoring/routes/route_explorer.h"
 
 #include "common/sjis.h"
+#include "player/graphics/pictures/image_loader.h"
 #include "player/message/choice_prompt.h"
 #include "common/instruction_operands.h"
 #include "authoring/play/shot_writer.h"
@@ -32,12 +33,17 @@ RouteExplorer::RouteExplorer(const std::filesystem::path& gameFolder, const std:
 }
 
 RouteMap RouteExplorer::explore() {
+  // Without pictures to write, nothing reads the window.
+  runner_.headless().window().setKeepPicture(pictureFolder_.has_value());
   runner_.start();
   // Every route is read as if for the first time: text that an earlier
   // route marked read is not skipped past.
   Game& game = runner_.game();
   Settings settings = game.settings();
   settings.autoSkipRead = false;
+  // Every branch loads its page's picture again: the largest cache keeps
+  // the decoded pictures (64 at most) across loads and branches.
+  settings.imageCacheSize = ImageLoader::cacheCapacity;
   game.setSettings(settings);
   for (;;) {
     if (!ending_ && atEnd()) endRoute({RouteEnding::Kind::End, lastInstruction_, {}, {}});
@@ -95,10 +101,15 @@ bool RouteExplorer::startsPage(Opcode opcode) {
 
 void RouteExplorer::startPage(const InstructionPlace& place) {
   const auto [found, isNew] = pageIndex_.try_emplace(place, map_.pages.size());
-  if (isNew) map_.pages.push_back({place, {}, {}, {}, std::move(pendingSounds_), {}});
+  if (isNew) map_.pages.push_back({place, {}, {}, {}, std::move(pendingSounds_), {}, {}, {}});
   pendingSounds_.clear();
   pageIsNew_ = isNew;
   waitsOnPage_ = 0;
+  if (!routePages_.empty()) {
+    std::vector<std::size_t>& next = map_.pages[routePages_.back()].next;
+    if (routePages_.back() != found->second && std::ranges::find(next, found->second) == next.end())
+      next.push_back(found->second);
+  }
   routePages_.push_back(found->second);
   leadTo({ChoiceLead::Kind::Page, found->second});
 }
@@ -125,9 +136,17 @@ void RouteExplorer::takePage() {
   page.text = game.messageWindow().pageText().view();
   if (game.messageWindow().showsTranslation()) page.translatedText = game.messageWindow().translatedPageText();
   page.windowTitle = game.scriptRunner().windowTitle();
+  page.image = game.images().currentPicture().name();
   if (!pictureFolder_) return;
   const std::string name = "page-" + std::to_string(index + 1) + ".png";
   if (writeWindowPng(runner_.headless().window(), *pictureFolder_ / name)) page.picture = name;
+}
+
+// The title menu as the game first shows it; the runner answers it.
+void RouteExplorer::takeTitlePicture() {
+  if (!pictureFolder_ || !map_.titlePicture.empty()) return;
+  const std::string name = "title.png";
+  if (writeWindowPng(runner_.headless().window(), *pictureFolder_ / name)) map_.titlePicture = name;
 }
 
 void RouteExplorer::messageBoxShown(std::string_view title, std::string_view text) {
@@ -138,6 +157,10 @@ void RouteExplorer::messageBoxShown(std::string_view title, std::string_view tex
 bool RouteExplorer::answerWait(ChoicePrompt* choice) {
   Game& game = runner_.game();
   if (ending_) return true;
+  if (game.currentScene() == &game.titleMenuScene()) {
+    takeTitlePicture();
+    return false;
+  }
   if (game.currentScene() == &game.messageBox()) {
     // Not a fatal one: the default button, as the player's own answer.
     game.messageBox().answer(MessageBoxScene::kFirstButton);
@@ -202,7 +225,9 @@ void RouteExplorer::endRoute(RouteEnding ending) {
 void RouteExplorer::finishRoute() {
   // A page that ends the route without waiting is seen as it is now.
   if (ending_->kind != RouteEnding::Kind::Loop && waitsOnPage_ == 0) takePage();
-  const Route route{answers_, endingIndex(*ending_), routePages_.size()};
+  Route route{answers_, endingIndex(*ending_), routePages_.size(), {}, std::nullopt};
+  for (std::size_t k = 0; k < answers_.size() && k < branches_.size(); ++k) route.choices.push_back(branches_[k].choice);
+  if (!routePages_.empty()) route.lastPage = routePages_.back();
   leadTo({ChoiceLead::Kind::Ending, route.ending});
   map_.routes.push_back(route);
 }

@@ -64,6 +64,7 @@ class RouteExplorer : private RunObserver {
   // The page's text, title, sounds and picture as they are now, while the
   // page is shown for the first time.
   void takePage();
+  void takeTitlePicture();
   void answerChoice(ChoicePrompt& prompt);
   std::size_t choiceAt(const InstructionPlace& place, const ChoicePrompt& prompt);
   void choose(ChoicePrompt& prompt, Branch& branch);

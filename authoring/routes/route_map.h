@@ -8,6 +8,7 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ struct RoutePage {
   std::string windowTitle;
   std::vector<std::string> sounds;  // e.g. "wave door.wav", "midi theme.mid", "cd 2"
   std::string picture;              // its PNG's file name in the report folder, empty without one
+  std::string image;                // the picture the game last loaded, as the script names it
+  std::vector<std::size_t> next;    // the pages that follow it on some route, as first met
 };
 
 struct RouteEnding {
@@ -66,6 +69,15 @@ struct Route {
   std::vector<std::size_t> answers;  // the items chosen, from 1
   std::size_t ending = 0;            // into RouteMap::endings
   std::size_t pageCount = 0;
+  std::vector<std::size_t> choices;  // the choice each answer was given at, into RouteMap::choices
+  std::optional<std::size_t> lastPage;  // into RouteMap::pages, when the route showed one
+
+  // The caption of answer `k` (Shift-JIS), empty when it is not known.
+  std::string caption(const std::vector<RouteChoice>& all, std::size_t k) const {
+    if (k >= choices.size() || choices[k] >= all.size()) return {};
+    const std::vector<std::string>& captions = all[choices[k]].captions;
+    return answers[k] >= 1 && answers[k] <= captions.size() ? captions[answers[k] - 1] : std::string();
+  }
 };
 
 struct RouteMap {
@@ -74,6 +86,7 @@ struct RouteMap {
   std::vector<RouteChoice> choices;
   std::vector<RouteEnding> endings;
   std::vector<InstructionPlace> reached;  // every instruction executed, sorted
+  std::string titlePicture;               // the title menu's PNG in the report folder, when it showed one
   bool capped = false;                    // stopped at the route cap with routes left
 
   bool anyFatalBox() const {

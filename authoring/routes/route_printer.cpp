@@ -99,9 +99,13 @@ void printRoutesJson(const RouteMap& routes, const GameScripts& game, const std:
   for (std::size_t k = 0; k < routes.routes.size(); ++k) {
     const Route& route = routes.routes[k];
     std::string answers;
-    for (const std::size_t answer : route.answers) answers += (answers.empty() ? "" : ", ") + std::to_string(answer);
-    std::fprintf(out, "%s\n    {\"answers\": [%s], \"ending\": %zu, \"pages\": %zu}", k ? "," : "", answers.c_str(),
-                 route.ending, route.pageCount);
+    std::string captions;
+    for (std::size_t answer = 0; answer < route.answers.size(); ++answer) {
+      answers += (answer ? ", " : "") + std::to_string(route.answers[answer]);
+      captions += (answer ? ", " : "") + jsonShiftJis(route.caption(routes.choices, answer));
+    }
+    std::fprintf(out, "%s\n    {\"answers\": [%s], \"captions\": [%s], \"ending\": %zu, \"pages\": %zu}", k ? "," : "",
+                 answers.c_str(), captions.c_str(), route.ending, route.pageCount);
   }
   std::fprintf(out, "\n  ],\n  \"endings\": [");
   for (std::size_t k = 0; k < routes.endings.size(); ++k) {

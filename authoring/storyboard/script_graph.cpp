@@ -68,6 +68,14 @@ class GraphBuilder {
       if (scriptIndex != script.index || blocks.contains(target) || target > script.bytes.size()) continue;
       blocks[target] = {GraphBlock::Kind::Label, {script.index, target}, labelName(script, target)};
     }
+    // The labels nothing jumps to, when the source names them.
+    if (script.source) {
+      for (const sclm::DefinedLabel& label : script.source->labels()) {
+        if (blocks.contains(label.position)) continue;
+        blocks[label.position] = {GraphBlock::Kind::Label, {script.index, label.position},
+                                  shiftJisToUtf8(label.name) + " (nothing jumps here)"};
+      }
+    }
     for (auto& [offset, block] : blocks) graph_.blocks.push_back(std::move(block));
   }
 
@@ -145,5 +153,11 @@ std::optional<std::size_t> ScriptGraph::blockOf(const InstructionPlace& place) c
 }
 
 ScriptGraph buildScriptGraph(const GameScripts& game) { return GraphBuilder(game).build(); }
+
+void addEndings(ScriptGraph& graph, const std::vector<std::string>& names, const std::vector<RouteEnding>& endings) {
+  for (std::size_t k = 0; k < endings.size(); ++k) {
+    if (const auto from = graph.blockOf(endings[k].place)) graph.endings.push_back({*from, k, names[k]});
+  }
+}
 
 }  // namespace vex

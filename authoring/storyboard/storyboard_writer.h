@@ -2,10 +2,13 @@
 
 // vexrun --report: the storyboard of a game, DIR/index.html beside the
 // pictures of its pages.  At the top the --check findings, the texts no
-// route shows, the overview of scripts, labels and choices, the endings and
-// the routes; then one section per distinct page: its picture, its text, its
-// source place, the window title, the sounds started on it, and the choice
-// it asks with each item linked to where it leads.  Plain HTML and CSS: no
+// route shows, the overview of scripts, labels and choices, the endings
+// (each with the last page that leads to it, pictured, and the routes that
+// reach it) and the routes with the captions of their answers; then one
+// section per distinct page: its picture, its text, its
+// source place, the window title, the picture file it shows, the sounds
+// started on it, and the choice it asks with each item linked to where it
+// leads, or the pages that follow it.  Plain HTML and CSS: no
 // script, nothing from the network, pictures loaded as they scroll into
 // view, so that it opens from the file system and stays quick with
 // thousands of pages.

@@ -21,6 +21,7 @@ Translation ScriptTranslator::translate(std::span<const std::uint8_t> source, co
   labels_.clear();
   lines_.clear();
   definedLabels_.clear();
+  comments_.clear();
   lineNumber_ = 1;
   error_.reset();
 
@@ -41,7 +42,7 @@ Translation ScriptTranslator::translate(std::span<const std::uint8_t> source, co
     error_ = firstError;
     return failedTranslation();
   }
-  return {std::move(script), std::nullopt, std::move(lines_), std::move(definedLabels_)};
+  return {std::move(script), std::nullopt, std::move(lines_), std::move(definedLabels_), std::move(comments_)};
 }
 
 LineFailure ScriptTranslator::failureOn(std::string_view line) const {
@@ -73,6 +74,8 @@ bool ScriptTranslator::readItem(SourceCursor& cursor) {
     return true;
   }
   if (byte == ';') {
+    cursor.advance();
+    comments_.push_back({lineNumber_, std::string(cursor.rest())});
     cursor.skipToEnd();
     return true;
   }

@@ -41,6 +41,12 @@ struct DefinedLabel {
   std::uint32_t position;
 };
 
+// The comment of a line: the bytes after its semicolon (Shift-JIS).
+struct SourceComment {
+  int lineNumber;
+  std::string text;
+};
+
 struct Translation {
   std::vector<std::uint8_t> script;  // complete only without an error
   std::optional<TranslationError> error;
@@ -48,6 +54,7 @@ struct Translation {
   // script can be traced back to its line.
   std::vector<SourceLine> lines;
   std::vector<DefinedLabel> labels;
+  std::vector<SourceComment> comments;
 };
 
 // A failure as a caller that goes on after it sees it: the message, and
@@ -113,6 +120,7 @@ class ScriptTranslator {
   LabelTable labels_;
   std::vector<SourceLine> lines_;
   std::vector<DefinedLabel> definedLabels_;
+  std::vector<SourceComment> comments_;
   int lineNumber_ = 1;
   std::optional<TranslationError> error_;
   // What failureOn tells of the current line.

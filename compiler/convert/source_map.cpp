@@ -14,6 +14,17 @@ namespace {
 // Far beyond any scenario, as the compiler allows.
 constexpr std::size_t kMaxSourceSize = std::size_t{1} << 30;
 
+// The Shift-JIS bytes of the source beside the game, as the compiler reads
+// them.
+std::optional<std::vector<std::uint8_t>> readSource(const GamePath& folder, std::string_view scriptName) {
+  const auto path = folder.findFile(scriptName);
+  const auto source = path ? readWholeFile(*path, kMaxSourceSize) : std::nullopt;
+  if (!source) return std::nullopt;
+  sclm::ShiftJisSource shiftJis = sclm::toShiftJis(*source, sclm::SourceEncoding::Auto);
+  if (shiftJis.error) return std::nullopt;
+  return std::move(shiftJis.bytes);
+}
+
 }  // namespace
 
 sclm::CommandKeywords keywordsOf(const GamePath& folder) {
@@ -30,26 +41,42 @@ std::optional<SourceMap> SourceMap::find(const GamePath& folder, std::string_vie
     remaskStrings(asThisBuildWrites, mask, TextMask());
     return find(folder, scriptName, asThisBuildWrites);
   }
-  const auto path = folder.findFile(scriptName);
-  const auto source = path ? readWholeFile(*path, kMaxSourceSize) : std::nullopt;
+  const auto source = readSource(folder, scriptName);
   if (!source) return std::nullopt;
-  const sclm::ShiftJisSource shiftJis = sclm::toShiftJis(*source, sclm::SourceEncoding::Auto);
-  if (shiftJis.error) return std::nullopt;
   const sclm::CommandKeywords keywords = keywordsOf(folder);
   for (const sclm::ToolVariant variant : {sclm::ToolVariant::Sclm2, sclm::ToolVariant::Razodize}) {
-    sclm::Translation translation = sclm::ScriptTranslator(variant, keywords).translate(shiftJis.bytes);
+    sclm::Translation translation = sclm::ScriptTranslator(variant, keywords).translate(*source);
     if (!translation.error && std::ranges::equal(translation.script, script))
-      return SourceMap(std::move(translation), sclm::physicalLineNumbers(shiftJis.bytes));
+      return SourceMap(std::move(translation), sclm::physicalLineNumbers(*source));
   }
   return std::nullopt;
 }
 
-int SourceMap::lineAt(std::uint32_t offset) const {
+std::optional<SourceMap> SourceMap::compile(const GamePath& folder, std::string_view scriptName) {
+  const auto source = readSource(folder, scriptName);
+  if (!source) return std::nullopt;
+  sclm::Translation translation = sclm::ScriptTranslator(sclm::ToolVariant::Sclm2, keywordsOf(folder)).translate(*source);
+  if (translation.error) return std::nullopt;
+  return SourceMap(std::move(translation), sclm::physicalLineNumbers(*source));
+}
+
+int SourceMap::compilerLineAt(std::uint32_t offset) const {
   const auto& lines = translation_.lines;
   const auto after = std::ranges::upper_bound(lines, offset, {}, &sclm::SourceLine::offset);
   // A source without instructions compiles to the closing end byte alone.
-  const int line = after == lines.begin() ? 1 : std::prev(after)->lineNumber;
+  return after == lines.begin() ? 1 : std::prev(after)->lineNumber;
+}
+
+int SourceMap::lineAt(std::uint32_t offset) const {
+  const int line = compilerLineAt(offset);
   return line <= int(physicalLines_.size()) ? physicalLines_[std::size_t(line - 1)] : line;
+}
+
+std::optional<std::string_view> SourceMap::commentAt(std::uint32_t offset) const {
+  const int line = compilerLineAt(offset);
+  const auto comment = std::ranges::find(translation_.comments, line, &sclm::SourceComment::lineNumber);
+  if (comment == translation_.comments.end()) return std::nullopt;
+  return comment->text;
 }
 
 std::optional<std::string> SourceMap::labelAt(std::uint32_t position) const {

@@ -29,6 +29,10 @@ class SourceMap {
   // is no such source.
   static std::optional<SourceMap> find(const GamePath& folder, std::string_view scriptName,
                                        std::span<const std::uint8_t> script, TextMask mask = TextMask());
+  // The source named `scriptName` in the folder as sclm2 compiles it now,
+  // whatever the compiled script holds: for a source edited since.
+  // nullopt when there is none or it does not compile.
+  static std::optional<SourceMap> compile(const GamePath& folder, std::string_view scriptName);
   // A source compiled without an error; `physicalLines` from
   // sclm::physicalLineNumbers of the Shift-JIS source.
   SourceMap(sclm::Translation translation, std::vector<int> physicalLines)
@@ -38,10 +42,19 @@ class SourceMap {
 
   // The line that wrote the instruction at `offset`.
   int lineAt(std::uint32_t offset) const;
+  // The comment on the line that wrote the instruction at `offset`, after
+  // its semicolon (Shift-JIS); nullopt when the line has none.
+  std::optional<std::string_view> commentAt(std::uint32_t offset) const;
+  // The labels in the order the source defines them.
+  std::span<const sclm::DefinedLabel> labels() const { return translation_.labels; }
   // The name of the label whose jumps land at `position` (Shift-JIS).
   std::optional<std::string> labelAt(std::uint32_t position) const;
 
  private:
+  // The compiler's number of the line that wrote the instruction at
+  // `offset`.
+  int compilerLineAt(std::uint32_t offset) const;
+
   sclm::Translation translation_;
   // By the compiler's line number (from 1), whose long lines are pieces.
   std::vector<int> physicalLines_;

@@ -48,6 +48,8 @@ class SourceCursor {
   // Consumes the byte at the cursor if it equals `byte`.
   bool take(char byte);
   void skipToEnd() { position_ = line_.size(); }
+  // The bytes from the cursor to the end of the line.
+  std::string_view rest() const { return line_.substr(position_); }
   void skipBlanks();
 
   // The bytes up to the next space or colon, which stays unread.

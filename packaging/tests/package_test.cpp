@@ -36,11 +36,17 @@ std::string littleEndian(std::uint32_t value, int bytes) {
   return text;
 }
 
-// A 2 x 2 picture of 24-bit pixels, rows padded to four bytes.
+// A picture of the screen's size in 24-bit pixels, a grey ramp along each
+// row.
 std::string bitmap24() {
-  const std::string pixels = std::string("\x10\x20\x30\x40\x50\x60\0\0", 8) + std::string("\x70\x80\x90\xA0\xB0\xC0\0\0", 8);
+  constexpr int kWidth = 640;
+  constexpr int kHeight = 480;
+  std::string row(kWidth * 3, '\0');
+  for (int x = 0; x < kWidth * 3; ++x) row[std::size_t(x)] = char(x / 3 % 256);
+  std::string pixels;
+  for (int y = 0; y < kHeight; ++y) pixels += row;
   return "BM" + littleEndian(54 + pixels.size(), 4) + littleEndian(0, 4) + littleEndian(54, 4) + littleEndian(40, 4) +
-         littleEndian(2, 4) + littleEndian(2, 4) + littleEndian(1, 2) + littleEndian(24, 2) + littleEndian(0, 4) +
+         littleEndian(kWidth, 4) + littleEndian(kHeight, 4) + littleEndian(1, 2) + littleEndian(24, 2) + littleEndian(0, 4) +
          littleEndian(pixels.size(), 4) + littleEndian(2835, 4) + littleEndian(2835, 4) + littleEndian(0, 8) + pixels;
 }
 
@@ -94,6 +100,18 @@ class PackageTest : public ::testing::Test {
   fs::path folder_;
 };
 
+// The starter, the demo's sources and the script that makes the demo's
+// pictures, as "examples/..." paths.
+std::vector<fs::path> examplesInTheSourceTree() {
+  const fs::path examples = fs::path(VEX_SOURCE_DIR) / "examples";
+  std::vector<fs::path> files{"examples/make_assets.py"};
+  for (const char* folder : {"starter", "demo"}) {
+    for (const auto& entry : fs::directory_iterator(examples / folder))
+      files.push_back(fs::path("examples") / folder / entry.path().filename());
+  }
+  return files;
+}
+
 TEST_F(PackageTest, HoldsTheProgramsTheirPagesAndWhatTheDesktopShows) {
   std::set<std::string> expected;
   for (const std::string name : {"vex091", "vexrun", "sclm2", "razodize", "bmp2blp"}) {
@@ -103,6 +121,7 @@ TEST_F(PackageTest, HoldsTheProgramsTheirPagesAndWhatTheDesktopShows) {
   }
   for (const std::string name : {"copyright", "changelog.gz", "README.md", "authoring.md"})
     expected.insert("usr/share/doc/vex091/" + name);
+  for (const fs::path& example : examplesInTheSourceTree()) expected.insert("usr/share/doc/vex091/" + example.string());
   expected.insert({"usr/share/applications/" + kAppId + ".desktop", "usr/share/metainfo/" + kAppId + ".metainfo.xml",
                    "usr/share/icons/hicolor/scalable/apps/vex091.svg",
                    "usr/share/icons/hicolor/48x48/apps/vex091.png",
@@ -213,6 +232,25 @@ TEST_F(PackageTest, UnpackedProgramsConvertCompileAndPlayAGame) {
                                     {"XDG_RUNTIME_DIR", runtime.string()}});
   EXPECT_EQ(played.status, 0) << played.err;
   EXPECT_TRUE(fs::exists(game / "Savedata/system.dat"));
+}
+
+// The guide's first commands, from the installed package alone.
+TEST_F(PackageTest, TheGuidesFirstGameCompilesAndChecksFromTheInstalledExamples) {
+  const fs::path game = folder_ / "mygame";
+  fs::copy(root() / "usr/share/doc/vex091/examples/starter", game, fs::copy_options::recursive);
+  const ProgramResult compiled = run({program("sclm2"), "start.txt"}, game);
+  ASSERT_EQ(compiled.status, 0) << compiled.out << compiled.err;
+  const ProgramResult checked = run({program("vexrun"), "--check"}, game);
+  EXPECT_EQ(checked.status, 0) << checked.out << checked.err;
+  EXPECT_EQ(run({program("vexrun"), "--choose", "2"}, game).status, 0);
+
+  const fs::path demo = folder_ / "demo";
+  fs::copy(root() / "usr/share/doc/vex091/examples/demo", demo, fs::copy_options::recursive);
+  const std::string makeAssets = (root() / "usr/share/doc/vex091/examples/make_assets.py").string();
+  ASSERT_EQ(run({tool("python3"), makeAssets, "."}, demo).status, 0);
+  ASSERT_EQ(run({program("sclm2"), "-o", "script", "start.txt", "scene2.txt"}, demo).status, 0);
+  const ProgramResult demoChecked = run({program("vexrun"), "--check"}, demo);
+  EXPECT_EQ(demoChecked.status, 0) << demoChecked.out << demoChecked.err;
 }
 
 TEST_F(PackageTest, NothingInItNamesTheSourceOrBuildTree) {

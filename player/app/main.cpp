@@ -1,17 +1,21 @@
-// vex091 [--language LANG] [--ui-language LANG] [GAMEDIR]: plays the game in
-// the current folder, or in the folder given, in an SDL window; with
-// --language, in the translation translations/LANG.po of the game folder.
+// vex091 [--language LANG] [--ui-language LANG] [--start FILE:LINE] [--watch]
+// [GAMEDIR]: plays the game in the current folder, or in the folder given, in
+// an SDL window; with --language, in the translation translations/LANG.po of
+// the game folder.
 
 #include "common/binary_io.h"
 #include "common/compiled_script_search.h"
+#include "compiler/convert/start_place.h"
+#include "player/app/player_command_line.h"
 #include "player/core/game.h"
 #include "player/core/message_loop.h"
 #include "player/locale/interface_language.h"
-#include "player/persist/language_file.h"
 #include "player/platform/sdl/audio/sdl_media_backend.h"
 #include "player/platform/sdl/sdl_platform.h"
 #include "player/platform/sdl/single_instance_lock.h"
 #include "player/platform/sdl_image/sdl_picture_decoder.h"
+#include "player/reload/game_reloader.h"
+#include "player/reload/source_watcher.h"
 
 #include <SDL.h>
 
@@ -22,54 +26,17 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <variant>
 
 namespace {
 
 constexpr int kUsageError = 64;
 
-constexpr const char* kUsage =
-    "usage: vex091 [--language LANG] [--ui-language LANG] [GAMEDIR]\n"
-    "\n"
-    "Plays the game in GAMEDIR (default: the current folder): the first compiled\n"
-    "script (*.asm) in name order, with its pictures and sounds.\n"
-    "  --language LANG     plays the translation translations/LANG.po of GAMEDIR\n"
-    "                      (a gettext code such as fr or zh_CN; empty: the\n"
-    "                      original) instead of the language chosen last in its menu\n"
-    "  --ui-language LANG  shows the player's own menus, boxes and buttons in\n"
-    "                      LANG, a gettext code such as en (default: the game's\n"
-    "                      language where the player has a catalogue for it, else\n"
-    "                      Japanese)\n";
-
-struct Arguments {
-  std::optional<std::string_view> gameFolder;
-  std::optional<std::string> language;
-  std::optional<std::string_view> uiLanguage;
-};
-
-// Nullopt when the command line is not one of the usage's.
-std::optional<Arguments> parseArguments(int argc, char** argv) {
-  Arguments arguments;
-  for (int k = 1; k < argc; ++k) {
-    const std::string_view argument = argv[k];
-    if (argument == "--ui-language" && k + 1 < argc) {
-      arguments.uiLanguage = argv[++k];
-    } else if (argument == "--language" && k + 1 < argc && !arguments.language) {
-      arguments.language = argv[++k];
-      if (!arguments.language->empty() && !vex::isLanguageCode(*arguments.language)) return std::nullopt;
-    } else if (argument.starts_with("-") || arguments.gameFolder) {
-      return std::nullopt;
-    } else {
-      arguments.gameFolder = argument;
-    }
-  }
-  return arguments;
-}
-
-// The game folder: the one argument or the working folder; made the working
+// The game folder: the one given or the working folder; made the working
 // folder.  nullopt, after saying why, when there is none to play.
-std::optional<std::filesystem::path> enterGameFolder(const std::optional<std::string_view>& named) {
+std::optional<std::filesystem::path> enterGameFolder(const std::optional<std::filesystem::path>& folderGiven) {
   std::error_code error;
-  const std::filesystem::path given = named ? std::filesystem::path(*named) : std::filesystem::current_path(error);
+  const std::filesystem::path given = folderGiven.value_or(std::filesystem::current_path(error));
   if (!std::filesystem::is_directory(given, error)) {
     std::fprintf(stderr, "vex091: %s: no such folder\n", given.c_str());
     return std::nullopt;
@@ -87,26 +54,38 @@ std::optional<std::filesystem::path> enterGameFolder(const std::optional<std::st
   return folder;
 }
 
+// The place --start names, in the game's first compiled script.
+std::optional<vex::StartPlace> findStartPlace(const std::filesystem::path& folder, std::string_view where) {
+  const auto scripts = vex::findCompiledScripts(vex::GamePath(folder));
+  auto place = vex::findStartPlace(vex::GamePath(folder), scripts.front().path, where);
+  if (const auto* error = std::get_if<std::string>(&place)) {
+    std::fprintf(stderr, "vex091: --start: %s\n", error->c_str());
+    return std::nullopt;
+  }
+  return std::get<vex::StartPlace>(place);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string_view first = argc > 1 ? argv[1] : "";
-  if (first == "--help" || first == "-h") {
-    std::fputs(kUsage, stdout);
+  const auto parsed = vex::parsePlayerCommandLine(argc, argv);
+  if (const auto* error = std::get_if<std::string>(&parsed)) {
+    std::fprintf(stderr, "vex091: %s\n%s", error->c_str(), vex::kPlayerUsage.data());
+    return kUsageError;
+  }
+  const vex::PlayerCommandLine& options = std::get<vex::PlayerCommandLine>(parsed);
+  if (options.help) {
+    std::fputs(vex::kPlayerUsage.data(), stdout);
     return 0;
   }
-  const std::optional<Arguments> arguments = parseArguments(argc, argv);
-  if (!arguments) {
-    std::fputs(kUsage, stderr);
+  if (!vex::InterfaceLanguage::set(options.uiLanguage)) {
+    std::fprintf(stderr, "vex091: no interface catalogue for %s\n", options.uiLanguage.c_str());
     return kUsageError;
   }
-  if (arguments->uiLanguage && !vex::InterfaceLanguage::set(*arguments->uiLanguage)) {
-    std::fprintf(stderr, "vex091: no interface catalogue for %.*s\n", int(arguments->uiLanguage->size()),
-                 arguments->uiLanguage->data());
-    return kUsageError;
-  }
-  const auto folder = enterGameFolder(arguments->gameFolder);
+  const auto folder = enterGameFolder(options.gameFolder);
   if (!folder) return 1;
+  const auto startPlace = options.startPlace ? findStartPlace(*folder, *options.startPlace) : std::nullopt;
+  if (options.startPlace && !startPlace) return kUsageError;
   vex::ignoreFileSizeLimitSignal();
 
   const std::filesystem::path lockFolder = vex::SingleInstanceLock::runtimeFolder();
@@ -128,11 +107,20 @@ int main(int argc, char** argv) {
   sdl.setMedia(&media);
 
   const auto game = std::make_unique<vex::Game>(sdl.platform(), *folder);
-  if (arguments->language) game->setStartLanguage(*arguments->language);
-  game->setInterfaceFollowsLanguage(!arguments->uiLanguage);
+  if (options.language) game->setStartLanguage(*options.language);
+  game->setInterfaceFollowsLanguage(options.uiLanguage.empty());
   game->start();
   if (!game->language().problem().empty()) {
     std::fprintf(stderr, "vex091: %s; the original plays\n", game->language().problem().c_str());
+  }
+  if (startPlace && game->scriptRunner().hasScript()) game->scriptRunner().startAt(startPlace->script, startPlace->offset);
+  std::optional<vex::GameReloader> reloader;
+  std::optional<vex::SourceWatcher> watcher;
+  if (options.watch) {
+    reloader.emplace(*game);
+    game->setSourceReload(&*reloader);
+    watcher.emplace(*folder, reloader->sourceNames(), sdl.messages());
+    if (!watcher->watching()) std::fprintf(stderr, "vex091: --watch: cannot watch %s\n", folder->c_str());
   }
   sdl.window().show();
   vex::MessageLoop loop(*game, sdl.messages(), sdl);

@@ -151,9 +151,22 @@ void Game::dispatch(const Message& message) {
     case MessageType::MediaNotify:
       handleEndOfPlay(message.first, message.second, midiPlayer_, cdPlayer_);
       return;
+    case MessageType::SourcesSaved:
+      if (sourceReload_) sourceReload_->sourcesSaved();
+      return;
     default:
       return;
   }
+}
+
+void Game::clearPageToPlayOn() {
+  backlogScene_.clear();
+  messageWindow_.clearPageText();
+  imageScreen_.copyTo(displayScreen_);
+  presentAll();
+  messageWindow_.init();
+  choiceScene_.clearItems();
+  cancelSkip();
 }
 
 void Game::setCurrentScene(Scene* scene) {

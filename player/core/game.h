@@ -37,6 +37,7 @@
 #include "player/state/settings.h"
 #include "player/state/skip_state.h"
 #include "player/ui/config_menu_scene.h"
+#include "player/host/source_reload.h"
 #include "player/ui/load_menu_scene.h"
 #include "player/ui/load_transition_scene.h"
 #include "player/ui/message_box_scene.h"
@@ -130,6 +131,11 @@ class Game final : public SceneHost {
   const std::filesystem::path& stateFolder() const override { return stateFolder_; }
   // Call before start().
   void setStateFolder(std::filesystem::path folder) { stateFolder_ = std::move(folder); }
+  // Where a loaded or reloaded game plays on: the backlog, the page's text
+  // and the choice's items cleared, the picture shown as it is.
+  void clearPageToPlayOn();
+  // Answers SourcesSaved messages; none unless set.
+  void setSourceReload(SourceReload* reload) { sourceReload_ = reload; }
   const SystemTime& compiledScriptTime() const override { return scriptRunner_.fileTime(); }
   void setWindowTitle(std::string_view title) override;
   void setUtf8WindowTitle(std::string_view title) override;
@@ -259,6 +265,7 @@ class Game final : public SceneHost {
   std::uint32_t windowTimerPeriod_ = 0;
   TickTimer tickTimer_;
   Scene* currentScene_ = nullptr;
+  SourceReload* sourceReload_ = nullptr;
   WavePlayer wavePlayer_;
   CdPlayer cdPlayer_;
   MidiPlayer midiPlayer_;

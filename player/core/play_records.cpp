@@ -114,14 +114,7 @@ void PlayRecords::resumeLoadedGame() {
   game_.cdPlayer().stop();
   game_.midiPlayer().stop();
   restoreAudio(loadedRecord_);
-  game_.backlogScene().clear();
-  MessageWindow& window = game_.messageWindow();
-  window.clearPageText();
-  game_.imageScreen().copyTo(game_.displayScreen());
-  game_.presentAll();
-  window.init();
-  game_.choiceScene().clearItems();
-  game_.cancelSkip();
+  game_.clearPageToPlayOn();
   game_.scriptRunner().enter();
 }
 

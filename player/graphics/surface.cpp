@@ -1,6 +1,7 @@
 #include "player/graphics/surface.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -109,8 +110,21 @@ void Surface::drawWideLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, st
   const std::int32_t right = std::min(std::max(x1, x2) + reach, width() - 1);
   const std::int32_t top = std::max(std::min(y1, y2) - reach, 0);
   const std::int32_t bottom = std::min(std::max(y1, y2) + reach, height() - 1);
+  // Every pixel the pen covers lies within its radius of the line through
+  // the ends: on a slanted line each row looks only at that slab's span,
+  // a pixel to either side included, and the distance decides as before.
+  const double dx = bx - ax;
+  const double dy = by - ay;
+  const double slabHalfWidth = std::sqrt(radiusSquared * (dx * dx + dy * dy)) / std::abs(dy == 0.0 ? 1.0 : dy);
   for (std::int32_t y = top; y <= bottom; ++y) {
-    for (std::int32_t x = left; x <= right; ++x) {
+    std::int32_t from = left;
+    std::int32_t to = right;
+    if (dy != 0.0) {
+      const double centreX = ax + (y + 0.5 - ay) * dx / dy - 0.5;
+      from = std::max(left, std::int32_t(std::floor(centreX - slabHalfWidth)) - 1);
+      to = std::min(right, std::int32_t(std::ceil(centreX + slabHalfWidth)) + 1);
+    }
+    for (std::int32_t x = from; x <= to; ++x) {
       if (distanceSquaredToSegment(x + 0.5, y + 0.5, ax, ay, bx, by) < radiusSquared) plot(x, y, colour);
     }
   }

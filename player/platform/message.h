@@ -38,6 +38,7 @@ enum class MessageType : std::uint32_t {
   Joystick1ButtonUp = 0x03B7,  // first parameter: the buttons that changed
   MediaNotify = 0x03B9,        // first parameter: notify flags, second: device id
   Tick = 0x0401,               // the tick timer's message (WM_USER + 1)
+  SourcesSaved = 0x0402,       // a watched source of the game was saved (WM_USER + 2)
 };
 
 inline constexpr MessageType kFirstKeyboardMessage = MessageType(0x0100);

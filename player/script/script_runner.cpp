@@ -140,6 +140,12 @@ bool ScriptRunner::loadScriptByIndex(std::size_t position) {
   return loadScriptByName(entry->name);
 }
 
+bool ScriptRunner::startAt(std::size_t position, std::uint32_t pc) {
+  if (!loadScriptByIndex(position)) return false;
+  continueAt(pc);
+  return true;
+}
+
 bool ScriptRunner::loadScriptByName(std::string_view name) {
   scriptName_.clear();
   if (fileName_.empty() || name.empty() || !header_) return false;

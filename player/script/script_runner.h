@@ -48,6 +48,10 @@ class ScriptRunner : public Scene, public ScriptProgress {
   bool open();
   // Loads the script at directory position k (looked up by that entry's name).
   bool loadScriptByIndex(std::size_t position);
+  // Loads the script at directory position k to play on from the
+  // instruction at `pc`, its read units counted as they would be there.
+  // False, with no script loaded, when there is no such script.
+  bool startAt(std::size_t position, std::uint32_t pc);
   // Whether a saved place fits the open compiled script: the script at
   // directory position k exists, an instruction of it starts at `pc` (or pc
   // is its end) and `unitCounter` does not exceed its read units.  Nothing
@@ -88,6 +92,8 @@ class ScriptRunner : public Scene, public ScriptProgress {
   std::uint32_t scriptSize() const { return std::uint32_t(script_.size()); }
   const std::string& scriptName() const { return scriptName_; }
   const std::string& fileName() const { return fileName_; }
+  // The compiled script file open, once open() found it.
+  const std::filesystem::path& filePath() const { return filePath_; }
   const SystemTime& fileTime() const { return fileTime_; }
   std::uint16_t scriptCount() const { return scriptCount_; }
   const std::optional<CompiledScriptHeader>& header() const { return header_; }

@@ -31,6 +31,8 @@ std::variant<CommandLine, std::string> checkRouteOptions(CommandLine options) {
   if (explores && playsOneRoute)
     return std::string(
         "--routes and --report take no --check, --shots, --input, --choose, --write-state or --max-pages");
+  if (options.startPlace && (explores || options.check))
+    return std::string("--start goes with playing one run, not with --check, --routes or --report");
   return options;
 }
 
@@ -57,7 +59,8 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
     const std::string_view argument = argv[k];
     const bool takesValue = argument == "--shots" || argument == "--input" || argument == "--choose" ||
                             argument == "--max-pages" || argument == "--encoding" || argument == "--report" ||
-                            argument == "--max-routes" || argument == "--language" || argument == "--ui-language";
+                            argument == "--max-routes" || argument == "--language" || argument == "--start" ||
+                            argument == "--ui-language";
     if (takesValue && k + 1 == argc) return std::string(argument) + " needs a value";
     if (argument == "-h" || argument == "--help") {
       options.help = true;
@@ -93,6 +96,8 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
     } else if (argument == "--max-pages") {
       options.maxPages = parseCount(argv[++k]);
       if (!options.maxPages) return "--max-pages takes a number of pages from 1, such as 200";
+    } else if (argument == "--start") {
+      options.startPlace = argv[++k];
     } else if (argument == "--choose") {
       auto answers = ChoiceAnswers::parse(argv[++k]);
       if (!answers)

@@ -2,7 +2,7 @@
 
 // vexrun's command line:
 //   vexrun [--language LANG] [--shots DIR] [--input FILE] [--choose N,N,...] [--write-state] [--max-pages N]
-//          [--ui-language LANG] [GAMEDIR]
+//          [--start FILE:LINE] [--ui-language LANG] [GAMEDIR]
 //   vexrun --check [GAMEDIR]
 //   vexrun --routes [--max-routes N] [--json] [GAMEDIR]
 //   vexrun --report DIR [--max-routes N] [GAMEDIR]
@@ -27,7 +27,8 @@ namespace vex {
 inline constexpr int kUsageExitStatus = 64;
 inline constexpr std::string_view kUsage =
     "usage: vexrun [--language LANG] [--shots DIR] [--input FILE] [--choose N,N,...]\n"
-    "              [--write-state] [--max-pages N] [--ui-language LANG] [GAMEDIR]\n"
+    "              [--write-state] [--max-pages N] [--start FILE:LINE]\n"
+    "              [--ui-language LANG] [GAMEDIR]\n"
     "       vexrun --check [--language LANG] [GAMEDIR]\n"
     "       vexrun --routes [--max-routes N] [--json] [GAMEDIR]\n"
     "       vexrun --report DIR [--max-routes N] [GAMEDIR]\n"
@@ -44,6 +45,8 @@ inline constexpr std::string_view kUsage =
     "  --write-state  writes the read flags, save files and settings into GAMEDIR\n"
     "                 as vex091 does; without it they go to a scratch copy\n"
     "  --max-pages N  stops the run after N pages, with status 2\n"
+    "  --start FILE:LINE  starts at the page holding that line of a source beside\n"
+    "                 the game (or FILE:LABEL, at the label), with a fresh state\n"
     "  --ui-language LANG  draws the player's own menus, boxes and buttons in\n"
     "                 LANG (a gettext code such as en) in the shots\n"
     "  --check        lists what a player would miss (pictures, sounds, scripts,\n"
@@ -77,6 +80,8 @@ struct CommandLine {
   std::optional<unsigned long long> maxPages;
   // The translation to play (a gettext code); the original without one.
   std::optional<std::string> language;
+  // --start: a place in a source, "FILE:LINE" or "FILE:LABEL", as given.
+  std::optional<std::string> startPlace;
   // The language of the player's own texts; the game's language where the
   // player has a catalogue for it, else the original's, when empty.
   std::string uiLanguage;

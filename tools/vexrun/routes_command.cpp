@@ -5,6 +5,7 @@
 #include "authoring/routes/route_explorer.h"
 #include "authoring/routes/route_printer.h"
 #include "authoring/play/scratch_state_folder.h"
+#include "authoring/storyboard/stale_pictures.h"
 #include "authoring/storyboard/storyboard_writer.h"
 #include "authoring/routes/unreached_texts.h"
 #include "player/language/game_language.h"
@@ -42,6 +43,9 @@ int runRoutes(const CommandLine& options, std::FILE* out) {
   if (!scratch) return cannot("make a scratch copy of the game's state files");
   RouteExplorer explorer(options.gameFolder, scratch->path(), options.maxRoutes);
   explorer.setLanguage(options.language.value_or(""));
+  // Read before the new pictures overwrite the old.
+  const std::set<std::string> earlierPictures =
+      options.reportFolder ? storyboardPictures(*options.reportFolder) : std::set<std::string>{};
   if (options.reportFolder) {
     std::error_code error;
     std::filesystem::create_directories(*options.reportFolder, error);
@@ -64,6 +68,7 @@ int runRoutes(const CommandLine& options, std::FILE* out) {
         gameNameOf(options.gameFolder), routes, game, unreached, findings, options.maxRoutes, &language};
     if (!writeStoryboard(*options.reportFolder, contents))
       return cannot("write " + (*options.reportFolder / "index.html").string());
+    removeStalePictures(*options.reportFolder, earlierPictures, routes);
     if (!options.routes && !options.json)
       std::fprintf(out, "%s, %zu pages: %s\n", routeSummary(routes).c_str(), routes.pages.size(),
                    (*options.reportFolder / "index.html").c_str());

@@ -3,6 +3,8 @@
 
 #include "authoring/check/compile_error_text.h"
 
+#include "common/sjis.h"
+
 #include <gtest/gtest.h>
 
 #include <span>
@@ -12,8 +14,9 @@
 namespace vex {
 namespace {
 
-// The words for the first failure of a one-file source.
-std::string firstFailureOf(std::string_view source) {
+// The words for the first failure of a one-file source, given in UTF-8.
+std::string firstFailureOf(std::string_view utf8Source) {
+  const std::string source = utf8ToCp932(utf8Source).value();
   const sclm::CommandKeywords keywords;
   std::vector<sclm::LineFailure> failures;
   sclm::ScriptTranslator translator(sclm::ToolVariant::Sclm2, keywords);
@@ -50,13 +53,54 @@ TEST(CompileErrorTextTest, NamesTheWordAndWhatIsWrongWithIt) {
        "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
        "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa:",
        "the window title is longer than 255 bytes"},
-      {"P:", "unknown command \"P\""},
+      {"P:", "unknown command \"P\": commands are written in lower case; did you mean \"p\"?"},
+      {"Show_Image:", "unknown command \"Show_Image\": commands are written in lower case; did you mean \"show_image\"?"},
       {"shwo_image", "unknown command \"shwo_image\" (a command ends with a colon); did you mean \"show_image\"?"},
       {"'hello' shwo_image:", "unknown command \"shwo_image\"; did you mean \"show_image\"?"},
       {"'It' s fine'p:",
        "the quote character ' ends the message \"It\", and the rest of the line, \" s fine'p:\", is "
        "read as commands: a message cannot hold its quote character (write ’ for an apostrophe)"},
       {"label_jump nowhere:", "label \"nowhere\" is not defined in this file"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(firstFailureOf(c.source), c.text) << c.source;
+}
+
+// An input method left on types full-width characters where the script
+// wants ASCII; the compiler then sees another word.
+TEST(CompileErrorTextTest, NamesFullWidthCharactersAndTheWordMeant) {
+  const struct {
+    const char* source;
+    const char* text;
+  } cases[] = {
+      {"ｗａｉｔ:", "unknown command \"ｗａｉｔ\": it holds full-width letters, where a script wants ASCII; did you "
+                  "mean \"wait\"?"},
+      {"　p:", "unknown command \"　p\": it holds a full-width space (　), where a script wants ASCII; did you mean "
+               "\"p\"?"},
+      {"wait　１０:", "unknown command \"wait　１０\": it holds a full-width space (　) and full-width digits, where a "
+                    "script wants ASCII; did you mean \"wait\"?"},
+      {"'はい'p：", "unknown command \"p：\" (a command ends with a colon): it holds a full-width colon (：), where a "
+                  "script wants ASCII; did you mean \"p\"?"},
+      {"ｘｙｚ:", "unknown command \"ｘｙｚ\": it holds full-width letters, where a script wants ASCII"},
+      {"menu_item a,はい：\nlabel_set a:", "the command \"menu_item\" is not closed with a colon; the line holds a "
+                                        "full-width colon (：), where a script wants ASCII"},
+      {"menu_item a,はい\nlabel_set a:", "the command \"menu_item\" is not closed with a colon"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(firstFailureOf(c.source), c.text) << c.source;
+}
+
+TEST(CompileErrorTextTest, SuggestsTheLabelWithoutTheSpacesOrFullWidthCharactersAroundIt) {
+  const struct {
+    const char* source;
+    const char* text;
+  } cases[] = {
+      {"menu_item a ,はい:\nlabel_set a:",
+       "label \"a \" is not defined in this file; did you mean \"a\"? spaces are part of a label name"},
+      {"label_jump 　umi:\nlabel_set umi:",
+       "label \"　umi\" is not defined in this file; did you mean \"umi\"? the name holds a full-width space (　)"},
+      {"label_jump ｕｍｉ:\nlabel_set umi:",
+       "label \"ｕｍｉ\" is not defined in this file; did you mean \"umi\"? the name holds full-width letters"},
+      {"label_jump uim:\nlabel_set umi:", "label \"uim\" is not defined in this file; did you mean \"umi\"?"},
+      {"menu_item b ,はい:\nlabel_set a:", "label \"b \" is not defined in this file"},
   };
   for (const auto& c : cases) EXPECT_EQ(firstFailureOf(c.source), c.text) << c.source;
 }

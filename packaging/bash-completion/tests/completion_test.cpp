@@ -61,7 +61,7 @@ TEST_F(CompletionTest, OffersTheOptionsOfTheUsageAndTheirValues) {
       {{"sclm2", "--encoding", ""}, "auto\nsjis\nutf-8\n"},
       {{"razodize", "-"}, "--encoding\n--help\n--saved\n-o\n"},
       {{"bmp2blp", "--"}, "--all\n--help\n"},
-      {{"vex091", "-"}, "--help\n--language\n--ui-language\n"},
+      {{"vex091", "-"}, "--help\n--language\n--start\n--ui-language\n--watch\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(complete(c.words), c.offered) << ::testing::PrintToString(c.words);
@@ -74,6 +74,9 @@ TEST_F(CompletionTest, OffersTheFilesEachProgramTakes) {
       {{"vexrun", "--check", ""}, "pages\n"},
       {{"bmp2blp", ""}, "B.BMP\na.bmp\npages\n"},
       {{"sclm2", "-o", "script", "s"}, "start.txt\n"},
+      {{"vexrun", "--check", "--sources", "start.txt", "a"}, "a.bmp\n"},
+      {{"vexrun", "--check", "--sources", "a.bmp", "start.txt", "--enc"}, "--encoding\n"},
+      {{"vex091", "--start", "st"}, "start.txt\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(complete(c.words), c.offered) << ::testing::PrintToString(c.words);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <set>
 #include <utility>
@@ -81,6 +83,39 @@ TEST(SurfaceDrawLine, WidePenCoversItsWidthAcrossTheLine) {
     EXPECT_TRUE(isColour(surface, 10, 10, kRed));
     EXPECT_TRUE(isColour(surface, 30, 10, kRed));
     EXPECT_FALSE(isColour(surface, 30 + width, 10, kRed));
+  }
+}
+
+// The pixels whose centres lie within half the pen's width of the segment,
+// found by looking at every pixel.
+std::set<std::pair<int, int>> pixelsUnderThePen(int width, int height, int x1, int y1, int x2, int y2, int pen) {
+  const double centre = pen % 2 ? 0.5 : 0.0;
+  const double ax = x1 + centre, ay = y1 + centre, bx = x2 + centre, by = y2 + centre;
+  std::set<std::pair<int, int>> covered;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const double dx = bx - ax, dy = by - ay, length = dx * dx + dy * dy;
+      const double t = length > 0 ? std::clamp(((x + 0.5 - ax) * dx + (y + 0.5 - ay) * dy) / length, 0.0, 1.0) : 0.0;
+      const double ex = ax + t * dx - (x + 0.5), ey = ay + t * dy - (y + 0.5);
+      if (ex * ex + ey * ey < pen * pen / 4.0) covered.insert({x, y});
+    }
+  }
+  return covered;
+}
+
+TEST(SurfaceDrawLine, WidePenCoversExactlyThePixelsWithinItsReach) {
+  const struct {
+    int x1, y1, x2, y2, pen;
+  } lines[] = {
+      {0, 0, 60, 20, 2}, {60, 0, 0, 20, 2}, {3, 1, 4, 19, 3}, {10, 15, 50, 14, 4}, {5, 5, 5, 5, 3},
+      {-5, -5, 70, 30, 5}, {30, 2, 31, 18, 2}, {0, 19, 59, 0, 6}, {20, 3, 21, 3, 2}, {7, 18, 40, 1, 3},
+  };
+  for (const auto& line : lines) {
+    Surface surface;
+    ASSERT_TRUE(surface.create(60, 20, 24));
+    surface.drawLine(line.x1, line.y1, line.x2, line.y2, kRed, line.pen);
+    EXPECT_EQ(paintedPixels(surface, kRed), pixelsUnderThePen(60, 20, line.x1, line.y1, line.x2, line.y2, line.pen))
+        << line.x1 << "," << line.y1 << " to " << line.x2 << "," << line.y2 << " pen " << line.pen;
   }
 }
 

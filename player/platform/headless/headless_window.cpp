@@ -24,6 +24,10 @@ HeadlessWindow::HeadlessWindow(std::int32_t width, std::int32_t height)
 void HeadlessWindow::present(const FrameView& frame, const Rect& area) {
   const Rect clipped = intersect(intersect(area, {0, 0, frame.width, frame.height}), bounds());
   Presented record{clipped, {}};
+  if (!keepPicture_ && !keepPixels_) {
+    presented_.push_back(std::move(record));
+    return;
+  }
   const std::size_t rowBytes = std::size_t(clipped.width) * 3;
   for (std::int32_t y = clipped.y; y < clipped.bottom(); ++y) {
     const std::uint8_t* source =

@@ -41,6 +41,9 @@ class HeadlessWindow final : public Window {
   void clearPresented() { presented_.clear(); }
   // Long runs can drop the pixel copies and keep only the areas.
   void setKeepPixels(bool keep) { keepPixels_ = keep; }
+  // A run that looks at no picture can leave the window's picture as it
+  // is: presents then copy nothing, and pixel() shows what was there.
+  void setKeepPicture(bool keep) { keepPicture_ = keep; }
 
   // The window's picture: the colour at (x, y), red in the low byte.
   std::uint32_t pixel(std::int32_t x, std::int32_t y) const;
@@ -53,6 +56,7 @@ class HeadlessWindow final : public Window {
   std::string title_;
   std::string utf8Title_;
   bool keepPixels_ = true;
+  bool keepPicture_ = true;
 };
 
 }  // namespace vex

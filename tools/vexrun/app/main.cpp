@@ -16,6 +16,7 @@
 // DIR writes a storyboard of all their pages.
 
 #include "common/binary_io.h"
+#include "common/compiled_script_search.h"
 #include "tools/vexrun/command_line.h"
 #include "authoring/check/game_checker.h"
 #include "authoring/play/headless_runner.h"
@@ -28,6 +29,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace {
@@ -35,6 +37,15 @@ namespace {
 bool isFolder(const std::filesystem::path& path) {
   std::error_code error;
   return std::filesystem::is_directory(path, error);
+}
+
+// The place in the game's first compiled script, as the player finds it.
+std::variant<vex::StartPlace, std::string> findStartPlace(const std::filesystem::path& gameFolder,
+                                                          std::string_view where) {
+  const vex::GamePath folder(gameFolder);
+  const auto scripts = vex::findCompiledScripts(folder);
+  if (scripts.empty()) return "no compiled script (*.asm) in " + gameFolder.string();
+  return vex::findStartPlace(folder, scripts.front().path, where);
 }
 
 int usageError(const std::string& message) {
@@ -97,6 +108,11 @@ int main(int argc, char** argv) {
     runner.setShotsFolder(*options.shotsFolder);
   }
   if (options.maxPages) runner.setPageLimit(*options.maxPages);
+  if (options.startPlace) {
+    const auto place = findStartPlace(options.gameFolder, *options.startPlace);
+    if (const auto* error = std::get_if<std::string>(&place)) return usageError("--start: " + *error);
+    runner.setStartPlace(std::get<vex::StartPlace>(place));
+  }
   const int status = runner.run();
   if (!runner.stopReason().empty()) std::fprintf(stderr, "vexrun: %s\n", runner.stopReason().c_str());
   return status;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -18,16 +19,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A 2 x 2 24-bit BMP.
-std::vector<std::uint8_t> tinyBmp() {
-  std::vector<std::uint8_t> file(54 + 16, 0);
+// A black 24-bit BMP, of the screen's size unless told.
+std::vector<std::uint8_t> blackBmp(std::uint32_t width = 640, std::uint32_t height = 480) {
+  const std::uint32_t stride = (width * 24 + 31) / 32 * 4;
+  std::vector<std::uint8_t> file(54 + std::size_t(stride) * height, 0);
   file[0] = 'B';
   file[1] = 'M';
   putU32(file, 2, std::uint32_t(file.size()));
   putU32(file, 10, 54);
   putU32(file, 14, 40);
-  putU32(file, 18, 2);
-  putU32(file, 22, 2);
+  putU32(file, 18, width);
+  putU32(file, 22, height);
   file[26] = 1;
   file[28] = 24;
   return file;
@@ -114,8 +116,8 @@ std::string pages() {
 void GameCheckerTest::writeSourcesAndAssets() const {
   write("start.txt", kStart);
   write("pages.txt", pages());
-  write("pictures.lif", archiveWith("BG.BMP", tinyBmp()));
-  write("room.bmp", tinyBmp());
+  write("pictures.lif", archiveWith("BG.BMP", blackBmp()));
+  write("room.bmp", blackBmp());
   write("broken.bmp", std::string_view("not a picture"));
   write("theme.mid", std::string_view("MThd"));
   fs::create_directory(folder_ / "CD");
@@ -167,9 +169,98 @@ TEST_F(GameCheckerTest, WithoutItsSourceAProblemIsToldByOffset) {
                          "archives)",
                      }));
 
-  // A source changed since it was compiled no longer tells the lines.
-  write("start.txt", "n:\n'a'p:\nlabel_set lonely:\nload_image gone.bmp:\n");
-  EXPECT_EQ(check().front(), "start.txt offset 6: label is never jumped to");
+}
+
+TEST_F(GameCheckerTest, ASourceSavedSinceTheScriptWasCompiledIsToldAndNamesItsLabels) {
+  write("start.txt", "'a'p:\nlabel_set lonely:\nload_image gone.bmp:\n");
+  compile({"start.txt"});
+  const auto compiled = fs::last_write_time(folder_ / "script.asm");
+  const std::string stale =
+      "start.txt was saved after script.asm was compiled and no longer compiles to it: its lines cannot be told; "
+      "compile the sources again, or check them with vexrun --check --sources";
+  const std::string missing = "start.txt offset 8: picture \"gone.bmp\" not found (in the game folder or its .lif "
+                              "archives)";
+  const struct {
+    std::string what;
+    std::string source;
+    fs::file_time_type saved;
+    std::vector<std::string> problems;
+  } cases[] = {
+      {"a line added", "n:\n'a'p:\nlabel_set lonely:\nload_image gone.bmp:\n", compiled + std::chrono::seconds(1),
+       {stale, "start.txt offset 6: label \"lonely\" is never jumped to", missing}},
+      {"a label added: none is named", "'a'p:\nlabel_set lonely:\nlabel_set more:\n", compiled + std::chrono::seconds(1),
+       {stale, "start.txt offset 6: label is never jumped to", missing}},
+      {"older than the compiled script", "n:\n'a'p:\nlabel_set lonely:\n", compiled - std::chrono::seconds(1),
+       {"start.txt offset 6: label is never jumped to", missing}},
+      {"saved again unchanged", "'a'p:\nlabel_set lonely:\nload_image gone.bmp:\n", compiled + std::chrono::seconds(1),
+       {"start.txt:2: label \"lonely\" is never jumped to",
+        "start.txt:3: picture \"gone.bmp\" not found (in the game folder or its .lif archives)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    write("start.txt", c.source);
+    fs::last_write_time(folder_ / "start.txt", c.saved);
+    EXPECT_EQ(check(), c.problems);
+  }
+}
+
+// The slips of an author new to scripts, each named with what was meant.
+TEST_F(GameCheckerTest, NamesTheNewcomersSlipsWithWhatWasMeant) {
+  write("lighthouse.png", blackBmp());
+  write("bell.wav", std::string_view("RIFF"));
+  write("theme.mid", std::string_view("MThd"));
+  write("wide.bmp", blackBmp(800, 600));
+  write("small.bmp", blackBmp(320, 240));
+  const std::string notFound = " not found (in the game folder or its .lif archives)";
+  const struct {
+    std::string what;
+    std::vector<std::pair<std::string, std::string>> files;  // in link order
+    std::vector<std::string> problems;
+  } cases[] = {
+      {"a picture's name mistyped",
+       {{"s.txt", "load_image lighthous.png:\nload_image LightHous.PNG:\nload_image lighthouse.png:\n"}},
+       {"s.txt:1: picture \"lighthous.png\"" + notFound + "; did you mean \"lighthouse.png\"?",
+        "s.txt:2: picture \"LightHous.PNG\"" + notFound + "; did you mean \"lighthouse.png\"?"}},
+      {"nothing near", {{"s.txt", "load_image sunset.png:\n"}}, {"s.txt:1: picture \"sunset.png\"" + notFound}},
+      {"sounds mistyped",
+       {{"s.txt", "wave_play bel.wav:\nmidi_play them.mid:\n"}},
+       {"s.txt:1: wave \"bel.wav\" not found; did you mean \"bell.wav\"?",
+        "s.txt:2: MIDI file \"them.mid\" not found; did you mean \"theme.mid\"?"}},
+      {"pictures not of the screen's size",
+       {{"s.txt", "load_image wide.bmp:\nload_image small.bmp:\n"}},
+       {"s.txt:1: picture \"wide.bmp\" is 800 × 600, not 640 × 480: the player does not scale it and shows only "
+        "its top left 640 × 480",
+        "s.txt:2: picture \"small.bmp\" is 320 × 240, not 640 × 480: the player does not scale it, and it covers "
+        "only the top left 320 × 240 of the screen"}},
+      {"a label marked as meant to be unreachable",
+       {{"s.txt", "label_set spare: ; unreachable: kept for the sequel\nlabel_set lonely: ; lonely\n"}},
+       {"s.txt:2: label \"lonely\" is never jumped to"}},
+      {"a script's name mistyped",
+       {{"start.txt", "load_script scene2.txt:\nload_script scen2.txt:\n"}, {"scene2.txt", "'a'p:\n"}},
+       {"start.txt:2: script \"scen2.txt\" is not in the compiled script; did you mean \"scene2.txt\"?"}},
+      {"linked in the wrong order",
+       {{"umi.txt", "'海'p:\n"}, {"start.txt", "load_script umi.txt:\n"}, {"extra.txt", "'b'p:\n"}},
+       {"start.txt: the game starts at umi.txt, the first script linked, and no load_script leads from there to this "
+        "script",
+        "extra.txt: the game starts at umi.txt, the first script linked, and no load_script leads from there to this "
+        "script"}},
+      {"linked in the wrong order, one reaching all",
+       {{"umi.txt", "'海'p:\n"}, {"start.txt", "load_script umi.txt:\n"}},
+       {"start.txt: the game starts at umi.txt, the first script linked, and no load_script leads from there to this "
+        "script; link start.txt first"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<fs::path> files;
+    for (const auto& [name, source] : c.files) {
+      write(name, source);
+      files.push_back(name);
+    }
+    const fs::path before = fs::current_path();
+    fs::current_path(folder_);
+    EXPECT_EQ(GameChecker(folder_).checkSources(files, sclm::SourceEncoding::Auto), c.problems);
+    fs::current_path(before);
+  }
 }
 
 TEST_F(GameCheckerTest, FollowsThePageThroughJumpsAndChoices) {
@@ -266,7 +357,7 @@ TEST_F(GameCheckerTest, SourcesThatCompileAreCheckedAsTheCompiledScript) {
 TEST_F(GameCheckerTest, ChoiceRowsThatDoNotFitOnTheScreenAreToldByTheirItem) {
   std::string lines;
   for (int line = 1; line <= 17; ++line) lines += "'一行の文章です。'n:\n";
-  const std::string choice = "menu_item a,はい:\nmenu_item a,いいえ:\nmenu_open:\nlabel_set a:\n";
+  const std::string choice = "menu_item a,はい:\nmenu_item a,いいえ:\nmenu_item a,あとで:\nmenu_open:\nlabel_set a:\n";
   const struct {
     std::string what;
     std::string source;
@@ -275,6 +366,10 @@ TEST_F(GameCheckerTest, ChoiceRowsThatDoNotFitOnTheScreenAreToldByTheirItem) {
       {"under seventeen lines",
        lines + choice,
        {(folder_ / "s.txt:19: choice item 2 \"いいえ\" does not fit on the screen: its row runs below the bottom edge, "
+                   "yet the arrow keys still choose it; start a new page (p:) before the choice, or give it fewer "
+                   "items")
+            .string(),
+        (folder_ / "s.txt:20: choice item 3 \"あとで\" does not fit on the screen: its row runs below the bottom edge, "
                    "yet the arrow keys still choose it; start a new page (p:) before the choice, or give it fewer "
                    "items")
             .string()}},

@@ -309,8 +309,8 @@ TEST_F(RoutesTest, PrintsTheSameAsOneJsonDocument) {
   EXPECT_EQ(printed,
             "{\n"
             "  \"routes\": [\n"
-            "    {\"answers\": [1], \"ending\": 0, \"pages\": 2},\n"
-            "    {\"answers\": [2], \"ending\": 1, \"pages\": 2}\n"
+            "    {\"answers\": [1], \"captions\": [\"右\"], \"ending\": 0, \"pages\": 2},\n"
+            "    {\"answers\": [2], \"captions\": [\"左\"], \"ending\": 1, \"pages\": 2}\n"
             "  ],\n"
             "  \"endings\": [\n"
             "    {\"kind\": \"end\", \"place\": \"start.txt:3\"},\n"

@@ -67,10 +67,11 @@ struct PageSection {
   std::string html;
 };
 
-// The page sections of the DOM by id, with their pictures.
-std::map<std::string, PageSection> pageSections(const std::string& dom) {
+// The sections of the DOM of a class ("page", "ending") by id, with their
+// pictures.
+std::map<std::string, PageSection> sectionsOf(const std::string& dom, const std::string& kind) {
   std::map<std::string, PageSection> pages;
-  const std::regex article(R"re(<article class="page" id="([^"]+)">([\s\S]*?)</article>)re");
+  const std::regex article("<article class=\"" + kind + R"re(" id="([^"]+)">([\s\S]*?)</article>)re");
   const std::regex image(R"re(<img src="([^"]+)")re");
   for (auto match = std::sregex_iterator(dom.begin(), dom.end(), article); match != std::sregex_iterator(); ++match) {
     PageSection& page = pages[(*match)[1]];
@@ -146,7 +147,7 @@ class StoryboardBrowserTest : public ::testing::Test {
 TEST_F(StoryboardBrowserTest, ShowsEveryPageWithItsPictureAndLinksEachChoiceItemToItsPage) {
   ASSERT_TRUE(fs::exists(kChromium)) << "Chromium is missing: scripts/install-deps.sh installs it";
   compile(
-      "wnd_title 旅の記録:\n"
+      "wnd_title 旅の記録: load_image sky.bmp: show_image: title:\n"
       "'朝が来た。'p:\n"
       "menu_item east,東へ: menu_item west,西へ:\n"
       "menu_open:\n"
@@ -154,7 +155,8 @@ TEST_F(StoryboardBrowserTest, ShowsEveryPageWithItsPictureAndLinksEachChoiceItem
       "label_set west: '西へ歩いた。'p:\n"
       "label_set town: '町に着いた。'p:\n"
       "end:\n"
-      "'誰も読まない。'p:\n");
+      "'誰も読まない。'p:\n"
+      "label_set spare: ; unreachable, kept for later\n");
   ASSERT_EQ(writeReport(), 0);
 
   const BrowserRun browser = openInBrowser(report() / "index.html", folder_);
@@ -162,7 +164,7 @@ TEST_F(StoryboardBrowserTest, ShowsEveryPageWithItsPictureAndLinksEachChoiceItem
   EXPECT_EQ(browser.log.find("CONSOLE"), std::string::npos) << browser.log;
 
   // Every page once, with its text, its place and a picture of it.
-  const std::map<std::string, PageSection> pages = pageSections(browser.dom);
+  const std::map<std::string, PageSection> pages = sectionsOf(browser.dom, "page");
   const std::map<std::string, std::string> textOfPage{{"朝が来た。", "start.txt:2"},
                                                       {"東の扉を開けた。", "start.txt:5"},
                                                       {"西へ歩いた。", "start.txt:6"},
@@ -193,9 +195,38 @@ TEST_F(StoryboardBrowserTest, ShowsEveryPageWithItsPictureAndLinksEachChoiceItem
   // The page's title and sound, the --check finding and the text no route shows.
   EXPECT_NE(pages.at(pageOfText["東の扉を開けた。"]).html.find("wave door.wav"), std::string::npos);
   EXPECT_NE(pages.at(pageOfText["朝が来た。"]).html.find("旅の記録"), std::string::npos);
+  EXPECT_NE(pages.at(pageOfText["朝が来た。"]).html.find("<dt>Picture</dt><dd>sky.bmp</dd>"), std::string::npos);
+  // A page without a choice links the page that follows it.
+  EXPECT_NE(pages.at(pageOfText["東の扉を開けた。"]).html.find("Next: <a href=\"#" + pageOfText["町に着いた。"] + "\">"),
+            std::string::npos);
   EXPECT_NE(browser.dom.find("start.txt:5: wave \"door.wav\" not found"), std::string::npos);
   EXPECT_NE(browser.dom.find("start.txt:9 \"誰も読まない。\""), std::string::npos);
   EXPECT_NE(browser.dom.find("<svg"), std::string::npos);
+
+  // The one ending with the last page both routes show, pictured, its text
+  // and the routes that reach it; the routes with the captions answered.
+  const std::map<std::string, PageSection> endings = sectionsOf(browser.dom, "ending");
+  ASSERT_EQ(endings.size(), 1u) << browser.dom;
+  const PageSection& ending = endings.begin()->second;
+  EXPECT_TRUE(isScreenPicture(report() / ending.picture));
+  EXPECT_EQ(ending.picture, pages.at(pageOfText["町に着いた。"]).picture);
+  EXPECT_NE(ending.html.find("町に着いた。"), std::string::npos) << ending.html;
+  EXPECT_NE(ending.html.find("<a href=\"#" + pageOfText["町に着いた。"] + "\">"), std::string::npos) << ending.html;
+  EXPECT_NE(ending.html.find("routes <a href=\"#route-1\">1</a>, <a href=\"#route-2\">2</a>"), std::string::npos)
+      << ending.html;
+  EXPECT_NE(browser.dom.find("<td>1 東へ</td>"), std::string::npos);
+  EXPECT_NE(browser.dom.find("<td>2 西へ</td>"), std::string::npos);
+
+  // The title menu as the game showed it.
+  EXPECT_NE(browser.dom.find("<img class=\"title\" src=\"title.png\""), std::string::npos);
+  EXPECT_TRUE(isScreenPicture(report() / "title.png"));
+
+  // The overview: the ending and the label nothing jumps to as boxes, the
+  // captions whole.
+  EXPECT_NE(browser.dom.find("<a href=\"#ending-1\"><g class=\"block ending\">"), std::string::npos);
+  EXPECT_NE(browser.dom.find("<tspan x=\"28\">spare (nothing jumps here)</tspan>"), std::string::npos);
+  EXPECT_NE(browser.dom.find("<text class=\"caption\""), std::string::npos);
+  EXPECT_EQ(browser.dom.find("…"), std::string::npos) << "nothing cut";
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "compiler/convert/command_keywords.h"
 #include "compiler/convert/script_translator.h"
 
+#include "compiler/convert/game_recompiler.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -371,6 +373,9 @@ TEST_F(VexrunTest, ABadCommandLineOrInputFileStopsBeforePlayingWithStatus64) {
       {"", "--sources " + quoted(input) + " " + game, "vexrun: --sources goes with --check"},
       {"", "--check --sources " + game, "vexrun: --sources needs at least one file"},
       {"", "--check --encoding sjis " + game, "vexrun: --encoding goes with --check --sources"},
+      {"", "--check --start a.txt:1 " + game,
+       "vexrun: --start goes with playing one run, not with --check, --routes or --report"},
+      {"", "--start b.txt:1 " + game, "vexrun: --start: game.asm holds no script b.txt"},
       {"", "--check --encoding latin1 --sources " + quoted(input), "vexrun: --encoding takes sjis, utf-8 or auto"},
       {"", "--choose 2,0 " + game,
        "vexrun: --choose takes item numbers from 1 to 12 separated by commas, such as 2,1,3"},
@@ -582,6 +587,19 @@ TEST_F(VexrunTest, MaxPagesStopsTheRunAfterThatManyPages) {
   EXPECT_EQ(capped.errors, "vexrun: stopped after page 1 (--max-pages)\n");
   EXPECT_EQ(capped.status, 2);
   EXPECT_EQ(runWith("--max-pages 2 " + quoted(folder_)).status, 0) << "the second page has no new_page";
+}
+
+TEST_F(VexrunTest, StartBeginsAtThePageHoldingASourceLine) {
+  std::ofstream(folder_ / "a.txt") << "'one'p:\n'two'p:\n";
+  const Recompiled compiled = recompileSources(GamePath(folder_), std::vector<std::string>{"a.txt"});
+  ASSERT_TRUE(writeFileAtomically(folder_ / "game.asm", compiled.image));
+  const RunResult started = runWith("--start a.txt:2 " + quoted(folder_));
+  EXPECT_EQ(started.output,
+            "a.txt 8 message \"two\"\n"
+            "a.txt 14 click_wait\n"
+            "a.txt 15 new_page\n"
+            "a.txt 16 end\n");
+  EXPECT_EQ(started.status, 0) << started.errors;
 }
 
 // The name of the first shot printed after the line that holds `after`.

@@ -94,6 +94,14 @@ TEST(HeadlessWindowTest, PresentCopiesTheClippedAreaFromABottomUpFrame) {
   EXPECT_EQ(presented.pixels, (std::vector<std::uint8_t>{1, 1, 0x80, 2, 1, 0x80, 1, 2, 0x80, 2, 2, 0x80}));
   EXPECT_EQ(window.pixel(2, 1), 0x020180u);  // red low, blue high
   EXPECT_EQ(window.pixel(0, 0), 0u);         // outside the area: untouched
+
+  // Keeping neither, a present is only its area.
+  window.setKeepPixels(false);
+  window.setKeepPicture(false);
+  window.present({bits.data(), width, height, stride}, {0, 0, 3, 3});
+  EXPECT_EQ(window.presented().back().area, (Rect{0, 0, 3, 3}));
+  EXPECT_TRUE(window.presented().back().pixels.empty());
+  EXPECT_EQ(window.pixel(0, 0), 0u) << "the picture stays as it was";
 }
 
 }  // namespace
