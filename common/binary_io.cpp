@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -15,6 +16,8 @@ namespace {
 constexpr std::string_view kTemporaryPrefix = ".";
 // mkostemp replaces the six Xs with letters and digits.
 constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+
+AtomicWriteObserver atomicWriteObserver = nullptr;
 
 bool fits(std::size_t bufferSize, std::size_t offset, std::size_t width) {
   return offset <= bufferSize && bufferSize - offset >= width;
@@ -85,13 +88,35 @@ mode_t replacementMode(const std::filesystem::path& path) {
   return 0644;
 }
 
-// Flushes the folder entry of a rename to disk.
+}  // namespace
+
 void syncFolder(const std::filesystem::path& folder) {
   FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.get() >= 0) ::fsync(fd.get());
 }
 
-}  // namespace
+bool writeNewFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+  FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+  if (fd.get() < 0) return false;
+  const bool written = writeAll(fd.get(), bytes);
+  if (!fd.close() || !written) {
+    ::unlink(path.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool syncFileSystem(const std::filesystem::path& path) {
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  return fd.get() >= 0 && ::syncfs(fd.get()) == 0;
+}
+
+bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without the flag: a second link refuses an existing name too.
+  return ::link(from.c_str(), to.c_str()) == 0 && ::unlink(from.c_str()) == 0;
+}
 
 std::optional<std::uint16_t> getU16(std::span<const std::uint8_t> bytes, std::size_t offset) {
   if (!fits(bytes.size(), offset, 2)) return std::nullopt;
@@ -179,8 +204,11 @@ bool writeFileAtomically(const std::filesystem::path& path, std::span<const std:
     return false;
   }
   syncFolder(folder);
+  if (atomicWriteObserver) atomicWriteObserver(path);
   return true;
 }
+
+void setAtomicWriteObserver(AtomicWriteObserver observer) { atomicWriteObserver = observer; }
 
 void ignoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 

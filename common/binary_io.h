@@ -35,6 +35,23 @@ std::optional<std::vector<std::uint8_t>> readFileRange(const std::filesystem::pa
 // over `path`.  Any failure returns false and leaves an existing file as it
 // was.
 bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+// Creates `path`, which must not exist yet (nor be a link), and writes it.
+// False on any failure; a file that could not be written whole is removed
+// again.  Nothing is flushed: a writer of many files flushes them all at
+// once with syncFileSystem.
+bool writeNewFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+// Flushes everything written to the file system that holds `path` to disk.
+bool syncFileSystem(const std::filesystem::path& path);
+// Renames `from` to `to` unless `to` exists; false when it does or the
+// rename fails.
+bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+// Flushes a folder's entries (the names renamed into it) to disk.
+void syncFolder(const std::filesystem::path& folder);
+// Told the path of every file writeFileAtomically has written, once it is in
+// place: where the files must also be kept elsewhere (a web page keeps them
+// in the browser's storage).  None by default; null removes it.
+using AtomicWriteObserver = void (*)(const std::filesystem::path& path);
+void setAtomicWriteObserver(AtomicWriteObserver observer);
 // Lets a write past the process's file-size limit (ulimit -f) fail with
 // EFBIG, which writeFileAtomically reports as a failure, instead of the
 // SIGXFSZ signal ending the process.  Programs that save call it at start.

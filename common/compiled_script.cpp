@@ -1,6 +1,7 @@
 #include "common/compiled_script.h"
 
 #include "common/binary_io.h"
+#include "common/script_name_index.h"
 #include "common/sjis.h"
 
 #include <algorithm>
@@ -42,7 +43,8 @@ constexpr std::array<OpcodeInfo, kOpcodeCount> kOpcodes{{
     {Opcode::CdStop, "cd_stop", {K::None, K::None}, 0, false},
 }};
 
-static_assert(std::ranges::all_of(kOpcodes, [](const OpcodeInfo& row) {
+// std::all_of rather than std::ranges::all_of: libc++ 13 (the web build's) has not the latter.
+static_assert(std::all_of(kOpcodes.begin(), kOpcodes.end(), [](const OpcodeInfo& row) {
   return static_cast<std::size_t>(row.opcode) == static_cast<std::size_t>(&row - kOpcodes.data());
 }));
 
@@ -131,7 +133,16 @@ std::optional<CompiledScriptHeader> CompiledScriptHeader::parse(std::vector<std:
 
 CompiledScriptHeader::CompiledScriptHeader(std::vector<std::uint8_t> bytes, std::uint32_t headerSize,
                                            std::uint16_t scriptCount)
-    : bytes_(std::move(bytes)), headerSize_(headerSize), scriptCount_(scriptCount) {}
+    : bytes_(std::move(bytes)), headerSize_(headerSize), scriptCount_(scriptCount) {
+  std::vector<std::string_view> names;
+  std::size_t at = kCompiledScriptFixedHeaderSize;
+  while (const auto entry = entryStartingAt(at)) {
+    entryStarts_.push_back(std::uint32_t(at));
+    names.push_back(entry->name);
+    at += kDirectoryEntryFixedSize + entry->nameLength;
+  }
+  nameTargets_ = firstMatchingNames(names);
+}
 
 std::optional<DirectoryEntry> CompiledScriptHeader::entryStartingAt(std::size_t at) const {
   // bytes_ never holds more than headerSize bytes, so its end is the limit.
@@ -148,41 +159,32 @@ std::optional<DirectoryEntry> CompiledScriptHeader::entryStartingAt(std::size_t 
   };
 }
 
-template <typename Predicate>
-std::optional<DirectoryEntry> CompiledScriptHeader::findEntry(Predicate isWanted) const {
-  std::size_t at = kCompiledScriptFixedHeaderSize;
-  while (const auto entry = entryStartingAt(at)) {
-    if (isWanted(*entry)) return entry;
-    at += kDirectoryEntryFixedSize + entry->nameLength;
-  }
-  return std::nullopt;
-}
-
 std::vector<DirectoryEntry> CompiledScriptHeader::entries() const {
   std::vector<DirectoryEntry> result;
-  findEntry([&](const DirectoryEntry& entry) {
-    result.push_back(entry);
-    return false;
-  });
+  for (const std::uint32_t at : entryStarts_) result.push_back(*entryStartingAt(at));
   return result;
 }
 
 std::optional<DirectoryEntry> CompiledScriptHeader::entryAt(std::size_t position) const {
-  return findEntry([&](const DirectoryEntry&) { return position-- == 0; });
+  if (position >= entryStarts_.size()) return std::nullopt;
+  return entryStartingAt(entryStarts_[position]);
 }
 
 std::optional<DirectoryEntry> CompiledScriptHeader::findByName(std::string_view name) const {
   if (name.empty()) return std::nullopt;
-  return findEntry([&](const DirectoryEntry& entry) {
+  for (const std::uint32_t at : entryStarts_) {
+    const DirectoryEntry entry = *entryStartingAt(at);
     const std::size_t common = std::min(name.size(), entry.name.size());
-    return entry.nameLength != 0 && equalsIgnoringAsciiCase(name.substr(0, common), entry.name.substr(0, common));
-  });
+    if (entry.nameLength != 0 && equalsIgnoringAsciiCase(name.substr(0, common), entry.name.substr(0, common))) {
+      return entry;
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<DirectoryEntry> CompiledScriptHeader::findByPosition(std::size_t position) const {
-  const auto entry = entryAt(position);
-  if (!entry) return std::nullopt;
-  return findByName(entry->name);
+  if (position >= nameTargets_.size() || nameTargets_[position] == kNoMatchingName) return std::nullopt;
+  return entryAt(nameTargets_[position]);
 }
 
 bool isInstructionStart(std::span<const std::uint8_t> script, std::size_t position) {

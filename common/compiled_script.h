@@ -136,21 +136,21 @@ class CompiledScriptHeader {
   std::optional<DirectoryEntry> findByName(std::string_view name) const;
   // How the player addresses script k: the k-th entry's name, looked up by
   // name.  So an earlier entry whose name matches over the shorter length wins,
-  // and an entry with an empty name cannot be reached.
+  // and an entry with an empty name cannot be reached.  The directory is
+  // indexed once, when the header is read: this takes constant time.
   std::optional<DirectoryEntry> findByPosition(std::size_t position) const;
 
  private:
   CompiledScriptHeader(std::vector<std::uint8_t> bytes, std::uint32_t headerSize, std::uint16_t scriptCount);
   // The entry starting at byte `at`, if it lies wholly inside the header.
   std::optional<DirectoryEntry> entryStartingAt(std::size_t at) const;
-  // The first entry of the directory walk for which isWanted is true.
-  template <typename Predicate>
-  std::optional<DirectoryEntry> findEntry(Predicate isWanted) const;
 
   std::vector<std::uint8_t> bytes_;
   std::uint32_t headerSize_;
   std::uint16_t scriptCount_;
   TextMask textMask_;
+  std::vector<std::uint32_t> entryStarts_;  // where each entry of the walk starts
+  std::vector<std::uint32_t> nameTargets_;  // the position findByPosition answers for each entry
 };
 
 }  // namespace vex

@@ -24,6 +24,12 @@ bool utf8EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::string utf8LowerAscii(std::string_view name) {
+  std::string lower(name);
+  for (char& byte : lower) byte = asciiLower(byte);
+  return lower;
+}
+
 bool isAbsoluteOrDrive(std::string_view name) {
   if (isSeparator(name[0])) return true;
   return name.size() >= 2 && isAsciiLetter(name[0]) && name[1] == ':';
@@ -74,10 +80,13 @@ bool isUtf8(std::string_view name) {
   return true;
 }
 
-// The Shift-JIS name of a folder entry: its UTF-8 name converted, or the
-// raw bytes of a name that is not UTF-8 but reads as Shift-JIS.
+// The Shift-JIS name of a folder entry: its UTF-8 name converted, or else
+// its raw bytes when they read as Shift-JIS.  Raw Shift-JIS bytes may also
+// be valid UTF-8 ("ﾃｽ" is C3 BD, "ý" in UTF-8), so both readings are tried.
 std::optional<std::string> sjisNameOfEntry(const std::string& name) {
-  if (isUtf8(name)) return utf8ToCp932(name);
+  if (isUtf8(name)) {
+    if (auto converted = utf8ToCp932(name)) return converted;
+  }
   if (cp932ToUtf8(name)) return name;
   return std::nullopt;
 }
@@ -85,7 +94,8 @@ std::optional<std::string> sjisNameOfEntry(const std::string& name) {
 // The name of the entry of `folder` that a name means, given as UTF-8 (if it
 // has a UTF-8 form) and as Shift-JIS: the exact UTF-8 name if it exists,
 // else the first case-blind UTF-8 match in listing order, else the first
-// entry whose raw bytes are the Shift-JIS name, ASCII case ignored.
+// entry whose raw bytes are the Shift-JIS name, ASCII case ignored, whether
+// or not those bytes happen to be valid UTF-8 too.
 std::optional<std::string> existingEntryName(const fs::path& folder, const std::optional<std::string>& utf8,
                                              std::string_view sjis) {
   std::error_code error;
@@ -93,11 +103,8 @@ std::optional<std::string> existingEntryName(const fs::path& folder, const std::
   std::optional<std::string> rawMatch;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     std::string name = it->path().filename().string();
-    if (isUtf8(name)) {
-      if (utf8 && utf8EqualsIgnoringAsciiCase(name, *utf8)) return name;
-    } else if (!rawMatch && equalsIgnoringAsciiCase(name, sjis)) {
-      rawMatch = std::move(name);
-    }
+    if (utf8 && isUtf8(name) && utf8EqualsIgnoringAsciiCase(name, *utf8)) return name;
+    if (!rawMatch && equalsIgnoringAsciiCase(name, sjis)) rawMatch = std::move(name);
   }
   return rawMatch;
 }
@@ -152,6 +159,21 @@ std::vector<GamePath::Listing> GamePath::listFiles(std::string_view sjisFolder, 
     }
   }
   return files;
+}
+
+FolderEntries::FolderEntries(const std::filesystem::path& folder) {
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (isUtf8(name)) utf8Names_.insert(utf8LowerAscii(name));
+    rawNames_.insert(foldAsciiCase(name));
+  }
+}
+
+bool FolderEntries::contains(std::string_view sjisName) const {
+  const auto utf8 = cp932ToUtf8(sjisName);
+  if (utf8 && utf8Names_.contains(utf8LowerAscii(*utf8))) return true;
+  return rawNames_.contains(foldAsciiCase(sjisName));
 }
 
 bool matchesPattern(std::string_view sjisName, std::string_view pattern) {

@@ -1,6 +1,5 @@
 #include "common/sjis.h"
 
-#include <iconv.h>
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,39 +9,6 @@ namespace {
 constexpr std::uint8_t asciiLower(std::uint8_t byte) {
   return (byte >= 'A' && byte <= 'Z') ? static_cast<std::uint8_t>(byte + ('a' - 'A')) : byte;
 }
-
-// One iconv descriptor per direction and thread, opened on first use.
-class Converter {
- public:
-  Converter(const char* to, const char* from) : descriptor_(iconv_open(to, from)) {}
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
-  ~Converter() {
-    if (isOpen()) iconv_close(descriptor_);
-  }
-
-  // Converts the whole input or nothing: an invalid or unmappable sequence
-  // fails the conversion rather than being skipped.
-  std::optional<std::string> convert(std::string_view input) const {
-    if (!isOpen()) return std::nullopt;
-    iconv(descriptor_, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
-    // One input byte never yields more than three UTF-8 bytes.
-    std::string output(input.size() * 3 + 4, '\0');
-    char* in = const_cast<char*>(input.data());
-    std::size_t inLeft = input.size();
-    char* out = output.data();
-    std::size_t outLeft = output.size();
-    const std::size_t result = iconv(descriptor_, &in, &inLeft, &out, &outLeft);
-    if (result == static_cast<std::size_t>(-1) || inLeft != 0) return std::nullopt;
-    output.resize(output.size() - outLeft);
-    return output;
-  }
-
- private:
-  bool isOpen() const { return descriptor_ != reinterpret_cast<iconv_t>(-1); }
-
-  iconv_t descriptor_;
-};
 
 // The JIS-Roman character of a one-byte character that differs from ASCII;
 // null for the others.
@@ -72,6 +38,14 @@ std::size_t nextCharacter(std::string_view text, std::size_t position) {
   return position + characterLength(text, position);
 }
 
+std::string foldAsciiCase(std::string_view text) {
+  std::string folded(text);
+  for (std::size_t i = 0; i < text.size(); i = nextCharacter(text, i)) {
+    if (characterLength(text, i) == 1) folded[i] = char(asciiLower(std::uint8_t(text[i])));
+  }
+  return folded;
+}
+
 bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); i = nextCharacter(a, i)) {
@@ -84,16 +58,6 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     }
   }
   return true;
-}
-
-std::optional<std::string> cp932ToUtf8(std::string_view cp932) {
-  thread_local const Converter converter("UTF-8", "CP932");
-  return converter.convert(cp932);
-}
-
-std::optional<std::string> utf8ToCp932(std::string_view utf8) {
-  thread_local const Converter converter("CP932", "UTF-8");
-  return converter.convert(utf8);
 }
 
 std::optional<std::string> cp932ToUtf8JisRoman(std::string_view cp932) {

@@ -29,6 +29,11 @@ std::size_t nextCharacter(std::string_view text, std::size_t position);
 // Equality with ASCII letters compared case-blind; the second byte of a
 // double-byte character is compared exactly even when it looks like a letter.
 bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b);
+// The text with its one-byte ASCII letters in lower case and its double-byte
+// characters kept: two texts are equal ASCII case ignored exactly when their
+// folded forms are equal, and a folded form begins another exactly when the
+// texts are equal over the first one's length.
+std::string foldAsciiCase(std::string_view text);
 
 // Conversions through glibc iconv ("CP932").  nullopt when the input is not
 // valid in its encoding or has no counterpart in the other.

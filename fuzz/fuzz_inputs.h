@@ -34,4 +34,8 @@ inline constexpr std::uint8_t kDecompileUtf8 = 1;
 inline constexpr std::uint8_t kDecompileSource = 2;
 inline constexpr std::uint8_t kDecompileRazodize = 4;
 
+// translation_fuzz: the first four bytes, little-endian, give the length of
+// the compiled script file that follows; the rest is the PO file.
+inline constexpr std::size_t kTranslationLengthBytes = 4;
+
 }  // namespace vex::fuzz

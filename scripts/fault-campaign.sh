@@ -10,18 +10,28 @@
 #     state file must be its whole old or whole new version, and the next
 #     start must remove the temporaries left behind;
 #   - saves under file-size limits, which must end in "保存成功" or "保存失敗".
-# It prints counts and exits 1 if any run crashed, hung or ended in a script
-# error, or a file was torn.
+# The state files include the window size file, which vexrun reads at start
+# as the player does but never writes. The runs use the AddressSanitizer and
+# UBSan build of scripts/test.sh --sanitize, set to abort on their first
+# report, so that a report counts as a crash rather than as a fatal box.
+# It prints counts and exits 1 if any run crashed, hung, made a sanitizer
+# report or ended in a script error, or a file was torn.
 #   scripts/fault-campaign.sh [FLIPS] [KILLS]   (default 20 flips a file, 100 kills)
-#   VEX_BUILD_DIR=build-mine scripts/fault-campaign.sh   uses another build folder
+#   VEX_BUILD_DIR=build-mine scripts/fault-campaign.sh   uses another build folder, as it is configured
 set -euo pipefail
 cd "$(dirname "$0")/.."
 flips=${1:-20}
 kills=${2:-100}
-build_dir=${VEX_BUILD_DIR:-build}
+build_dir=${VEX_BUILD_DIR:-build-sanitize}
 
-cmake -S . -B "$build_dir" -G Ninja >/dev/null
+if [[ -z ${VEX_BUILD_DIR:-} ]]; then
+  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" -DVEX_SANITIZE=ON \
+    -DVEX_BENCH=OFF >/dev/null
+fi
 cmake --build "$build_dir" --target vexrun sclm2 >/dev/null
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:abort_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 bin=$(cd "$build_dir/bin" && pwd)
 work=$(mktemp -d)
 trap 'chmod -R u+rwx "$work"; rm -rf "$work"' EXIT
@@ -44,8 +54,11 @@ printf 'key Down\nkey Down\nkey Return\nkey Up\nkey Return\nkey Escape\nkey Esca
 printf 'key Down\nkey Return\nclick\nright\nkey Down\nkey Down\nkey Down\nkey Return\nkey Escape\nkey Escape\n' \
   >"$inputs/return-to-title"
 "$bin/vexrun" --write-state --input "$inputs/save" "$good" >/dev/null
+# The window size a player's window left: "VXWSIZE1", 1280 x 960.
+printf 'VXWSIZE1\x00\x05\x00\x00\xc0\x03\x00\x00' >"$good/Savedata/WindowSize.dat"
 
-state_files=(Savedata/system.dat Savedata/Yonda.dat Savedata/AutoSave.dat Savedata/Title.dat save_03.dat)
+state_files=(Savedata/system.dat Savedata/WindowSize.dat Savedata/Yonda.dat Savedata/AutoSave.dat Savedata/Title.dat
+  save_03.dat)
 declare -A counts=()
 count() { counts[$1]=$((${counts[$1]:-0} + 1)); }
 faults=0
@@ -74,6 +87,7 @@ play() {
       ;;
   esac
   if grep -q 'スクリプトエラー' "$work/out"; then fault "script errors" "$what"; fi
+  if grep -qE '^==[0-9]+==ERROR|runtime error:' "$work/out"; then fault "sanitizer reports" "$what"; fi
   if grep -qE 'box "(ロード失敗|読み込み失敗)"' "$work/out"; then count "loads refused"; fi
   if grep -q 'box "保存失敗"' "$work/out"; then count "saves failed"; fi
   return 0
@@ -92,7 +106,8 @@ fresh_copy() {
 
 # The input that reaches each state file's reader.
 declare -A reader=(
-  [Savedata/system.dat]=load-slot [Savedata/Yonda.dat]=load-slot [save_03.dat]=load-slot
+  [Savedata/system.dat]=load-slot [Savedata/WindowSize.dat]=load-slot [Savedata/Yonda.dat]=load-slot
+  [save_03.dat]=load-slot
   [Savedata/AutoSave.dat]=load-auto [Savedata/Title.dat]=return-to-title
 )
 
@@ -173,7 +188,8 @@ EOF
 }
 
 # Each file whole. The settings, the title state and the slot are written
-# once a play: the old or the new version. The read flags and the automatic
+# once a play: the old or the new version (the window size, never written
+# here, is the old). The read flags and the automatic
 # save change as the play goes on: the flags keep their size, the automatic
 # save is a whole record.
 check_whole() {

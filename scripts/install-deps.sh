@@ -18,6 +18,7 @@ packages=(
   python3
   dpkg-dev lintian desktop-file-utils appstream librsvg2-bin groff-base
   chromium gettext libgettextpo-dev
+  emscripten fonttools freepats flac
 )
 
 missing=()

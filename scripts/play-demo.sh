@@ -11,23 +11,9 @@ bash scripts/install-deps.sh
 cmake -S . -B "$build_dir" -G Ninja >/dev/null
 cmake --build "$build_dir" --target vex091 vexrun sclm2 razodize bmp2blp
 
-# The compiler writes next to the sources, so the demo is made in a copy,
-# which keeps what the player wrote there last time: its saves, read flags
-# and settings.
 bin=$(cd "$build_dir/bin" && pwd)
 game="$build_dir/demo"
-mkdir -p "$game"
-cp examples/demo/*.txt "$game"
-python3 examples/make_assets.py "$game"
-
-# Saves belong to the compiled script they were made with, known by its time
-# stamp: a script that compiles to the same bytes as before is left in place.
-staging=$(mktemp -d)
-trap 'rm -rf "$staging"' EXIT
-cp examples/demo/*.txt "$staging"
-(cd "$staging" && "$bin/sclm2" -o script start.txt scene2.txt)
-cmp -s "$staging/script.asm" "$game/script.asm" || cp "$staging"/*.obj "$staging/script.asm" "$game"
+VEX_BUILD_DIR=$build_dir bash scripts/make-demo.sh "$game"
 
 "$bin/vexrun" --check "$game" || true  # what would be missing is worth a look, not a stop
-rm -rf "$staging"
 exec "$bin/vex091" "$game"

@@ -1,12 +1,16 @@
 #include "translation/po_file.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <tuple>
 
 namespace vex::sclm {
 namespace {
 
 constexpr std::string_view kCharset = "charset=";
+// Editors may begin a UTF-8 file with a byte-order mark.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool isOctal(char c) { return c >= '0' && c <= '7'; }
 
@@ -44,8 +48,13 @@ std::optional<std::string> unquote(std::string_view rest) {
       --at;
       text.push_back(char(value));
     } else if (escape == 'x' && at + 1 < rest.size() && hexValue(rest[at + 1])) {
+      // gettext's tools take every hex digit that follows and keep the low
+      // byte of the sum; a value past one byte is refused instead.
       int value = 0;
-      while (at + 1 < rest.size() && hexValue(rest[at + 1])) value = value * 16 + *hexValue(rest[++at]);
+      while (at + 1 < rest.size() && hexValue(rest[at + 1])) {
+        value = value * 16 + *hexValue(rest[++at]);
+        if (value > 0xFF) return std::nullopt;
+      }
       text.push_back(char(value));
     } else {
       return std::nullopt;
@@ -69,6 +78,7 @@ std::string headerCharset(std::string_view header) {
 class PoReader {
  public:
   std::variant<std::vector<PoEntry>, PoError> read(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     for (std::size_t start = 0; start < text.size() && !error_;) {
       std::size_t end = text.find('\n', start);
       if (end == std::string_view::npos) end = text.size();
@@ -146,11 +156,22 @@ class PoReader {
     fuzzy_ = false;
     if (field == Field::None) return;
     if (field != Field::Translation) return failAt(entryLine_, "an entry without msgstr");
-    if (entry_.hasContext || !entry_.id.empty()) return entries_.push_back(std::move(entry_));
+    if (entry_.hasContext || !entry_.id.empty()) return addEntry();
     const std::string charset = headerCharset(entry_.translation);
     if (charset != "utf-8" && charset != "utf8") {
       failAt(entry_.translationLine, "the header names the charset " + charset + "; only UTF-8 is read");
     }
+  }
+
+  // gettext's tools refuse a second entry for the same string, as one
+  // string cannot take two translations.
+  void addEntry() {
+    const auto [earlier, added] = entryLines_.try_emplace({entry_.hasContext, entry_.context, entry_.id}, entryLine_);
+    if (!added) {
+      return failAt(entryLine_, "a second entry for this msgctxt and msgid; the first stands at line " +
+                                    std::to_string(earlier->second));
+    }
+    entries_.push_back(std::move(entry_));
   }
 
   void fail(std::string text) { failAt(lineNumber_, std::move(text)); }
@@ -159,6 +180,7 @@ class PoReader {
   }
 
   std::vector<PoEntry> entries_;
+  std::map<std::tuple<bool, std::string, std::string>, int> entryLines_;  // the first line of each entry read
   PoEntry entry_;
   Field field_ = Field::None;
   bool fuzzy_ = false;

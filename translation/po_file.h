@@ -26,8 +26,10 @@ struct PoError {
 };
 
 // Every entry but the header and obsolete (#~) ones, in file order; or the
-// first line that cannot be read.  A plural entry, or a header that names a
-// charset other than UTF-8, is an error too.
+// first line that cannot be read.  A plural entry, a second entry for the
+// same msgctxt and msgid, a \x escape past one byte, or a header that names
+// a charset other than UTF-8, is an error too.  A byte-order mark at the
+// start is skipped.
 std::variant<std::vector<PoEntry>, PoError> readPoFile(std::string_view text);
 
 // `text` between double quotes with backslash escapes, as PO files write it.

@@ -9,6 +9,7 @@
 #include "authoring/check/translation_checker.h"
 #include "compiler/convert/source_map.h"
 #include "authoring/play/trace_printer.h"
+#include "player/persist/settings_file.h"
 
 #include <optional>
 #include <span>
@@ -54,6 +55,16 @@ std::vector<std::string> displayNames(const std::vector<DirectoryEntry>& entries
   return names;
 }
 
+// What the player makes of a damaged value in the game's settings file.
+std::optional<std::string> settingsProblem(const GamePath& folder) {
+  const auto bytes = readSettingsFileBytes(folder);
+  const auto stored = bytes ? decodeStoredSettings(*bytes) : std::nullopt;
+  if (!stored || !isDamagedTransitionTime(stored->transitionTime)) return std::nullopt;
+  return std::string(settingsFileName()) + ": the screen effect time " + std::to_string(stored->transitionTime) +
+         " ms is damaged (the settings screen offers 0 to " + std::to_string(Settings::kLongestTransitionTime) +
+         "); the player takes " + std::to_string(Settings{}.transitionTime) + " ms";
+}
+
 }  // namespace
 
 GameChecker::GameChecker(const std::filesystem::path& gameFolder) : folder_(gameFolder), assets_(folder_, decoder_) {}
@@ -72,6 +83,7 @@ std::vector<std::string> GameChecker::check() {
   compiledScript_ = file;
   checkImage(std::move(*image), file.string(), nullptr, opened->textMask());
   compiledScript_.reset();
+  checkSettings();
   return problems_;
 }
 
@@ -81,6 +93,7 @@ std::vector<std::string> GameChecker::checkSources(const std::vector<std::filesy
   CompiledSources compiled = SourceCompiler(folder_, encoding).compile(files);
   if (!compiled.image) return std::move(compiled.errors);
   checkImage(std::move(*compiled.image), "the compiled sources", &compiled, TextMask());
+  checkSettings();
   return problems_;
 }
 
@@ -148,6 +161,10 @@ void GameChecker::checkTranslationOf(std::span<const std::uint8_t> image) {
   }
   for (std::string& problem : checkTranslation(std::get<sclm::LinkedGame>(game), *language_))
     problems_.push_back(std::move(problem));
+}
+
+void GameChecker::checkSettings() {
+  if (auto problem = settingsProblem(folder_)) problems_.push_back(std::move(*problem));
 }
 
 int reportProblems(const std::vector<std::string>& problems, std::FILE* out) {

@@ -54,6 +54,8 @@ class GameChecker {
   void checkImage(std::vector<std::uint8_t> image, const std::string& imageName, const CompiledSources* compiled,
                   TextMask mask);
   void checkTranslationOf(std::span<const std::uint8_t> image);
+  // A value of the game's settings file that the player takes as damaged.
+  void checkSettings();
 
   std::optional<SourceMap> editedSource(std::string_view scriptName);
 

@@ -1,12 +1,13 @@
 #include "authoring/play/scratch_state_folder.h"
 
-#include "common/binary_io.h"
-#include "common/game_path.h"
-#include "player/persist/save_slots.h"
+#include "authoring/play/state_file_copy.h"
 
-#include <cstdint>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -16,52 +17,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Copies a file as the player would read it, with its last-write time, which
-// the save and load menus show as the slot's date.  A file the player cannot
-// read (a FIFO, a device, a link that loops, no permission) stays out of the
-// copy, as the player treats it as missing; only a failed write of the copy
-// fails.
-bool copyReadableFile(const fs::path& from, const fs::path& to) {
-  const auto bytes = readWholeFile(from, SIZE_MAX);
-  if (!bytes) return true;
-  {
-    std::ofstream out(to, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
-    if (!out.flush()) return false;
-  }
-  std::error_code error;
-  const fs::file_time_type time = fs::last_write_time(from, error);
-  if (!error) fs::last_write_time(to, time, error);
-  return !error;
+constexpr std::string_view kNamePrefix = "vexrun-state-";
+
+// "vexrun-state-<process id>-XXXXXX": the run that made the folder.
+std::optional<pid_t> ownerOf(const std::string& name) {
+  if (!name.starts_with(kNamePrefix)) return std::nullopt;
+  const std::string rest = name.substr(kNamePrefix.size());
+  const std::size_t dash = rest.find('-');
+  if (dash == 0 || dash == std::string::npos || rest.find_first_not_of("0123456789") != dash) return std::nullopt;
+  return pid_t(std::strtol(rest.substr(0, dash).c_str(), nullptr, 10));
 }
 
-// The folder's files and, below it, its real folders (a linked folder could
-// lead back up and is left out).
-bool copyReadableTree(const fs::path& from, const fs::path& to) {
+// Removes the folders of this user's runs in `parent` whose process has
+// ended: each run removes its own folder, so those were killed.
+void removeAbandonedFolders(const fs::path& parent) {
   std::error_code error;
-  if (!fs::create_directory(to, error) && error) return false;
-  for (fs::directory_iterator it(from, error), end; !error && it != end; it.increment(error)) {
-    std::error_code typeError;
-    const fs::path target = to / it->path().filename();
-    const bool copied = it->is_symlink(typeError) || !it->is_directory(typeError)
-                            ? copyReadableFile(it->path(), target)
-                            : copyReadableTree(it->path(), target);
-    if (!copied) return false;
+  for (fs::directory_iterator it(parent, error), end; !error && it != end; it.increment(error)) {
+    const auto owner = ownerOf(it->path().filename().string());
+    struct stat status {};
+    if (!owner || ::lstat(it->path().c_str(), &status) != 0 || !S_ISDIR(status.st_mode) ||
+        status.st_uid != ::getuid()) {
+      continue;
+    }
+    if (::kill(*owner, 0) == 0 || errno != ESRCH) continue;
+    std::error_code ignored;
+    fs::remove_all(it->path(), ignored);
   }
-  return true;
-}
-
-bool copyStateFiles(const fs::path& gameFolder, const fs::path& scratch) {
-  const GamePath game(gameFolder);
-  std::error_code error;
-  const auto saveFolder = game.resolve(SaveSlots::kSaveFolder);
-  if (saveFolder && fs::is_directory(*saveFolder, error) &&
-      !copyReadableTree(*saveFolder, scratch / saveFolder->filename()))
-    return false;
-  for (const GamePath::Listing& slot : game.listFiles("", SaveSlots::kSlotFilePattern)) {
-    if (!copyReadableFile(slot.path, scratch / slot.path.filename())) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -71,7 +52,8 @@ std::optional<ScratchStateFolder> ScratchStateFolder::copyOf(const fs::path& gam
 }
 
 std::optional<ScratchStateFolder> ScratchStateFolder::copyOf(const fs::path& gameFolder, const fs::path& parent) {
-  std::string pattern = (parent / "vexrun-state-XXXXXX").string();
+  removeAbandonedFolders(parent);
+  std::string pattern = (parent / (std::string(kNamePrefix) + std::to_string(::getpid()) + "-XXXXXX")).string();
   if (!::mkdtemp(pattern.data())) return std::nullopt;
   ScratchStateFolder folder{fs::path(pattern)};
   if (!copyStateFiles(gameFolder, folder.path())) return std::nullopt;

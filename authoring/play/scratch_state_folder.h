@@ -1,11 +1,16 @@
 #pragma once
 
 // A temporary folder that stands in for a game folder as the place of the
-// player's own files: it starts with copies of the game's save folder and of
-// the slot files beside the game, so that a run reads what the player would
-// read (a file it cannot read is left out, as the player takes it for
-// missing), and whatever the run writes goes with the folder when it is
-// destroyed.
+// player's own files: it starts with copies of the files the player reads
+// there (the settings, window size, read-flags and state files in the save
+// folder, the slot files beside the game), each only as far as the player
+// reads it, so that a run reads what the player would read (a file it
+// cannot read is left out, as the player takes it for missing), and
+// whatever the run writes goes with the folder when it is destroyed.
+//
+// The folder's name holds the process id of its run; a run that was killed
+// leaves its folder behind, and the next one to make a folder in the same
+// place removes it.
 
 #include <filesystem>
 #include <optional>

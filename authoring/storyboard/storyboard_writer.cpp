@@ -1,5 +1,7 @@
 #include "authoring/storyboard/storyboard_writer.h"
 
+#include "common/binary_io.h"
+
 #include "authoring/storyboard/html_text.h"
 #include "player/language/game_language.h"
 #include "authoring/storyboard/overview_svg.h"
@@ -7,7 +9,6 @@
 #include "authoring/storyboard/script_graph.h"
 #include "authoring/play/trace_printer.h"
 
-#include <fstream>
 #include <map>
 #include <optional>
 
@@ -292,11 +293,8 @@ class StoryboardHtml {
 
 bool writeStoryboard(const std::filesystem::path& folder, const StoryboardContents& contents) {
   const std::string html = StoryboardHtml(contents).write();
-  const std::filesystem::path path = folder / "index.html";
-  std::ofstream out(path, std::ios::binary);
-  out.write(html.data(), std::streamsize(html.size()));
-  out.close();
-  return bool(out);
+  return writeFileAtomically(folder / "index.html",
+                             std::span(reinterpret_cast<const std::uint8_t*>(html.data()), html.size()));
 }
 
 }  // namespace vex

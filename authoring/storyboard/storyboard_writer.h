@@ -37,7 +37,8 @@ struct StoryboardContents {
   const GameLanguage* language = nullptr;
 };
 
-// Writes DIR/index.html; false if it cannot be written.
+// Writes DIR/index.html through a temporary file renamed over it; false if
+// it cannot be written.
 bool writeStoryboard(const std::filesystem::path& folder, const StoryboardContents& contents);
 
 }  // namespace vex

@@ -133,6 +133,21 @@ TEST_F(AtomicWrite, ReportsFoldersThatCannotTakeTheFile) {
   EXPECT_EQ(entryCount(), 1u);
 }
 
+std::vector<fs::path> observedWrites;
+
+TEST_F(AtomicWrite, TellsTheObserverOfEachFileInPlaceAndOfNoFailure) {
+  observedWrites.clear();
+  setAtomicWriteObserver([](const fs::path& path) {
+    EXPECT_TRUE(fs::is_regular_file(path)) << "told once the file is in place";
+    observedWrites.push_back(path);
+  });
+  EXPECT_TRUE(writeFileAtomically(folder / "save_01.dat", Bytes{1, 2}));
+  EXPECT_FALSE(writeFileAtomically(folder / "missing" / "x.dat", Bytes{1}));
+  setAtomicWriteObserver(nullptr);
+  EXPECT_TRUE(writeFileAtomically(folder / "system.dat", Bytes{3}));
+  EXPECT_EQ(observedWrites, std::vector<fs::path>{folder / "save_01.dat"});
+}
+
 TEST(AtomicWriteTarget, NamesTheFileATemporaryWasToReplace) {
   EXPECT_EQ(atomicWriteTarget(".Yonda.dat.a1B2c3"), "Yonda.dat");
   EXPECT_EQ(atomicWriteTarget("..x.Q9q9Q9"), ".x");

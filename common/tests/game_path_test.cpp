@@ -93,21 +93,27 @@ TEST_F(GameFolder, ListsMatchingFilesInListingOrder) {
 }
 
 // Names as an archive unpacked without conversion leaves them: the raw
-// Shift-JIS bytes, which are not UTF-8.
+// Shift-JIS bytes, mostly not UTF-8, but some half-width katakana are:
+// "ﾃｽ" is C3 BD, "ý" in UTF-8, and "ﾃｽﾄｱ" is "ýı".
 class RawShiftJisNames : public GameFolder {
  protected:
   void SetUp() override {
     GameFolder::SetUp();
     sunset = Cp932Text{"夕焼け.bmp"}.str();
     pictures = Cp932Text{"画像"}.str();
+    test = Cp932Text{"ﾃｽ.png"}.str();
+    longerTest = Cp932Text{"ﾃｽﾄｱ.png"}.str();
     fs::create_directory(root / pictures);
-    for (const std::string& file : {sunset, "Bg" + sunset, pictures + "/" + Cp932Text{"空.BMP"}.str()}) {
+    for (const std::string& file :
+         {sunset, "Bg" + sunset, pictures + "/" + Cp932Text{"空.BMP"}.str(), test, longerTest}) {
       std::ofstream(root / file) << "raw";
     }
   }
 
   std::string sunset;
   std::string pictures;
+  std::string test;
+  std::string longerTest;
 };
 
 TEST_F(RawShiftJisNames, ANameMatchesTheEntryOfItsShiftJisBytesWhenNoUtf8EntryDoes) {
@@ -121,6 +127,8 @@ TEST_F(RawShiftJisNames, ANameMatchesTheEntryOfItsShiftJisBytesWhenNoUtf8EntryDo
       {"BG" + sunset, "Bg" + sunset},
       {pictures + "\\" + Cp932Text{"空.bmp"}.str(), pictures + "/" + Cp932Text{"空.BMP"}.str()},
       {pictures + "\\new.dat", pictures + "/new.dat"},
+      {Cp932Text{"ﾃｽ.PNG"}.str(), test},
+      {longerTest, longerTest},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(game.resolve(c.name), root / c.expected) << c.expected;
@@ -136,6 +144,11 @@ TEST_F(RawShiftJisNames, AreListedUnderTheirOwnBytes) {
   ASSERT_EQ(files.size(), 1u);
   EXPECT_EQ(files[0].sjisName, Cp932Text{"空.BMP"}.str());
   EXPECT_EQ(files[0].path, root / pictures / Cp932Text{"空.BMP"}.str());
+
+  std::vector<std::string> names;
+  for (const auto& file : GamePath(root).listFiles("", "*.png")) names.push_back(file.sjisName);
+  std::ranges::sort(names);
+  EXPECT_EQ(names, (std::vector<std::string>{test, longerTest}));
 }
 
 TEST(MatchesPattern, HandlesStarsQuestionMarksAndDoubleByteCharacters) {

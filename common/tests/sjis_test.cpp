@@ -113,7 +113,7 @@ TEST(Cp932Text, HoldsTheConvertedBytesWithATerminator) {
 }
 
 TEST(Cp932TextDeathTest, AbortsOnALiteralWithoutCp932Form) {
-  EXPECT_DEATH(Cp932Text{"\xf0\x9f\x98\x80"}, "no CP932 form");
+  EXPECT_DEATH_IF_SUPPORTED(Cp932Text{"\xf0\x9f\x98\x80"}, "no CP932 form");
 }
 
 }  // namespace

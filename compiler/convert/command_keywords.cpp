@@ -78,12 +78,14 @@ bool CommandKeywords::load(const std::filesystem::path& file) {
   return true;
 }
 
-bool CommandKeywords::save(const std::filesystem::path& file) const {
+std::vector<std::uint8_t> CommandKeywords::fileBytes() const {
   std::vector<std::string_view> lines;
   for (const Command command : kFileOrder) {
     lines.push_back(keyword(command));
   }
-  return writeFileAtomically(file, joinTextLines(lines));
+  return joinTextLines(lines);
 }
+
+bool CommandKeywords::save(const std::filesystem::path& file) const { return writeFileAtomically(file, fileBytes()); }
 
 }  // namespace vex::sclm

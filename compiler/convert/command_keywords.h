@@ -6,11 +6,13 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vex::sclm {
 
@@ -74,6 +76,8 @@ class CommandKeywords {
   // its keyword; empty and missing lines keep it.  False if the file cannot
   // be read (nothing changes then).
   bool load(const std::filesystem::path& file);
+  // The 23 lines, each ended by CR LF, as save writes them.
+  std::vector<std::uint8_t> fileBytes() const;
   // Writes the 23 lines, each ended by CR LF.  False on any write failure.
   bool save(const std::filesystem::path& file) const;
 

@@ -9,15 +9,20 @@
 #include "compiler/decompile/translatable_text.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace vex::sclm {
 namespace {
 
 std::string shown(std::string_view sjisName) { return cp932ToUtf8Lossy(sjisName); }
 
+// The scripts named so far, by the intermediate file each compiles to,
+// ASCII case ignored (the same name, in any case, compiles to the same one).
+using IntermediateNames = std::unordered_map<std::string, std::size_t>;
+
 // Why the script's name cannot be a source file of its own in one folder
-// with the sources named before it, or "".
-std::string unusableName(const std::vector<LinkedScript>& scripts, std::size_t position) {
+// with the sources named before it, or "".  Adds the name to `earlier`.
+std::string unusableName(const std::vector<LinkedScript>& scripts, std::size_t position, IntermediateNames& earlier) {
   const std::string& name = scripts[position].name;
   if (name.empty()) return "has no name";
   if (name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos) {
@@ -25,15 +30,12 @@ std::string unusableName(const std::vector<LinkedScript>& scripts, std::size_t p
   }
   const auto utf8 = cp932ToUtf8(name);
   if (!utf8 || utf8ToCp932(*utf8) != name) return "has no UTF-8 form for a file name";
-  for (std::size_t earlier = 0; earlier < position; ++earlier) {
-    const std::string& other = scripts[earlier].name;
-    if (equalsIgnoringAsciiCase(other, name)) return "is also the name of script " + std::to_string(earlier);
-    if (equalsIgnoringAsciiCase(intermediateFileName(other), intermediateFileName(name))) {
-      return "compiles to " + shown(intermediateFileName(name)) + " as script " + std::to_string(earlier) + " (" +
-             shown(other) + ") does";
-    }
-  }
-  return {};
+  const auto [first, added] = earlier.try_emplace(foldAsciiCase(intermediateFileName(name)), position);
+  if (added) return {};
+  const std::string& other = scripts[first->second].name;
+  if (equalsIgnoringAsciiCase(other, name)) return "is also the name of script " + std::to_string(first->second);
+  return "compiles to " + shown(intermediateFileName(name)) + " as script " + std::to_string(first->second) + " (" +
+         shown(other) + ") does";
 }
 
 // The default quote character, or the first of these bytes that no message
@@ -67,10 +69,11 @@ DecompiledGame decompileGame(const LinkedGame& game, SourceEncoding encoding) {
   if (game.scripts.empty()) return failed("it holds no script, and a compile needs at least one source");
   const char quote = quoteFor(game);
   result.keywords.setKeyword(Command::Quote, std::string(1, quote));
+  IntermediateNames earlier;
   for (std::size_t position = 0; position < game.scripts.size(); ++position) {
     const LinkedScript& script = game.scripts[position];
     const std::string place = "script " + std::to_string(position) + " (" + shown(script.name) + ")";
-    if (const std::string problem = unusableName(game.scripts, position); !problem.empty()) {
+    if (const std::string problem = unusableName(game.scripts, position, earlier); !problem.empty()) {
       return failed(place + " " + problem);
     }
     const DecompiledScript decompiled = decompileScript(script.bytes, game.textMask, encoding, quote);

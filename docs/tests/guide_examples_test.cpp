@@ -180,7 +180,9 @@ TEST_P(GuideTranslationTest, ExtractsAndTranslatesAsTheGuideShows) {
   ASSERT_EQ(compile(game.path(), false).status, 0);
   const ProgramResult extracted = runProgram({{"sclm2", "--extract-text", "script.asm"}, game.path(), {}});
   ASSERT_EQ(extracted.status, 0) << extracted.err;
-  if (example.textTemplate) EXPECT_EQ(extracted.out, *example.textTemplate);
+  if (example.textTemplate) {
+    EXPECT_EQ(extracted.out, *example.textTemplate);
+  }
 
   writeFile(game.path() / example.translation->name, example.translation->text);
   const ProgramResult checked =
@@ -198,7 +200,9 @@ TEST_P(GuideTranslationTest, ExtractsAndTranslatesAsTheGuideShows) {
   EXPECT_EQ(translated.err, "");
   const ProgramResult played = vexrun({}, game.path() / "translated");
   EXPECT_EQ(played.status, 0) << played.err;
-  if (example.translatedTrace) EXPECT_EQ(played.out, *example.translatedTrace);
+  if (example.translatedTrace) {
+    EXPECT_EQ(played.out, *example.translatedTrace);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Guide, GuideDecompileTest, ::testing::ValuesIn(compilingExamples()),

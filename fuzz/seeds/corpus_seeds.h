@@ -6,6 +6,7 @@
 #include "fuzz/seeds/seed_writer.h"
 
 #include <filesystem>
+#include <span>
 
 namespace vex::fuzz {
 
@@ -15,6 +16,9 @@ void writePictureSeeds(SeedWriter& seeds, const std::filesystem::path& sourceRoo
 // script_checker_fuzz, script_file_fuzz and read_flags_fuzz, from the demo
 // game.
 void writeScriptSeeds(SeedWriter& seeds, const std::filesystem::path& sourceRoot);
+// linked_game_fuzz, po_file_fuzz and translation_fuzz, from a compiled game:
+// the game, a PO file translating it, and both together.
+void writeTranslationSeeds(SeedWriter& seeds, std::span<const std::uint8_t> compiled);
 // message_layout_fuzz and paragraph_layout_fuzz.
 void writeTextSeeds(SeedWriter& seeds);
 // persist_fuzz: a settings file, a save file, a read-flags file and a window

@@ -66,6 +66,7 @@ void writeScriptSeeds(SeedWriter& seeds, const std::filesystem::path& sourceRoot
   }
   const Bytes compiled = writer.link();
   seeds.write("script_file_fuzz", compiled);
+  writeTranslationSeeds(seeds, compiled);
   seeds.write("read_flags_fuzz", readFlagsInput(compiled, demo));
 }
 

@@ -11,9 +11,6 @@ namespace {
 
 constexpr std::string_view kFileName = "savedata\\system.dat";
 constexpr std::string_view kMagic = "VSF2";
-// The longest file: every field with a face name of 255 bytes.  Bytes after
-// the record are not read.
-constexpr std::size_t kLongestFile = 64 + 255;
 // The decoration takes four bytes, of which only the first counts.
 constexpr std::size_t kDecorationPadding = 3;
 // At least this much of the window stays on the desktop.
@@ -53,14 +50,23 @@ void serialize(Archive& archive, R& settings) {
 
 std::optional<std::vector<std::uint8_t>> encodeSettingsFile(const Settings& settings) { return encodeRecord(settings); }
 
+std::optional<Settings> decodeStoredSettings(std::span<const std::uint8_t> bytes) {
+  return decodeRecord<Settings>(bytes);
+}
+
+bool isDamagedTransitionTime(std::int32_t milliseconds) {
+  return milliseconds < 0 || milliseconds > Settings::kLongestTransitionTime;
+}
+
 std::optional<Settings> decodeSettingsFile(std::span<const std::uint8_t> bytes) {
-  auto settings = decodeRecord<Settings>(bytes);
+  auto settings = decodeStoredSettings(bytes);
   if (!settings) return std::nullopt;
   if (settings->fontFace.empty() || settings->fontFace.size() > Settings::kMaxFontFaceLength)
     settings->fontFace = Settings::defaultFontFace();
   if (settings->antialiasMethod != AntialiasMethod::Oversampling)
     settings->antialiasMethod = AntialiasMethod::SystemGlyphs;
   if (settings->transitionRenderer) settings->transitionStepping = false;
+  if (isDamagedTransitionTime(settings->transitionTime)) settings->transitionTime = Settings{}.transitionTime;
   return settings;
 }
 
@@ -71,10 +77,14 @@ void keepWindowOnDesktop(Settings& settings, std::int32_t desktopWidth, std::int
 
 std::string_view settingsFileName() { return kFileName; }
 
-std::optional<Settings> readSettingsFile(const GamePath& folder) {
+std::optional<std::vector<std::uint8_t>> readSettingsFileBytes(const GamePath& folder) {
   const auto path = folder.resolve(kFileName);
   if (!path) return std::nullopt;
-  const auto bytes = readFileRange(*path, 0, kLongestFile);
+  return readFileRange(*path, 0, kSettingsFileLongest);
+}
+
+std::optional<Settings> readSettingsFile(const GamePath& folder) {
+  const auto bytes = readSettingsFileBytes(folder);
   if (!bytes) return std::nullopt;
   return decodeSettingsFile(*bytes);
 }

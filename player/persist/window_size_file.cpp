@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::string_view kFileName = "savedata\\WindowSize.dat";
 constexpr std::string_view kMagic = "VXWSIZE1";
-constexpr std::size_t kFileSize = 16;
 
 bool inRange(std::int32_t side) { return side >= 1 && side <= kLargestWindowSide; }
 
@@ -35,7 +34,7 @@ std::string_view windowSizeFileName() { return kFileName; }
 std::optional<Size> readWindowSizeFile(const GamePath& folder) {
   const auto path = folder.resolve(kFileName);
   if (!path) return std::nullopt;
-  const auto bytes = readFileRange(*path, 0, kFileSize);
+  const auto bytes = readFileRange(*path, 0, kWindowSizeFileSize);
   if (!bytes) return std::nullopt;
   return decodeWindowSizeFile(*bytes);
 }

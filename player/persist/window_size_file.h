@@ -19,6 +19,8 @@
 
 namespace vex {
 
+// The file's size; bytes after it are not read.
+inline constexpr std::size_t kWindowSizeFileSize = 16;
 // The largest width or height the file may hold.
 inline constexpr std::int32_t kLargestWindowSide = 16384;
 

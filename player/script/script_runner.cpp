@@ -11,6 +11,7 @@
 #include "player/message/message_window.h"
 #include "player/platform/virtual_key.h"
 #include "player/script/command_table.h"
+#include "player/script/fresh_read_flags.h"
 #include "player/script/skip_decision.h"
 #include "player/locale/ui_text.h"
 
@@ -68,15 +69,7 @@ bool ScriptRunner::open() {
   return true;
 }
 
-ReadFlags ScriptRunner::freshReadFlags() {
-  std::vector<ReadFlags::ScriptUnits> scripts(scriptCount_);
-  for (std::size_t s = 0; s < scripts.size(); ++s) {
-    if (loadScriptByIndex(s)) scripts[s] = ReadFlags::countScript(script_);
-  }
-  unloadScript();
-  scriptName_.clear();
-  return ReadFlags::build(scripts);
-}
+ReadFlags ScriptRunner::freshReadFlags() { return vex::freshReadFlags(*header_, filePath_); }
 
 bool ScriptRunner::loadReadFlags() {
   const auto path = GamePath(host().stateFolder()).resolve(kReadFlagsLoadName);
@@ -134,10 +127,8 @@ std::optional<std::uint64_t> ScriptRunner::compiledFileSize() const {
 }
 
 bool ScriptRunner::loadScriptByIndex(std::size_t position) {
-  if (fileName_.empty() || !header_) return false;
-  const auto entry = header_->entryAt(position);
-  if (!entry) return false;
-  return loadScriptByName(entry->name);
+  if (fileName_.empty() || !header_ || !header_->entryAt(position)) return false;
+  return loadEntry(header_->findByPosition(position));
 }
 
 bool ScriptRunner::startAt(std::size_t position, std::uint32_t pc) {
@@ -149,7 +140,11 @@ bool ScriptRunner::startAt(std::size_t position, std::uint32_t pc) {
 bool ScriptRunner::loadScriptByName(std::string_view name) {
   scriptName_.clear();
   if (fileName_.empty() || name.empty() || !header_) return false;
-  const auto entry = header_->findByName(name);
+  return loadEntry(header_->findByName(name));
+}
+
+bool ScriptRunner::loadEntry(const std::optional<DirectoryEntry>& entry) {
+  scriptName_.clear();
   if (!entry) return false;
   unloadScript();
   auto bytes = readScript(*entry);
@@ -163,13 +158,9 @@ bool ScriptRunner::loadScriptByName(std::string_view name) {
 }
 
 std::optional<std::vector<std::uint8_t>> ScriptRunner::readScript(const DirectoryEntry& entry) const {
-  // No script of a real file is larger than the file itself; a size beyond
-  // it comes from a damaged directory and would only waste memory.
   const auto fileSize = compiledFileSize();
-  if (!fileSize || entry.size > *fileSize) return std::nullopt;
-  auto bytes = readFileRange(filePath_, entry.offset, entry.size);
-  if (bytes) bytes->resize(entry.size);
-  return bytes;
+  if (!fileSize) return std::nullopt;
+  return readScriptOf(entry, filePath_, *fileSize);
 }
 
 bool ScriptRunner::canResumeAt(std::size_t position, std::uint32_t pc, std::uint16_t unitCounter) const {

@@ -142,6 +142,9 @@ class ScriptRunner : public Scene, public ScriptProgress {
 
  private:
   void unloadScript();
+  // Loads the script of a directory entry, as loadScriptByName does once it
+  // has found the entry.
+  bool loadEntry(const std::optional<DirectoryEntry>& entry);
   // The bytes of a directory entry's script; a file cut short leaves the
   // missing bytes 0, which read as `end`.
   std::optional<std::vector<std::uint8_t>> readScript(const DirectoryEntry& entry) const;

@@ -30,6 +30,8 @@ enum class AntialiasMethod : std::int32_t {
 struct Settings {
   // Face names are held in 32-byte font records with their terminator.
   static constexpr std::size_t kMaxFontFaceLength = 31;
+  // The longest timed screen effect the system settings screen offers, in ms.
+  static constexpr std::int32_t kLongestTransitionTime = 3000;
   // "ＭＳ 明朝" as CP932 bytes: the message font until another is chosen.
   static std::string_view defaultFontFace();
 

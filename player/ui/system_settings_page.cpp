@@ -7,7 +7,7 @@ namespace vex {
 
 namespace {
 
-constexpr std::array<std::int32_t, 3> kEffectTimes{500, 1000, 3000};
+constexpr std::array<std::int32_t, 3> kEffectTimes{500, 1000, Settings::kLongestTransitionTime};
 constexpr std::array<std::uint8_t, 5> kImageCacheSizes{0, 8, 16, 32, 64};
 // The drawing of screen effects.
 constexpr int kSteps = 0;

@@ -23,14 +23,16 @@ void RowSet::clear() {
   count_ = 0;
 }
 
+// std:: rather than std::ranges:: algorithms here: libc++ 13 (the web build's) has not all of the latter.
 std::optional<int> RowSet::hovered() const {
-  const auto found = std::ranges::find_if(rows(), &Row::hovered);
+  const auto found = std::find_if(rows().begin(), rows().end(), [](const Row& row) { return row.hovered; });
   if (found == rows().end()) return std::nullopt;
   return int(found - rows().begin());
 }
 
 std::optional<int> RowSet::chosen() const {
-  const auto found = std::ranges::find_if(rows(), [](const Row& row) { return row.hovered && row.enabled; });
+  const auto found =
+      std::find_if(rows().begin(), rows().end(), [](const Row& row) { return row.hovered && row.enabled; });
   if (found == rows().end()) return std::nullopt;
   return int(found - rows().begin());
 }
@@ -99,7 +101,9 @@ std::optional<int> RowSet::findSelectable(int from, int step, int limit) const {
   return std::nullopt;
 }
 
-int RowSet::selectableCount() const { return int(std::ranges::count_if(rows(), &Row::isSelectable)); }
+int RowSet::selectableCount() const {
+  return int(std::count_if(rows().begin(), rows().end(), [](const Row& row) { return row.isSelectable(); }));
+}
 
 void RowSet::changeHovered(int index, bool on, PixelBuffer& screen, Changes& changes) {
   Row& row = rows_[std::size_t(index)];

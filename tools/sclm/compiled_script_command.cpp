@@ -6,6 +6,7 @@
 #include "compiler/decompile/game_decompiler.h"
 #include "translation/game_translation.h"
 #include "compiler/decompile/linked_game.h"
+#include "compiler/decompile/source_folder_writer.h"
 #include "translation/gettext_po_reader.h"
 #include "translation/text_template.h"
 #include "tools/sclm/tool_window_model.h"
@@ -47,10 +48,35 @@ CompiledScriptCommand invalid(std::string problem) {
   return command;
 }
 
+// Whether -o OUT names a file of its own, not a folder: OUT.asm must not be
+// a hidden file such as en/.asm.
+bool namesAFile(const fs::path& output) {
+  const fs::path name = output.filename();
+  return !name.empty() && name != "." && name != "..";
+}
+
+// Whether writing `output` would replace `input`: the same file, or a name
+// that differs from it only in ASCII letter case in the same folder, which
+// the player takes for the same file.
+bool isSameFileAnyCase(const fs::path& output, const fs::path& input) {
+  std::error_code error;
+  if (fs::equivalent(output, input, error)) return true;
+  const auto folderOf = [](const fs::path& path) {
+    std::error_code ignored;
+    return fs::weakly_canonical(path.has_parent_path() ? path.parent_path() : fs::path("."), ignored);
+  };
+  return folderOf(output) == folderOf(input) &&
+         equalsIgnoringAsciiCase(output.filename().string(), input.filename().string());
+}
+
 // Why the options read do not make a command of the mode, or "".
 std::string incomplete(const CompiledScriptCommand& command, bool outputGiven, bool encodingGiven) {
   if (command.game.empty()) return "no compiled script given";
   if (command.mode == Mode::Translate && !outputGiven) return "--translate needs -o OUT";
+  if (command.mode == Mode::Translate && !namesAFile(command.output)) {
+    return "--translate -o " + command.output.string() + " names a folder; give the game a name, as in -o en/" +
+           command.game.stem().string();
+  }
   if (command.mode == Mode::ExtractText && outputGiven) return "--extract-text prints on standard output; it takes no -o";
   if (command.mode != Mode::Decompile && encodingGiven) return "--encoding belongs to --decompile";
   return {};
@@ -114,28 +140,22 @@ class Run {
   int decompile(const LinkedGame& game) {
     const DecompiledGame decompiled = decompileGame(game, command_.encoding);
     if (!decompiled.problem.empty()) return fail(command_.game.string() + ": " + decompiled.problem);
-    std::error_code error;
-    fs::create_directories(command_.output, error);
-    const GamePath folder(command_.output);
-    std::vector<std::string> names{std::string(kKeywordsFileName)};
-    for (const DecompiledSource& source : decompiled.sources) names.push_back(source.name);
-    for (const std::string& name : names) {
-      if (folder.findFile(name)) {
-        return fail((command_.output / cp932ToUtf8Lossy(name)).string() + " already exists; decompile into a new folder");
-      }
+    // Sources compiled beside another keywords file would read other words.
+    if (FolderEntries(command_.output).contains(kKeywordsFileName)) {
+      return fail((command_.output / kKeywordsFileName).string() + " already exists; decompile into a new folder");
     }
-    if (decompiled.keywords != CommandKeywords{}) {
-      const auto path = folder.resolve(kKeywordsFileName);
-      if (!path || !decompiled.keywords.save(*path)) {
-        return fail("cannot write " + (command_.output / kKeywordsFileName).string());
-      }
-    }
+    const std::vector<std::uint8_t> keywords = decompiled.keywords.fileBytes();
+    std::vector<SourceFile> files;
+    if (decompiled.keywords != CommandKeywords{}) files.push_back({std::string(kKeywordsFileName), keywords});
     for (const DecompiledSource& source : decompiled.sources) {
-      const auto path = folder.resolve(source.name);
-      if (!path || !writeFileAtomically(*path, source.text)) {
-        return fail("cannot write " + (command_.output / cp932ToUtf8Lossy(source.name)).string());
+      // sclm2 would read that source as its keywords file.
+      if (equalsIgnoringAsciiCase(source.name, kKeywordsFileName)) {
+        return fail(command_.game.string() + ": a script is named " + cp932ToUtf8Lossy(source.name) +
+                    ", as the keywords file that sclm2 reads beside the sources; it cannot be decompiled");
       }
+      files.push_back({source.name, source.text});
     }
+    if (const std::string problem = writeSourceFolder(command_.output, files); !problem.empty()) return fail(problem);
     out_ << compileCommand(command_, decompiled.sources);
     return 0;
   }
@@ -158,6 +178,12 @@ class Run {
     }
     const PoContents& po = std::get<PoContents>(read);
     const auto& entries = po.entries;
+    if (entries.empty()) return fail(poName + ": no entries; the game would stay untranslated");
+    fs::path output = command_.output;
+    output += ".asm";
+    if (isSameFileAnyCase(output, command_.game)) {
+      return fail(output.string() + " is " + command_.game.string() + " itself; write the translation elsewhere");
+    }
     const GameTranslation translation = translateGame(game, entries);
     if (!translation.problem.empty()) return fail(command_.game.string() + ": " + translation.problem);
     for (const EntryProblem& problem : translation.entryProblems) {
@@ -173,8 +199,10 @@ class Run {
     if (translation.unmatched > 0) {
       err_ << "sclm2: " << poName << ": " << counted << " (made for another build of the game?)\n";
     }
-    fs::path output = command_.output;
-    output += ".asm";
+    std::error_code error;
+    if (output.has_parent_path() && !fs::create_directories(output.parent_path(), error) && error) {
+      return fail("cannot make the folder " + output.parent_path().string() + ": " + error.message());
+    }
     if (!writeFileAtomically(output, translation.file)) return fail("cannot write " + output.string());
     out_ << output.string() << ": " << translation.translated << " strings translated\n";
     return 0;

@@ -5,6 +5,7 @@
 #include "authoring/routes/route_explorer.h"
 #include "authoring/routes/route_printer.h"
 #include "authoring/play/scratch_state_folder.h"
+#include "authoring/storyboard/report_folder.h"
 #include "authoring/storyboard/stale_pictures.h"
 #include "authoring/storyboard/storyboard_writer.h"
 #include "authoring/routes/unreached_texts.h"
@@ -47,10 +48,8 @@ int runRoutes(const CommandLine& options, std::FILE* out) {
   const std::set<std::string> earlierPictures =
       options.reportFolder ? storyboardPictures(*options.reportFolder) : std::set<std::string>{};
   if (options.reportFolder) {
-    std::error_code error;
-    std::filesystem::create_directories(*options.reportFolder, error);
-    if (!std::filesystem::is_directory(*options.reportFolder, error))
-      return cannot("make the folder " + options.reportFolder->string());
+    const auto report = ReportFolder::prepare(*options.reportFolder);
+    if (const auto* problem = std::get_if<std::string>(&report)) return cannot(*problem);
     explorer.setPictureFolder(*options.reportFolder);
   }
   const RouteMap routes = explorer.explore();

@@ -50,6 +50,15 @@ TEST(PoFile, ReadsEntriesAsPoEditorsWriteThem) {
   EXPECT_FALSE(entries[2].fuzzy);
 }
 
+TEST(PoFile, ReadsEscapesOfOneByteAndSkipsAByteOrderMark) {
+  const std::vector<PoEntry> entries = entriesOf(
+      "\xEF\xBB\xBFmsgid \"a\"\nmsgstr \"\\x41\\x0042\\xff\\101\\0\"\n"
+      "msgctxt \"c\"\nmsgid \"a\"\nmsgstr \"same id, other context\"\n");
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].translation, std::string("AB\xFF" "A\0", 5));
+  EXPECT_EQ(entries[1].context, "c");
+}
+
 TEST(PoFile, QuotedTextReadsBack) {
   const std::string text = "a\"b\\c\nd\te\rf\x01g\x7Fh 日本";
   const std::vector<PoEntry> entries = entriesOf("msgid " + poQuoted(text) + "\nmsgstr " + poQuoted(text) + "\n");
@@ -75,6 +84,13 @@ TEST(PoFile, NamesTheLineOfWhatItCannotRead) {
       {"\n\nmsgctxt \"c\"\nmsgid \"a\"\n", 3, "an entry without msgstr"},
       {"msgid \"a\"\nmsgid_plural \"as\"\nmsgstr[0] \"b\"\n", 2, "plural entries are not used here"},
       {"msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=EUC-JP\\n\"\n", 2, "the charset euc-jp"},
+      // gettext's tools would keep the low byte of these: "A" and "V".
+      {"msgid \"a\"\nmsgstr \"\\x1000000041\"\n", 2, "cannot read this string"},
+      {"msgid \"a\"\nmsgstr \"\\x123456789\"\n", 2, "cannot read this string"},
+      {"msgid \"a\"\nmsgstr \"\\x100\"\n", 2, "cannot read this string"},
+      {"msgctxt \"c\"\nmsgid \"a\"\nmsgstr \"b\"\n\nmsgctxt \"c\"\nmsgid \"a\"\nmsgstr \"d\"\n", 5,
+       "a second entry for this msgctxt and msgid; the first stands at line 1"},
+      {"msgid \"a\"\nmsgstr \"b\"\n#, fuzzy\nmsgid \"a\"\nmsgstr \"d\"\n", 4, "a second entry"},
   };
   for (const auto& c : cases) {
     const auto read = readPoFile(c.text);

@@ -1,6 +1,5 @@
 #include "player/graphics/fonts/font_resolver.h"
 
-#include "common/sjis.h"
 #include "player/graphics/glyphs/text_style.h"
 
 #include <fontconfig/fontconfig.h>
@@ -91,14 +90,6 @@ _FcConfig* FontResolver::config() const {
 
 FontResolver::~FontResolver() {
   if (config_) FcConfigDestroy(config_);
-}
-
-std::vector<std::string> FontResolver::candidateFamilies(std::string_view sjisFaceName) {
-  if (sjisFaceName == TextStyle::minchoFace()) return {"IPAMincho", "Noto Serif CJK JP"};
-  if (sjisFaceName == TextStyle::gothicFace()) return {"IPAGothic", "Noto Sans CJK JP"};
-  std::optional<std::string> utf8 = cp932ToUtf8(sjisFaceName);
-  if (!utf8 || utf8->empty()) return {};
-  return {*utf8};
 }
 
 std::optional<FontFile> FontResolver::resolve(std::string_view sjisFaceName) const {

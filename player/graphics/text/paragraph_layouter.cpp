@@ -270,4 +270,8 @@ void ParagraphLayouter::placeItem(LaidOutLine& line, const Item& item, std::int3
   }
 }
 
+TextLayout layoutParagraph(std::string_view utf8, const LayoutRequest& request) {
+  return ParagraphLayouter(utf8, request).layOut();
+}
+
 }  // namespace vex

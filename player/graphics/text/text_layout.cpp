@@ -1,7 +1,6 @@
 #include "player/graphics/text/text_layout.h"
 
 #include "player/graphics/glyphs/text_style.h"
-#include "player/graphics/text/paragraph_layouter.h"
 
 #include <algorithm>
 
@@ -14,10 +13,6 @@ LayoutRequest LayoutRequest::forStyle(const TextStyle& style, std::string_view l
   request.cellHeight = style.height;
   request.lineSpacing = style.lineSpacing;
   return request;
-}
-
-TextLayout layoutParagraph(std::string_view utf8, const LayoutRequest& request) {
-  return ParagraphLayouter(utf8, request).layOut();
 }
 
 std::size_t clustersTypedAfter(const TextLayout& layout, std::int64_t characterSteps) {

@@ -110,10 +110,7 @@ void SdlPlatform::pollEvents() {
 
 bool SdlPlatform::waitEvents() {
   if (media_) media_->closeOutputIfSilent();
-  if (window_->needsDraw()) {
-    window_->draw();
-    lastDraw_ = SDL_GetTicks64();
-  }
+  drawPending();
   std::optional<std::uint32_t> timeout = timers_.untilNext(SDL_GetTicks64());
   // With a joystick the wait also ends to read it.
   if (joystick_->isOpen())
@@ -127,6 +124,12 @@ bool SdlPlatform::waitEvents() {
   }
   pollEvents();
   return true;
+}
+
+void SdlPlatform::drawPending() {
+  if (!window_->needsDraw()) return;
+  window_->draw();
+  lastDraw_ = SDL_GetTicks64();
 }
 
 void SdlPlatform::drawIfDue() {

@@ -52,6 +52,9 @@ class SdlPlatform final : public EventPump {
   // Draws what changed, then sleeps until an event or a post arrives.  False
   // only when SDL can no longer wait for events.
   bool waitEvents() override;
+  // Draws what changed, now: for a loop that does not wait here, as a web
+  // page's, which returns to the browser between frames instead.
+  void drawPending();
 
  private:
   struct SdlSession {

@@ -141,7 +141,7 @@ TEST_F(CompiledScriptCommandsTest, ATranslatedTemplateGivesTheGameWithThoseMessa
   EXPECT_EQ(checked.status, 0) << checked.err;
   EXPECT_EQ(checked.err, "");
 
-  fs::create_directories(folder_ / "en");
+  // The folder of the output is made when it is missing.
   const ProgramResult translated = run({"sclm2", "--translate", "en.po", "-o", "en/script", "script.asm"});
   ASSERT_EQ(translated.status, 0) << translated.err;
   EXPECT_EQ(translated.out, "en/script.asm: 2 strings translated\n");
@@ -211,6 +211,8 @@ TEST_F(CompiledScriptCommandsTest, UsageErrorsEndWith64AndBadInputWith1) {
   write("bad.asm", "RAZODIZE");
   write("other.po", "msgctxt \"x.txt 0\"\nmsgid \"a\"\nmsgstr \"b\"\n");
   write("broken.po", "msgid \"a\"\nmsgstr \"b\"\nnonsense\n");
+  write("empty.po", "# nothing translated yet\n");
+  write("en.po", "msgctxt \"start.txt 0\"\nmsgid \"星の見える丘\"\nmsgstr \"Hill\"\n");
   write("long.po", "msgctxt \"start.txt 0\"\nmsgid \"星の見える丘\"\n\nmsgstr \"" + std::string(256, 'x') + "\"\n");
   const struct {
     std::vector<std::string> arguments;
@@ -227,6 +229,14 @@ TEST_F(CompiledScriptCommandsTest, UsageErrorsEndWith64AndBadInputWith1) {
       {{"sclm2", "--translate", "en.po", "script.asm"}, 64, "--translate needs -o OUT"},
       {{"sclm2", "--translate", "en.po", "-o", "out"}, 64, "no compiled script given"},
       {{"sclm2", "--translate", "en.po", "-o", "", "script.asm"}, 64, "-o needs a name"},
+      {{"sclm2", "--translate", "en.po", "-o", "out/", "script.asm"}, 64,
+       "--translate -o out/ names a folder; give the game a name, as in -o en/script"},
+      {{"sclm2", "--translate", "en.po", "-o", "out/..", "script.asm"}, 64, "names a folder"},
+      {{"sclm2", "--translate", "en.po", "-o", "script", "script.asm"}, 1,
+       "sclm2: script.asm is script.asm itself; write the translation elsewhere"},
+      {{"sclm2", "--translate", "en.po", "-o", "./SCRIPT", "script.asm"}, 1, "is script.asm itself"},
+      {{"sclm2", "--translate", "empty.po", "-o", "out", "script.asm"}, 1,
+       "sclm2: empty.po: no entries; the game would stay untranslated"},
       {{"razodize", "--decompile", "script.asm"}, 2, "razodize: unknown option --decompile"},
       {{"sclm2", "--extract-text", "missing.asm"}, 1, "sclm2: cannot read missing.asm"},
       {{"sclm2", "--decompile", "bad.asm", "-o", "out"}, 1, "sclm2: bad.asm: not a compiled script"},

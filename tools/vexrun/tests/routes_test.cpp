@@ -227,6 +227,37 @@ const std::vector<RoutesCase> kGames = {
 INSTANTIATE_TEST_SUITE_P(Games, RoutesTableTest, ::testing::ValuesIn(kGames),
                          [](const ::testing::TestParamInfo<RoutesCase>& info) { return info.param.name; });
 
+TEST_F(RoutesTest, AReportGoesOnlyIntoANewOrEmptyFolderOrAnEarlierReportsAndNeverThroughALink) {
+  compile("'朝が来た。'p:\n'夜が来た。'p:\n");
+  const auto read = [](const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  std::ofstream(folder_ / "page-1.png") << "the game's own picture";
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(routes({"--report", folder_.string()}).second, 64);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "vexrun: cannot write a report into " + folder_.string() +
+                ": it holds files of its own and no earlier report; give --report an empty or new folder\n");
+  EXPECT_EQ(read(folder_ / "page-1.png"), "the game's own picture");
+
+  const fs::path report = folder_ / "report";
+  ASSERT_EQ(routes({"--report", report.string()}).second, 0);
+  EXPECT_TRUE(fs::exists(report / "page-2.png"));
+  // Links where the next report writes, and a page it no longer has.
+  std::ofstream(folder_ / "outside.txt") << "not the report's";
+  fs::remove(report / "index.html");
+  fs::create_symlink(folder_ / "outside.txt", report / "index.html");
+  fs::remove(report / "page-1.png");
+  fs::create_symlink(folder_ / "outside.txt", report / "page-1.png");
+  std::ofstream(report / "page-9.png") << "an older report's";
+  ASSERT_EQ(routes({"--report", report.string()}).second, 0);
+  EXPECT_EQ(read(folder_ / "outside.txt"), "not the report's");
+  EXPECT_EQ(fs::symlink_status(report / "index.html").type(), fs::file_type::regular);
+  EXPECT_EQ(fs::symlink_status(report / "page-1.png").type(), fs::file_type::regular);
+  EXPECT_FALSE(fs::exists(report / "page-9.png"));
+}
+
 TEST_F(RoutesTest, GoesOnWithTheNextRouteAfterOneThatStalls) {
   // No source: places are told by offset.
   ScriptBuilder builder;

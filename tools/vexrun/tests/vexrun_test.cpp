@@ -503,18 +503,36 @@ TEST_F(VexrunTest, ASaveStoppedByTheFileSizeLimitSaysSoAndKeepsTheOldSlot) {
   EXPECT_EQ(readFile(folder_ / "save_03.dat"), "an older save");
 }
 
-TEST_F(VexrunTest, ScreenEffectsTimedByTheClockPlayToTheEnd) {
+TEST_F(VexrunTest, ScreenEffectsTimedByTheClockPlayToTheEndAndADamagedTimeIsToldByCheck) {
   ScriptBuilder builder;
   builder.op(Opcode::ShowImage);
   builder.op(Opcode::ClearImage);
   writeGame({{"a.txt", *builder.build(TrailingEnd::Append)}});
-  Settings settings;
-  settings.transitionStepping = true;
-  settings.transitionTime = 3000;
-  writeSettings(settings);
-  const RunResult result = run();
-  EXPECT_EQ(result.output, "a.txt 0 show_image\na.txt 1 clear_image\na.txt 2 end\n");
-  EXPECT_EQ(result.status, 0);
+  const struct {
+    std::int32_t milliseconds;
+    std::string checked;
+  } cases[] = {
+      {3000, ""},
+      // Read as it stands, -1 would keep the first effect on the screen for
+      // 49 days of the player's clock, and 2^31 - 1 for 24.
+      {-1, "savedata\\system.dat: the screen effect time -1 ms is damaged (the settings screen offers 0 to 3000); "
+           "the player takes 1000 ms\n"},
+      {INT32_MAX, "savedata\\system.dat: the screen effect time 2147483647 ms is damaged (the settings screen offers "
+                  "0 to 3000); the player takes 1000 ms\n"},
+  };
+  for (const auto& c : cases) {
+    Settings settings;
+    settings.transitionStepping = true;
+    settings.transitionTime = c.milliseconds;
+    writeSettings(settings);
+    // The guard only keeps a regression from holding the suite for hours.
+    const RunResult result = runWith(quoted(folder_), "timeout 120 env ");
+    EXPECT_EQ(result.output, "a.txt 0 show_image\na.txt 1 clear_image\na.txt 2 end\n") << c.milliseconds;
+    EXPECT_EQ(result.status, 0) << c.milliseconds;
+    const RunResult checked = runWith("--check " + quoted(folder_));
+    EXPECT_EQ(checked.output, c.checked);
+    EXPECT_EQ(checked.status, c.checked.empty() ? 0 : 1) << c.milliseconds;
+  }
 }
 
 // A scenario source compiled as sclm2 compiles it, for a game whose source

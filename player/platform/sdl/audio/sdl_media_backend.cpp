@@ -1,5 +1,6 @@
 #include "player/platform/sdl/audio/sdl_media_backend.h"
 
+#include "player/platform/sdl/audio/general_midi.h"
 #include "player/platform/sdl/audio/sdl_mixer_library.h"
 
 #include <SDL.h>
@@ -9,33 +10,6 @@
 
 namespace vex {
 namespace {
-
-// General MIDI soundfonts as Debian installs them, the preferred first.
-constexpr const char* kSoundFonts[] = {
-    "/usr/share/sounds/sf2/TimGM6mb.sf2",
-    "/usr/share/sounds/sf2/default-GM.sf2",
-    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-};
-
-bool isFile(const std::filesystem::path& path) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(path, error);
-}
-
-// Tells SDL_mixer which soundfont FluidSynth loads; a user's SDL_SOUNDFONTS
-// wins.  False when no General MIDI soundfont is at hand.
-bool chooseSoundFont() {
-  const char* fromUser = SDL_getenv("SDL_SOUNDFONTS");
-  if (fromUser && *fromUser) {
-    return true;
-  }
-  for (const char* path : kSoundFonts) {
-    if (isFile(path)) {
-      return mixer().SetSoundFonts(path) != 0;
-    }
-  }
-  return false;
-}
 
 std::uint32_t toCdVolume(int mixVolume) { return std::uint32_t(mixVolume) * kMaxCdVolume / SdlAudioOutput::fullVolume; }
 
@@ -82,7 +56,7 @@ bool SdlMediaBackend::openOutput() {
   }
   if (!soundFontChosen_) {
     soundFontChosen_ = true;
-    generalMidi_ = chooseSoundFont();
+    generalMidi_ = prepareGeneralMidi();
   }
   return true;
 }

@@ -1,0 +1,41 @@
+// A compiled script file and a PO file, both arbitrary, through sclm2
+// --translate.  A translated game must read back as a game with the same
+// scripts under the same names.
+
+#include "common/binary_io.h"
+#include "compiler/decompile/linked_game.h"
+#include "fuzz/fuzz_inputs.h"
+#include "translation/game_translation.h"
+#include "translation/po_file.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <variant>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::span<const std::uint8_t> input(data, size);
+  const auto length = vex::getU32(input, 0);
+  if (!length || *length > size - vex::fuzz::kTranslationLengthBytes) return 0;
+  const auto file = input.subspan(vex::fuzz::kTranslationLengthBytes, *length);
+  const auto po = input.subspan(vex::fuzz::kTranslationLengthBytes + *length);
+
+  const auto read = vex::sclm::readLinkedGame(file);
+  const auto* game = std::get_if<vex::sclm::LinkedGame>(&read);
+  if (!game) return 0;
+  const auto entries = vex::sclm::readPoFile(std::string_view(reinterpret_cast<const char*>(po.data()), po.size()));
+  const auto* list = std::get_if<std::vector<vex::sclm::PoEntry>>(&entries);
+  if (!list) return 0;
+  const vex::sclm::GameTranslation translation = vex::sclm::translateGame(*game, *list);
+  if (!translation.problem.empty()) return 0;
+  if (translation.translated + translation.unmatched > list->size()) __builtin_trap();
+
+  const auto translated = vex::sclm::readLinkedGame(translation.file);
+  const auto* result = std::get_if<vex::sclm::LinkedGame>(&translated);
+  if (!result || result->scripts.size() != game->scripts.size()) __builtin_trap();
+  for (std::size_t k = 0; k < game->scripts.size(); ++k) {
+    if (result->scripts[k].name != game->scripts[k].name) __builtin_trap();
+  }
+  return 0;
+}
