@@ -1,5 +1,5 @@
 // Arbitrary bytes as a translation's PO file, read as the player and sclm2
-// read one (through libgettextpo, from a file): whatever it accepts makes a
+// read one (through libgettextpo): whatever it accepts makes a
 // catalogue whose entries are all found again by their text and kind, and
 // every byte of every translation has a place in the file's text.
 
@@ -7,39 +7,12 @@
 #include "translation/gettext_po_reader.h"
 #include "translation/text_identity.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <string>
-
-namespace {
-
-// The bytes as a file only this process sees.
-class MemoryFile {
- public:
-  MemoryFile(const std::uint8_t* data, std::size_t size) : fd_(memfd_create("po", 0)) {
-    if (fd_ >= 0 && ::write(fd_, data, size) != ssize_t(size)) close();
-  }
-  ~MemoryFile() { close(); }
-  bool ok() const { return fd_ >= 0; }
-  std::string path() const { return "/proc/self/fd/" + std::to_string(fd_); }
-
- private:
-  void close() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-  int fd_;
-};
-
-}  // namespace
+#include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const MemoryFile file(data, size);
-  if (!file.ok()) return 0;
-  auto read = vex::sclm::readGettextPo(file.path());
+  auto read = vex::sclm::readGettextPoText(std::string_view(reinterpret_cast<const char*>(data), size));
   auto* contents = std::get_if<vex::sclm::PoContents>(&read);
   if (!contents) return 0;
   for (const vex::sclm::PoEntry& entry : contents->entries) {

@@ -3,6 +3,8 @@
 #include "common/binary_io.h"
 
 #include <gettext-po.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <memory>
@@ -13,6 +15,31 @@ namespace {
 
 // Far beyond the texts of any game.
 constexpr std::size_t kMaxPoSize = std::size_t{64} << 20;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Bytes as a file only this process sees, for a reader that takes names.
+class MemoryFile {
+ public:
+  explicit MemoryFile(std::string_view bytes) : fd_(memfd_create("po", MFD_CLOEXEC)) {
+    for (std::size_t written = 0; fd_ >= 0 && written < bytes.size();) {
+      const ssize_t step = ::write(fd_, bytes.data() + written, bytes.size() - written);
+      if (step <= 0) close();
+      written += step > 0 ? std::size_t(step) : 0;
+    }
+  }
+  ~MemoryFile() { close(); }
+  MemoryFile(const MemoryFile&) = delete;
+  MemoryFile& operator=(const MemoryFile&) = delete;
+  bool ok() const { return fd_ >= 0; }
+  std::string path() const { return "/proc/self/fd/" + std::to_string(fd_); }
+
+ private:
+  void close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+  int fd_;
+};
 
 // The first error gettext reports while one file is read.  Its handler gets
 // no user data, so the reading thread's problem is reached through this.
@@ -141,14 +168,23 @@ std::variant<PoContents, PoError> readEntries(po_file_t file, std::string text) 
 std::variant<PoContents, PoError> readGettextPo(const std::filesystem::path& file) {
   const auto bytes = readWholeFile(file, kMaxPoSize);
   if (!bytes) return PoError{0, ""};
+  return readGettextPoText(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
+std::variant<PoContents, PoError> readGettextPoText(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  // gettext reads files by name: it reads these very bytes from a file in
+  // memory, so that the lines scanned here are the lines it read.
+  const MemoryFile file(text);
+  if (!file.ok()) return PoError{0, ""};
   std::optional<PoError> problem;
   firstProblem = &problem;
   static constexpr po_xerror_handler kHandler{xerror, xerror2};
-  const PoFile read(po_file_read(file.c_str(), &kHandler));
+  const PoFile read(po_file_read(file.path().c_str(), &kHandler));
   firstProblem = nullptr;
   if (problem) return *problem;
   if (!read) return PoError{0, ""};
-  return readEntries(read.get(), std::string(bytes->begin(), bytes->end()));
+  return readEntries(read.get(), std::string(text));
 }
 
 PoPosition translationPosition(std::string_view text, int line, std::size_t byte) {

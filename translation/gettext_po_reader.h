@@ -24,8 +24,12 @@ struct PoContents {
 };
 
 // The file's entries, or the first problem gettext finds in it: line 0 for
-// the whole file, and an empty text too when it cannot be read at all.
+// the whole file, and an empty text too when it cannot be read at all.  A
+// byte-order mark at its start, which some editors write and gettext 0.21
+// takes for a syntax error, is skipped.
 std::variant<PoContents, PoError> readGettextPo(const std::filesystem::path& file);
+// The same for a file's bytes.
+std::variant<PoContents, PoError> readGettextPoText(std::string_view text);
 
 // Where byte `byte` of the msgstr whose keyword stands on line `line` of
 // `text` is written: its line and its column, counted in characters from 1.

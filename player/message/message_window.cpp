@@ -339,7 +339,7 @@ void MessageWindow::paintTranslatedLines(std::size_t from) {
   const Point origin = textOrigin();
   std::int32_t top = height_, bottom = 0;
   for (const LaidOutLine& line : layout.lines) {
-    const bool touched = std::ranges::any_of(line.glyphs, [&](const PositionedGlyph& glyph) {
+    const bool touched = std::any_of(line.glyphs.begin(), line.glyphs.end(), [&](const PositionedGlyph& glyph) {
       return glyph.cluster >= from && glyph.cluster < typed;
     });
     if (!touched) continue;

@@ -9,7 +9,10 @@ namespace {
 // The first cluster of the line, or nullopt for a line that draws nothing.
 std::optional<std::uint32_t> firstCluster(const LaidOutLine& line) {
   if (line.glyphs.empty()) return std::nullopt;
-  return std::ranges::min(line.glyphs, {}, &PositionedGlyph::cluster).cluster;
+  const auto first = std::min_element(line.glyphs.begin(), line.glyphs.end(), [](const auto& a, const auto& b) {
+    return a.cluster < b.cluster;
+  });
+  return first->cluster;
 }
 
 }  // namespace

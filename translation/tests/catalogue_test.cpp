@@ -96,6 +96,11 @@ TEST(GettextPoReader, NamesTheLineOfWhatGettextRefuses) {
     EXPECT_EQ(std::get<PoError>(read).line, c.line) << c.text;
     EXPECT_EQ(std::get<PoError>(read).text, c.problem) << c.text;
   }
+  // A byte-order mark at the start is no syntax error.
+  folder.write("bom.po", "\xEF\xBB\xBF" + std::string(kHeader) + "\nmsgid \"a\"\nmsgstr \"b\"\n");
+  const auto withMark = readGettextPo(folder.path() / "bom.po");
+  ASSERT_TRUE(std::holds_alternative<PoContents>(withMark));
+  EXPECT_EQ(std::get<PoContents>(withMark).entries.at(0).translationLine, 7);
   const auto missing = readGettextPo(folder.path() / "missing.po");
   ASSERT_TRUE(std::holds_alternative<PoError>(missing));
   EXPECT_EQ(std::get<PoError>(missing).text, "");
