@@ -101,7 +101,7 @@ bool RouteExplorer::startsPage(Opcode opcode) {
 
 void RouteExplorer::startPage(const InstructionPlace& place) {
   const auto [found, isNew] = pageIndex_.try_emplace(place, map_.pages.size());
-  if (isNew) map_.pages.push_back({place, {}, {}, std::move(pendingSounds_), {}, {}, {}});
+  if (isNew) map_.pages.push_back({place, {}, {}, {}, std::move(pendingSounds_), {}, {}, {}});
   pendingSounds_.clear();
   pageIsNew_ = isNew;
   waitsOnPage_ = 0;
@@ -134,6 +134,7 @@ void RouteExplorer::takePage() {
   pendingSounds_.clear();
   Game& game = runner_.game();
   page.text = game.messageWindow().pageText().view();
+  if (game.messageWindow().showsTranslation()) page.translatedText = game.messageWindow().translatedPageText();
   page.windowTitle = game.scriptRunner().windowTitle();
   page.image = game.images().currentPicture().name();
   if (!pictureFolder_) return;
