@@ -33,7 +33,10 @@ void SdlJoystick::poll() {
     SDL_JoystickClose(joystick_);
     joystick_ = nullptr;
   }
-  if (!joystick_) open();
+  if (joystick_)
+    SDL_JoystickUpdate();
+  else
+    open();  // which reads the pad: the frame's one reading
   if (joystick_) read(browserAxisPosition);
 }
 

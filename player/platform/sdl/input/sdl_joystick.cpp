@@ -21,7 +21,6 @@ void SdlJoystick::open() {
 }
 
 void SdlJoystick::read(AxisPosition position) {
-  SDL_JoystickUpdate();
   std::uint32_t held = 0;
   for (int button = 0; button < kButtons; ++button) {
     if (SDL_JoystickGetButton(joystick_, button)) held |= 1u << button;

@@ -44,7 +44,7 @@ class SdlJoystick {
   // Opens the first joystick SDL knows of, once its joystick subsystem is
   // initialised.
   void open();
-  // Has SDL read the open joystick and reports its state, each axis as
+  // Reports the open joystick's state as SDL last read it, each axis as
   // `position` makes it.
   void read(AxisPosition position);
 

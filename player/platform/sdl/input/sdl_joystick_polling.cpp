@@ -21,7 +21,9 @@ bool SdlJoystick::systemMayShowOne() {
 }
 
 void SdlJoystick::poll() {
-  if (joystick_) read(axisPosition);
+  if (!joystick_) return;
+  SDL_JoystickUpdate();
+  read(axisPosition);
 }
 
 }  // namespace vex
