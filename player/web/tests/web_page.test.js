@@ -66,7 +66,7 @@ const steps = [
   { input: 'yes', golden: ['second', 7], name: 'the saved choice' },
   { input: 'tap 1', golden: ['first', 44], name: 'first page of the way tapped' },
   { input: 'pad button 1', golden: ['first', 46], name: 'its second line, by the gamepad' },
-  { input: 'click', golden: ['first', 48], name: 'its third line' },
+  { input: 'pad replugged, button 1', golden: ['first', 48], name: 'its third line, by the gamepad plugged in again' },
   { input: 'click', golden: ['first', 50], name: 'the end of the way' },
   { input: 'click', golden: ['first', 52], name: 'the hill' },
   { input: 'right', golden: ['first', 54], name: 'system menu on the hill' },
@@ -158,29 +158,45 @@ window.vexLoadGolden = async (base64) => {
 // "gamepadconnected".  Each reading is kept with the time of the frame it
 // came in (document.timeline's, one a frame).
 const GAMEPAD = `(() => {
-  const pad = { id: 'test pad', index: 0, connected: true, mapping: 'standard', timestamp: performance.now(),
-                axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
+  const tell = (type, gamepad) => {
+    const event = new Event(type);
+    event.gamepad = gamepad;
+    window.dispatchEvent(event);
+  };
+  const plugIn = () => {
+    const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
+    const pad = { id: 'test pad', index: 0, connected: true, mapping: 'standard', timestamp: performance.now(),
+                  axes: [0, 0, 0, 0], buttons };
+    tell('gamepadconnected', pad);
+    return pad;
+  };
+  let pad = plugIn();
   window.vexPadReadIn = [];
   Object.defineProperty(navigator, 'getGamepads', { configurable: true, value: () => {
     vexPadReadIn.push(document.timeline.currentTime);
     return [pad, null, null, null];
   } });
-  // A button pressed or released, or an axis moved; the readings so far.
-  window.vexPadChange = ({ button, pressed, axis, value }) => {
+  // A button pressed or released, an axis moved, or the pad unplugged and
+  // plugged in again; the readings so far.
+  window.vexPadChange = ({ button, pressed, axis, value, replug }) => {
+    if (replug) {
+      tell('gamepaddisconnected', { ...pad, connected: false });
+      pad = plugIn();
+    }
     if (button !== undefined) pad.buttons[button] = { pressed, touched: pressed, value: pressed ? 1 : 0 };
     if (axis !== undefined) pad.axes[axis] = value;
     pad.timestamp = performance.now();
     return vexPadReadIn.length;
   };
-  const connected = new Event('gamepadconnected');
-  connected.gamepad = pad;
-  window.dispatchEvent(connected);
 })()`;
 
 // What is done with the gamepad: button 1 (the first of the browser's
-// buttons) pressed and released, the stick's y axis to its top and back.
+// buttons) pressed and released, so after the pad was unplugged and plugged
+// in again, the stick's y axis to its top and back.
+const PRESS_BUTTON_1 = [{ button: 0, pressed: true }, { button: 0, pressed: false }];
 const PAD_INPUTS = {
-  'pad button 1': [{ button: 0, pressed: true }, { button: 0, pressed: false }],
+  'pad button 1': PRESS_BUTTON_1,
+  'pad replugged, button 1': [{ replug: true }, ...PRESS_BUTTON_1],
   'pad stick up': [{ axis: 1, value: -1 }, { axis: 1, value: 0 }],
 };
 
