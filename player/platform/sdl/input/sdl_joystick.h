@@ -5,6 +5,8 @@
 // SDL keeps waking its event wait every millisecond while it delivers
 // joystick events, so the joystick is read here instead, when the event pump
 // asks: on every pass of a busy game, and every kPollIntervalMs while it waits.
+// (In a web page a pad is opened when the browser shows it, and read once a
+// frame: see platform/web/browser_gamepad.cpp.)
 
 #include "player/platform/sdl/input/joystick_report.h"
 
