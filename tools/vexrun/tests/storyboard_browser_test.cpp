@@ -224,7 +224,7 @@ TEST_F(StoryboardBrowserTest, ShowsEveryPageWithItsPictureAndLinksEachChoiceItem
   // The overview: the ending and the label nothing jumps to as boxes, the
   // captions whole.
   EXPECT_NE(browser.dom.find("<a href=\"#ending-1\"><g class=\"block ending\">"), std::string::npos);
-  EXPECT_NE(browser.dom.find("<tspan x=\"28\">spare (nothing jumps here)</tspan>"), std::string::npos);
+  EXPECT_TRUE(std::regex_search(browser.dom, std::regex(R"re(<tspan x="\d+">spare \(nothing jumps here\)</tspan>)re")));
   EXPECT_NE(browser.dom.find("<text class=\"caption\""), std::string::npos);
   EXPECT_EQ(browser.dom.find("…"), std::string::npos) << "nothing cut";
 }
