@@ -9,19 +9,24 @@ Starts Xvfb on a free display and measures, in one run:
   - wake-ups per second and CPU time over ten seconds at a click wait and
     at the window-hidden view, a wait with nothing animated;
   - the time to skip 2000 read messages with Control held, from pressing
-    Control to the box that follows them.
+    Control to the box that follows them;
+  - a frame with the window at x1, x2, x3 and 1000 x 777: the bytes handed
+    to the X server and the player's CPU time, for one typed character and
+    for a step of the crossfade that show_image draws, against the bare
+    program changing as much of its picture at the same size.
 Each figure is printed with its ratio to the bare program (bench/bare_window.cpp)
 where the bare program has one.  --markdown prints the README's table.
 
-    bench/player_bench.py [--build build] [--runs 7] [--seconds 10] [--display N] [--markdown]
+    bench/player_bench.py [--build build] [--runs 7] [--seconds 10] [--display N] [--markdown] [--only-frames]
 
-Needs Xvfb and xdotool, and vex091, vexrun, sclm2, bare_window, text_probe and
-no_wait_settings built in BUILD/bin.  Sound goes to SDL's dummy driver, which paces itself as a
+Needs Xvfb and xdotool, and vex091, vexrun, sclm2, bare_window, text_probe,
+no_wait_settings and display_probe.so built in BUILD/bin.  Sound goes to SDL's dummy driver, which paces itself as a
 sound card does.
 """
 
 import argparse
 import os
+import struct
 import shutil
 import statistics
 import subprocess
@@ -39,6 +44,11 @@ FIRST_LINE = (25, PICTURE_TOP + 25, 590, 24)
 # white text on blue, where no message goes.
 BOX_TITLE = (52, PICTURE_TOP + 152, 120, 12)
 SKIPPED_MESSAGES = 2000
+# The window sizes of the frame measurements, as picture areas below the bar.
+FRAME_SIZES = [("x1", 640, 480), ("x2", 1280, 960), ("x3", 1920, 1440), ("1000 x 777", 1000, 777)]
+FRAME_SCREEN = "2048x1600x24"
+# The typed game's lines, a page of them typed one character at a time.
+TYPED_LINES = 6
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
 
@@ -60,14 +70,14 @@ class Xvfb:
     """An Xvfb server on the given display number, or else on one nobody uses
     (it picks the number itself)."""
 
-    def __init__(self, display=None):
+    def __init__(self, display=None, screen="1024x768x24"):
         read_end, write_end = os.pipe()
         where = [] if display is None else [f":{display}"]
         self.process = subprocess.Popen(
             # -noreset: the server would start over each time its last client
             # left, and turn away a program that came in the meantime (as
             # every next run does, most of all with everything on one core).
-            ["Xvfb", *where, "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-br",
+            ["Xvfb", *where, "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp", "-br",
              "-noreset"],
             pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
@@ -135,6 +145,29 @@ def threads(pid):
     return result
 
 
+def cpu_ns(pid):
+    """CPU time the process's threads have run, in nanoseconds."""
+    total = 0
+    for task in Path(f"/proc/{pid}/task").iterdir():
+        try:
+            total += int((task / "schedstat").read_text().split()[0])
+        except (OSError, IndexError, ValueError):
+            continue
+    return total
+
+
+def read_probe(path):
+    """Bytes handed to the X server and the calls that handed them, so far."""
+    try:
+        return struct.unpack("<QQ", path.read_bytes()[:16])
+    except (OSError, struct.error):
+        return (0, 0)
+
+
+def window_size_file(width, height):
+    return b"VXWSIZE1" + struct.pack("<IIB", width, height, 1)
+
+
 def resident_mb(pid):
     for line in Path(f"/proc/{pid}/status").read_text().splitlines():
         if line.startswith("VmRSS:"):
@@ -184,6 +217,12 @@ class Bench:
         # Control skips even unread text; the box of the missing script stops it.
         make_game(folder / "skip", ["'始まり'p:", *skipped, "load_script none.txt:", "end:"], sclm2)
         self.mark_all_read(folder / "skip")
+        typed = [f"'{'あいうえおかきくけこさしすせそたちつて'}'r:" for _ in range(TYPED_LINES)]
+        make_game(folder / "typing", [*typed, "'おわり'p:", "end:"], sclm2)
+        fades = ["load_image sky.bmp:", "show_image:", "load_image room.bmp:", "show_image:"] * 30
+        make_game(folder / "fading", [*fades, "end:"], sclm2)
+        subprocess.run([sys.executable, Path(__file__).parent.parent / "examples" / "make_assets.py", folder / "fading"],
+                       check=True, stdout=subprocess.DEVNULL)
 
     def mark_all_read(self, game):
         """Plays the game once without a window, which saves every message as read."""
@@ -285,6 +324,44 @@ class Bench:
         skipped = statistics.median(times) if times else float("nan")
         self.add(f"skipping {SKIPPED_MESSAGES} read messages with Control held", "s", skipped)
 
+    def measure_frames(self):
+        """Bytes and CPU time a frame, each size and change, the player beside the bare program."""
+        xvfb = Xvfb(screen=FRAME_SCREEN)
+        probe = self.folder / "display_probe"
+        environment = dict(self.environment, DISPLAY=xvfb.display, LD_PRELOAD=str(self.bin / "display_probe.so"),
+                           VEX_DISPLAY_PROBE=str(probe))
+        try:
+            for change, game, bare_option, settle in (("one typed character", "typing", "--type", 0.6),
+                                                      ("a crossfade step", "fading", "--fade", 1.2)):
+                for name, width, height in FRAME_SIZES:
+                    (self.folder / game / "Savedata").mkdir(exist_ok=True)
+                    (self.folder / game / "Savedata" / "WindowSize.dat").write_bytes(window_size_file(width, height))
+                    player = frame_cost([self.bin / "vex091", self.folder / game], environment, probe, settle)
+                    bare = frame_cost([self.bin / "bare_window", bare_option, str(width), str(height + 20)],
+                                      environment, probe, settle)
+                    self.add(f"{change} at {name}: bytes to the display", "KB", player[0] / 1024, bare[0] / 1024)
+                    self.add(f"{change} at {name}: time", "ms", player[1], bare[1])
+        finally:
+            xvfb.close()
+
+
+def frame_cost(command, environment, probe, settle, seconds=2.0):
+    """Bytes handed to the display and CPU milliseconds per frame over `seconds`, `settle` s after start."""
+    probe.write_bytes(bytes(16))
+    process = subprocess.Popen(command, env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(settle)
+        bytes_before, puts_before = read_probe(probe)
+        cpu_before = cpu_ns(process.pid)
+        time.sleep(seconds)
+        bytes_after, puts_after = read_probe(probe)
+        cpu_after = cpu_ns(process.pid)
+    finally:
+        process.terminate()
+        process.wait()
+    frames = max(puts_after - puts_before, 1)
+    return (bytes_after - bytes_before) / frames, (cpu_after - cpu_before) / 1e6 / frames
+
 
 def describe(per_thread):
     busy = sorted(((rate, name) for name, rate in per_thread.items() if rate >= 0.05), reverse=True)
@@ -296,10 +373,13 @@ def ratio(player, bare):
         return "–"
     if bare == 0:
         return "–" if player == 0 else "∞"
-    return f"{player / bare:.2f}×"
+    share = player / bare
+    return f"{share:.3f}×" if share < 0.1 else f"{share:.2f}×"
 
 
 def number(value, unit):
+    if unit == "ms" and value < 10:
+        return f"{value:.3f} ms"
     if unit == "s":
         return f"{value:.3f} s"
     if unit == "/s":
@@ -336,6 +416,7 @@ def main():
     parser.add_argument("--seconds", type=float, default=10, help="length of each idle measurement (default: 10)")
     parser.add_argument("--display", type=int, help="the Xvfb display number (default: a free one)")
     parser.add_argument("--markdown", action="store_true", help="print the README's table")
+    parser.add_argument("--only-frames", action="store_true", help="measure the frames alone")
     arguments = parser.parse_args()
     for program in ("Xvfb", "xdotool"):
         if not shutil.which(program):
@@ -344,10 +425,12 @@ def main():
     with tempfile.TemporaryDirectory(prefix="vex-player-bench-") as folder:
         bench = Bench(arguments, Path(folder))
         try:
-            bench.measure_first_text()
-            bench.measure_click_wait()
-            bench.measure_still_wait()
-            bench.measure_skip()
+            if not arguments.only_frames:
+                bench.measure_first_text()
+                bench.measure_click_wait()
+                bench.measure_still_wait()
+                bench.measure_skip()
+            bench.measure_frames()
         finally:
             bench.close()
     (print_markdown if arguments.markdown else print_plain)(bench.figures)

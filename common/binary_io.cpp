@@ -112,9 +112,12 @@ bool syncFileSystem(const std::filesystem::path& path) {
 }
 
 bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifdef RENAME_NOREPLACE
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS) return false;
-  // A file system without the flag: a second link refuses an existing name too.
+#endif
+  // A file system or C library without the flag: a second link refuses an
+  // existing name too.
   return ::link(from.c_str(), to.c_str()) == 0 && ::unlink(from.c_str()) == 0;
 }
 

@@ -29,7 +29,7 @@ std::vector<std::uint32_t> firstMatchingNames(std::span<const std::string_view> 
   }
   // Folded, a name matches another over the shorter length when one begins
   // the other; sorted, the names a name begins follow it as one block.
-  std::ranges::sort(order, [&](std::uint32_t a, std::uint32_t b) {
+  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
     return keys[a] != keys[b] ? keys[a] < keys[b] : a < b;
   });
 

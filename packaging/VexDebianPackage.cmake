@@ -27,14 +27,17 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VEX_HOMEPAGE})
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # The libraries the programs link come from dpkg-shlibdeps (libgvc6, whose
 # dot layout plugin vexrun's storyboard uses, among them).  SDL2_mixer is
-# opened by the player only when a sound first plays, and SDL2_image at the
-# first picture that needs it, so both are named here, with the fonts and
-# the General MIDI soundfont the player looks for.
+# opened by the player only when a sound first plays, SDL2_image at the
+# first picture that needs it, and libwebsockets and libspeechd only when a
+# reading aid is switched on, so they are named here, with the fonts and the
+# General MIDI soundfont the player looks for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libsdl2-mixer-2.0-0, libsdl2-image-2.0-0, fonts-ipafont-mincho | fonts-noto-cjk, fonts-ipafont-gothic | fonts-noto-cjk, timgm6mb-soundfont | fluid-soundfont-gm")
+    "libsdl2-mixer-2.0-0, libsdl2-image-2.0-0, libwebsockets17, libspeechd2, fonts-ipafont-mincho | fonts-noto-cjk, fonts-ipafont-gothic | fonts-noto-cjk, timgm6mb-soundfont | fluid-soundfont-gm")
 # Translated interface text takes the fonts fontconfig gives its language:
 # DejaVu covers Latin, Cyrillic, Greek, Arabic and Hebrew, WenQuanYi Chinese.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core | fonts-noto-core, fonts-wqy-microhei | fonts-noto-cjk")
+# The speech service itself reads aloud; the player plays on without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-dejavu-core | fonts-noto-core, fonts-wqy-microhei | fonts-noto-cjk, speech-dispatcher")
 
 include(CPack)

@@ -12,12 +12,13 @@ packages=(
   timgm6mb-soundfont
   qt6-base-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libgraphviz-dev
-  xvfb openbox xdotool x11-apps x11-utils imagemagick libx11-dev
+  xvfb openbox xdotool x11-apps x11-utils imagemagick libx11-dev libxext-dev
   weston
   clang libclang-rt-14-dev
   python3
   dpkg-dev lintian desktop-file-utils appstream librsvg2-bin groff-base
   chromium gettext
+  libwebsockets-dev libspeechd-dev speech-dispatcher xclip
   emscripten fonttools freepats flac
 )
 

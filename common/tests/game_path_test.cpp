@@ -147,7 +147,7 @@ TEST_F(RawShiftJisNames, AreListedUnderTheirOwnBytes) {
 
   std::vector<std::string> names;
   for (const auto& file : GamePath(root).listFiles("", "*.png")) names.push_back(file.sjisName);
-  std::ranges::sort(names);
+  std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{test, longerTest}));
 }
 

@@ -46,7 +46,7 @@ void writePersistSeeds(SeedWriter& seeds) {
   if (const auto settings = encodeSettingsFile(Settings{})) seeds.write("persist_fuzz", *settings);
   if (const auto save = encodeSaveFile(saveRecord())) seeds.write("persist_fuzz", *save);
   if (const auto flags = encodeReadFlagsFile(readFlagsFile())) seeds.write("persist_fuzz", *flags);
-  if (const auto size = encodeWindowSizeFile({1280, 960})) seeds.write("persist_fuzz", *size);
+  if (const auto size = encodeWindowSizeFile(WindowLook{{1280, 960}})) seeds.write("persist_fuzz", *size);
 }
 
 }  // namespace vex::fuzz

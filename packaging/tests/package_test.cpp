@@ -121,6 +121,7 @@ TEST_F(PackageTest, HoldsTheProgramsTheirPagesAndWhatTheDesktopShows) {
   }
   for (const std::string name : {"copyright", "changelog.gz", "README.md", "authoring.md"})
     expected.insert("usr/share/doc/vex091/" + name);
+  expected.insert("usr/libexec/vex091/vex091-library");
   for (const fs::path& example : examplesInTheSourceTree()) expected.insert("usr/share/doc/vex091/" + example.string());
   expected.insert({"usr/share/applications/" + kAppId + ".desktop", "usr/share/metainfo/" + kAppId + ".metainfo.xml",
                    "usr/share/icons/hicolor/scalable/apps/vex091.svg",
@@ -144,11 +145,12 @@ TEST_F(PackageTest, ControlFieldsNameTheVersionTheMachineAndWhatThePlayerNeeds) 
   EXPECT_EQ(fields.out, "Package: vex091\nVersion: " + kVersion + "\nArchitecture: " + architecture.out);
 
   const std::string depends = run({tool("dpkg-deb"), "-f", package_, "Depends"}).out;
-  // The libraries from shlibdeps, SDL2_mixer and SDL2_image that the player
-  // opens itself, and the fonts and soundfont it looks for.
+  // The libraries from shlibdeps, SDL2_mixer, SDL2_image, libwebsockets and
+  // libspeechd that the player opens itself, and the fonts and soundfont it looks for.
   for (const std::string package : {"libc6", "libsdl2-2.0-0", "libsdl2-image-2.0-0", "libfreetype6", "libfontconfig1",
                                     "libharfbuzz0b", "libicu72", "libqt6widgets6", "libgvc6", "libsdl2-mixer-2.0-0",
-                                    "fonts-ipafont-mincho", "fonts-ipafont-gothic", "timgm6mb-soundfont"}) {
+                                    "libwebsockets17", "libspeechd2", "fonts-ipafont-mincho", "fonts-ipafont-gothic",
+                                    "timgm6mb-soundfont"}) {
     EXPECT_TRUE(std::regex_search(depends, std::regex("(^|[ ,|])" + package + "($|[ ,(])")))
         << package << " missing from " << depends;
   }
@@ -165,6 +167,11 @@ TEST_F(PackageTest, DesktopEntryAndAppStreamDataValidate) {
   const ProgramResult entry = run({tool("desktop-file-validate"), desktop});
   EXPECT_EQ(entry.status, 0) << entry.out << entry.err;
   EXPECT_EQ(entry.out + entry.err, "");
+  // It opens the game library, and claims no kind of file: a folder opened
+  // on the desktop stays the file manager's.
+  const std::string text = readFile(desktop);
+  EXPECT_NE(text.find("\nExec=vex091 --library\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("MimeType="), std::string::npos) << text;
 
   const fs::path metainfo = root() / "usr/share/metainfo" / (kAppId + ".metainfo.xml");
   const ProgramResult file = run({tool("appstreamcli"), "validate", "--no-net", metainfo});

@@ -1,22 +1,31 @@
-// vex091 [--ui-language LANG] [--start FILE:LINE] [--watch] [GAMEDIR]:
-// plays the game in the current folder, or in the folder given, in an SDL
-// window.
+// vex091 [options] [GAMEDIR]: plays the game in GAMEDIR (or the working
+// folder) in an SDL window, with the interface language, the start place,
+// the source watcher and the reading aids asked for; with --library, or
+// without a game to play, opens the game library.
 
 #include "common/binary_io.h"
 #include "common/compiled_script_search.h"
 #include "compiler/convert/start_place.h"
-#include "player/app/player_command_line.h"
+#include "player/app/start_failure_notice.h"
 #include "player/core/game.h"
 #include "player/core/message_loop.h"
+#include "player/launch/player_options.h"
 #include "player/locale/interface_language.h"
+#include "player/locale/ui_text.h"
 #include "player/platform/sdl/audio/sdl_media_backend.h"
+#include "player/platform/sdl/sdl_clipboard_output.h"
 #include "player/platform/sdl/sdl_platform.h"
 #include "player/platform/sdl/single_instance_lock.h"
 #include "player/platform/sdl_image/sdl_picture_decoder.h"
+#include "player/reading_aids/message_outputs.h"
+#include "player/reading_aids/speech_reader.h"
+#include "player/reading_aids/websocket_text_server.h"
 #include "player/reload/game_reloader.h"
 #include "player/reload/source_watcher.h"
 
 #include <SDL.h>
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -26,31 +35,53 @@
 #include <string_view>
 #include <system_error>
 #include <variant>
+#include <vector>
 
 namespace {
 
 constexpr int kUsageError = 64;
 
-// The game folder: the one given or the working folder; made the working
-// folder.  nullopt, after saying why, when there is none to play.
-std::optional<std::filesystem::path> enterGameFolder(const std::optional<std::filesystem::path>& folderGiven) {
+// The game folder, made the working folder.  nullopt, after saying why,
+// when there is none to play.
+std::optional<std::filesystem::path> enterGameFolder(const std::filesystem::path& given) {
   std::error_code error;
-  const std::filesystem::path given = folderGiven.value_or(std::filesystem::current_path(error));
   if (!std::filesystem::is_directory(given, error)) {
-    std::fprintf(stderr, "vex091: %s: no such folder\n", given.c_str());
+    vex::reportStartFailure(given.string() + ": no such folder");
     return std::nullopt;
   }
   std::filesystem::current_path(given, error);
   const std::filesystem::path folder = error ? given : std::filesystem::current_path(error);
   const auto scripts = vex::findCompiledScripts(vex::GamePath(folder));
   if (scripts.empty()) {
-    std::fprintf(stderr, "vex091: %s: no compiled script (*.asm) in this folder\n", given.c_str());
+    vex::reportStartFailure(given.string() + ": no compiled script (*.asm) in this folder");
     return std::nullopt;
   }
   if (scripts.size() > 1) {
     std::fprintf(stderr, "vex091: %s\n", vex::severalCompiledScriptsNote(vex::GamePath(folder), scripts).c_str());
   }
   return folder;
+}
+
+bool workingFolderHoldsAGame() {
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::current_path(error);
+  return !error && !vex::findCompiledScripts(vex::GamePath(folder)).empty();
+}
+
+// The reading aids of the run, each behind the one message output.
+std::unique_ptr<vex::MessageOutputs> readingAidsFor(const vex::ReadingAidOptions& options) {
+  auto outputs = std::make_unique<vex::MessageOutputs>();
+  if (options.textToClipboard) outputs->add(vex::uiText("テキストをクリップボードへ(&C)").str(), std::make_unique<vex::SdlClipboardOutput>());
+  if (options.textToWebSocket) {
+    auto server = std::make_unique<vex::WebSocketTextServer>(options.webSocketPort);
+    if (server->isListening()) {
+      outputs->add(vex::uiText("テキストを WebSocket へ(&W)").str(), std::move(server));
+    } else {
+      std::fprintf(stderr, "vex091: no text out to the WebSocket: %s\n", server->problem().c_str());
+    }
+  }
+  if (options.readAloud) outputs->add(vex::uiText("読み上げ(&R)").str(), std::make_unique<vex::SpeechReader>(options.speechRate));
+  return outputs;
 }
 
 // The place --start names, in the game's first compiled script.
@@ -64,24 +95,8 @@ std::optional<vex::StartPlace> findStartPlace(const std::filesystem::path& folde
   return std::get<vex::StartPlace>(place);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const auto parsed = vex::parsePlayerCommandLine(argc, argv);
-  if (const auto* error = std::get_if<std::string>(&parsed)) {
-    std::fprintf(stderr, "vex091: %s\n%s", error->c_str(), vex::kPlayerUsage.data());
-    return kUsageError;
-  }
-  const vex::PlayerCommandLine& options = std::get<vex::PlayerCommandLine>(parsed);
-  if (options.help) {
-    std::fputs(vex::kPlayerUsage.data(), stdout);
-    return 0;
-  }
-  if (!vex::InterfaceLanguage::set(options.uiLanguage)) {
-    std::fprintf(stderr, "vex091: no interface catalogue for %s\n", options.uiLanguage.c_str());
-    return kUsageError;
-  }
-  const auto folder = enterGameFolder(options.gameFolder);
+int play(const vex::PlayerOptions& options) {
+  const auto folder = enterGameFolder(options.gameFolder.value_or("."));
   if (!folder) return 1;
   const auto startPlace = options.startPlace ? findStartPlace(*folder, *options.startPlace) : std::nullopt;
   if (options.startPlace && !startPlace) return kUsageError;
@@ -90,20 +105,25 @@ int main(int argc, char** argv) {
   const std::filesystem::path lockFolder = vex::SingleInstanceLock::runtimeFolder();
   const vex::SingleInstanceLock lock(lockFolder, "VEX091");
   if (!lock.acquired()) {
-    std::fprintf(stderr, "vex091: another copy of the player is running (it holds %s); this one quits\n",
-                 (lockFolder / "VEX091").c_str());
+    vex::reportStartFailure("another copy of the player is running (it holds " + (lockFolder / "VEX091").string() +
+                            "); this one quits");
     return 0;
   }
 
   vex::SdlPlatform sdl;
   if (!sdl.isOpen()) {
-    std::fprintf(stderr, "vex091: cannot open the window: %s\n", SDL_GetError());
+    vex::reportStartFailure(std::string("cannot open the window: ") + SDL_GetError());
     return 1;
   }
   vex::SdlPictureDecoder pictureDecoder;
   sdl.setPictureDecoder(&pictureDecoder);
   vex::SdlMediaBackend media(sdl.messages(), *folder);
   sdl.setMedia(&media);
+  const auto outputs = readingAidsFor(options.game.readingAids);
+  if (!outputs->empty()) {
+    sdl.setMessageOutput(outputs.get());
+    sdl.setReadingAids(outputs.get());
+  }
 
   const auto game = std::make_unique<vex::Game>(sdl.platform(), *folder);
   game->start();
@@ -119,4 +139,47 @@ int main(int argc, char** argv) {
   sdl.window().show();
   vex::MessageLoop loop(*game, sdl.messages(), sdl);
   return loop.run();
+}
+
+// The game library is a program of its own, so that the player's process
+// never loads Qt: it lies beside vex091 in the build, in libexec when
+// installed.  It starts this very player for each game, with the interface
+// language and the reading aids of this command line added to the game's own.
+int openLibrary(const vex::PlayerOptions& options) {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  const std::filesystem::path folder = self.parent_path();
+  for (const std::filesystem::path& library :
+       {folder / "vex091-library", folder / ".." / "libexec" / "vex091" / "vex091-library"}) {
+    if (access(library.c_str(), X_OK) != 0) continue;
+    std::vector<std::string> arguments{library.string(), "--player", self.string()};
+    for (std::string& argument : vex::commandLineOf(options.game)) arguments.push_back(std::move(argument));
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    execv(library.c_str(), argv.data());
+  }
+  vex::reportStartFailure("the game library (vex091-library) is not installed beside the player");
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const vex::ParsedPlayerOptions parsed = vex::parsePlayerOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "vex091: %s\n%s", parsed.error.c_str(), vex::kPlayerUsage);
+    return kUsageError;
+  }
+  const vex::PlayerOptions& options = parsed.options;
+  if (options.help) {
+    std::fputs(vex::kPlayerUsage, stdout);
+    return 0;
+  }
+  if (!vex::InterfaceLanguage::set(options.game.uiLanguage)) {
+    vex::reportStartFailure("no interface catalogue for " + options.game.uiLanguage);
+    return kUsageError;
+  }
+  if (options.library || (!options.gameFolder && !workingFolderHoldsAGame())) return openLibrary(options);
+  return play(options);
 }

@@ -14,6 +14,7 @@
 #include "player/platform/input_state.h"
 #include "player/platform/message_queue.h"
 #include "player/platform/picture_decoder.h"
+#include "player/platform/message_output.h"
 #include "player/platform/window.h"
 
 namespace vex {
@@ -41,8 +42,8 @@ Game::Game(const Platform& platform, std::filesystem::path gameFolder)
     : platform_(platform),
       gameFolder_(std::move(gameFolder)),
       stateFolder_(gameFolder_),
-      menu_(platform.menuBar, WindowMode::windowSizesThatFit(platform.display, {kWidth, kHeight},
-                                                             platform.menuBar ? platform.menuBar->height() : 0)),
+      menu_(platform.menuBar, WindowMode::windowSizesThatFit(platform.display, {kWidth, kHeight}),
+            readingAidLabels(platform.readingAids)),
       windowMode_(platform.display, menu_),
       windowTimer_(*platform.timers, *platform.messages),
       tickTimer_(*platform.timers),
@@ -55,6 +56,7 @@ Game::Game(const Platform& platform, std::filesystem::path gameFolder)
       inputHandler_(*this, *platform.input, *platform.window, windowMode_,
                     {[this] { toggleFullScreen(); }, [this](std::uint16_t id) { runMenuCommand(*this, id); }}) {
   wireMenus();
+  applyReadingAidMarks(platform.readingAids, menu_);
 }
 
 void Game::wireMenus() {
@@ -88,6 +90,9 @@ void Game::dispatch(const Message& message) {
       return;
     case MessageType::Close:
       scene.onClose();
+      return;
+    case MessageType::EndSession:
+      shutdown();
       return;
     case MessageType::ActivateApp:
       pauseScene_.activationChanged(message.first != 0);
@@ -188,6 +193,14 @@ void Game::confirmExit() {
 }
 
 void Game::setWindowTitle(std::string_view title) { platform_.window->setTitle(title); }
+
+void Game::announceMessage(std::string_view text) {
+  if (platform_.messageOutput) platform_.messageOutput->messageShown(cp932ToUtf8Lossy(text));
+}
+
+void Game::announcePlayerMovedOn() {
+  if (platform_.messageOutput) platform_.messageOutput->playerMovedOn();
+}
 
 void Game::present(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
   if (displayScreen_.isEmpty()) return;

@@ -139,6 +139,8 @@ class Game final : public SceneHost {
   void setSourceReload(SourceReload* reload) { sourceReload_ = reload; }
   const SystemTime& compiledScriptTime() const override { return scriptRunner_.fileTime(); }
   void setWindowTitle(std::string_view title) override;
+  void announceMessage(std::string_view text) override;
+  void announcePlayerMovedOn() override;
   using SceneHost::showFatalBox;
   void showFatalBox(std::string_view text, std::string_view title) override;
   void confirmExit() override;

@@ -40,7 +40,7 @@ void Game::start() {
   records_.slots().removeLeftoverTemporaries();
   skipState_ = SkipState::Off;
   applyCheckMarks(settings_, menu_);
-  windowMode_.restoreWindowArea(readWindowSizeFile(GamePath(stateFolder_)).value_or(Size{kWidth, kHeight}));
+  windowMode_.restoreWindowLook(readWindowSizeFile(GamePath(stateFolder_)).value_or(WindowLook{{kWidth, kHeight}}));
   readSystemSettings();
   images_.loader().setImageCacheSize(settings_.imageCacheSize);
   images_.recordNames(false);
@@ -155,7 +155,7 @@ bool Game::writeSystemSettings() {
   written.fullScreen = windowMode_.fullScreen();
   const bool settingsWritten = writeSettingsFile(GamePath(stateFolder_), written);
   // Without a display there is no window whose size to keep.
-  const bool sizeWritten = !platform_.display || writeWindowSizeFile(GamePath(stateFolder_), windowMode_.windowArea());
+  const bool sizeWritten = !platform_.display || writeWindowSizeFile(GamePath(stateFolder_), windowMode_.windowLook());
   return settingsWritten && sizeWritten;
 }
 

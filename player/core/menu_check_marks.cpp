@@ -31,4 +31,16 @@ void applyCheckMarks(const Settings& settings, MenuModel& menu) {
   for (const CheckMark& mark : kCheckMarks) menu.setChecked(mark.id, mark.isOn(settings));
 }
 
+std::vector<std::string> readingAidLabels(const ReadingAidSwitches* switches) {
+  std::vector<std::string> labels;
+  for (std::size_t aid = 0; switches && aid < switches->count(); ++aid) labels.push_back(switches->label(aid));
+  return labels;
+}
+
+void applyReadingAidMarks(const ReadingAidSwitches* switches, MenuModel& menu) {
+  for (std::size_t aid = 0; switches && aid < switches->count(); ++aid) {
+    menu.setChecked(std::uint16_t(menu_id::FirstReadingAid + aid), switches->isOn(aid));
+  }
+}
+
 }  // namespace vex

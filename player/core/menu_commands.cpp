@@ -2,6 +2,7 @@
 
 #include "common/sjis.h"
 #include "player/core/game.h"
+#include "player/core/menu_check_marks.h"
 #include "player/core/menu_model.h"
 #include "player/platform/virtual_key.h"
 #include "player/locale/ui_text.h"
@@ -44,6 +45,14 @@ void toggleAutoSkipRead(Game& game) {
 void toggleSkipUnread(Game& game) {
   toggle(game, &Settings::skipUnread);
   if (game.settings().skipUnread) game.stopAutomaticSkipping();
+}
+
+void toggleReadingAid(Game& game, std::uint16_t id) {
+  ReadingAidSwitches* switches = game.platform().readingAids;
+  const std::size_t aid = id - menu_id::FirstReadingAid;
+  if (!switches || aid >= switches->count()) return;
+  switches->setOn(aid, !switches->isOn(aid));
+  applyReadingAidMarks(switches, game.menu());
 }
 
 void askRestart(Game& game) {
@@ -94,6 +103,10 @@ void runMenuCommand(Game& game, std::uint16_t id) {
     settingsChanged(game);
     return;
   }
+  if (id >= menu_id::FirstReadingAid && id <= menu_id::LastReadingAid) {
+    toggleReadingAid(game, id);
+    return;
+  }
   switch (id) {
     case menu_id::Exit:
       if (Scene* scene = game.currentScene()) scene->onClose();
@@ -108,6 +121,11 @@ void runMenuCommand(Game& game, std::uint16_t id) {
     case menu_id::WindowSize2:
     case menu_id::WindowSize3:
       game.windowMode().setWindowScale(id - menu_id::WindowSize1 + 1);
+      return;
+    case menu_id::ScaleInteger:
+    case menu_id::ScaleSharp:
+    case menu_id::ScaleSmooth:
+      game.windowMode().setScaling(*MenuModel::scalingOf(id));
       return;
     case menu_id::SkipToChoice:
       game.setSkipState(SkipState::ToChoice);

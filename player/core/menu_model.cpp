@@ -23,18 +23,36 @@ MenuBarItem list(const Cp932Text& text, std::vector<MenuBarItem> children) {
   return item(text, 0, std::move(children));
 }
 
-// ウィンドウ, フルスクリーン, then the window sizes ×1 up to ×`windowSizes`.
+// ウィンドウ, フルスクリーン, the window sizes ×1 up to ×`windowSizes`,
+// then the list of scalings.
 std::vector<MenuBarItem> screenModes(int windowSizes) {
   std::vector<MenuBarItem> modes{item(uiText("ウィンドウ(&W)"), menu_id::Window),
                                  item(uiText("フルスクリーン(&F)"), menu_id::FullScreen)};
   constexpr std::string_view kSizeTexts[] = {"×1(&1)", "×2(&2)", "×3(&3)"};
   for (int scale = 1; scale <= windowSizes; ++scale)
     modes.push_back(item(Cp932Text(kSizeTexts[scale - 1]), MenuModel::windowSizeId(scale)));
+  modes.push_back(list(uiText("拡大のしかた(&Z)"), {item(uiText("整数倍(&I)"), menu_id::ScaleInteger),
+                                                     item(uiText("くっきり(&P)"), menu_id::ScaleSharp),
+                                                     item(uiText("なめらか(&O)"), menu_id::ScaleSmooth)}));
   return modes;
 }
 
-std::vector<MenuBarItem> windowMenu(int windowSizes) {
-  return {
+// 読み上げ補助, with one switch for each reading aid (their texts in
+// Shift-JIS); nothing without any.
+std::vector<MenuBarItem> readingAidsMenu(const std::vector<std::string>& labels) {
+  std::vector<MenuBarItem> switches;
+  for (std::size_t aid = 0; aid < labels.size() && menu_id::FirstReadingAid + aid <= menu_id::LastReadingAid; ++aid) {
+    MenuBarItem entry;
+    entry.id = std::uint16_t(menu_id::FirstReadingAid + aid);
+    entry.text = labels[aid];
+    switches.push_back(std::move(entry));
+  }
+  if (switches.empty()) return {};
+  return {list(uiText("読み上げ補助(&A)"), std::move(switches))};
+}
+
+std::vector<MenuBarItem> windowMenu(int windowSizes, const std::vector<std::string>& readingAids) {
+  std::vector<MenuBarItem> menu{
       list(uiText("ゲーム(&G)"), {item(uiText("終了する(&X)"), menu_id::Exit)}),
       list(uiText("設定(&C)"),
            {
@@ -54,6 +72,8 @@ std::vector<MenuBarItem> windowMenu(int windowSizes) {
       item(uiText("選択肢まで進む(&S)"), menu_id::SkipToChoice),
       item(Cp932Text(""), menu_id::Empty),
   };
+  for (MenuBarItem& entry : readingAidsMenu(readingAids)) menu[1].children.push_back(std::move(entry));
+  return menu;
 }
 
 // The item with this id in a level or below it, for const and mutable trees.
@@ -75,8 +95,8 @@ void paintLabels(std::vector<MenuBarItem>& level, MenuLabelPainter& painter) {
 
 }  // namespace
 
-MenuModel::MenuModel(MenuBar* bar, int windowSizes)
-    : bar_(bar), items_(windowMenu(std::clamp(windowSizes, 1, kMostWindowSizes))) {
+MenuModel::MenuModel(MenuBar* bar, int windowSizes, const std::vector<std::string>& readingAids)
+    : bar_(bar), items_(windowMenu(std::clamp(windowSizes, 1, kMostWindowSizes), readingAids)) {
   repaintLabels();
 }
 
@@ -92,6 +112,13 @@ MenuModel::~MenuModel() {
 }
 
 std::uint16_t MenuModel::windowSizeId(int scale) { return std::uint16_t(menu_id::WindowSize1 + scale - 1); }
+
+std::uint16_t MenuModel::scalingId(Scaling scaling) { return std::uint16_t(menu_id::ScaleInteger + int(scaling)); }
+
+std::optional<Scaling> MenuModel::scalingOf(std::uint16_t id) {
+  if (id < menu_id::ScaleInteger || id > menu_id::ScaleSmooth) return std::nullopt;
+  return Scaling(id - menu_id::ScaleInteger);
+}
 
 void MenuModel::setChecked(std::uint16_t id, bool checked) {
   MenuBarItem* entry = findIn(items_, id);

@@ -5,9 +5,12 @@
 // the bar is hidden in full screen; the backend's MenuBar, when there is
 // one, draws these items.
 
+#include "player/platform/display.h"
 #include "player/platform/menu_bar.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace vex {
@@ -33,6 +36,13 @@ inline constexpr std::uint16_t Restart = 40021;           // Alt+Shift+Enter
 inline constexpr std::uint16_t WindowSize1 = 40022;
 inline constexpr std::uint16_t WindowSize2 = 40023;
 inline constexpr std::uint16_t WindowSize3 = 40024;
+// The picture scaled by whole multiples, sharp bilinear, smooth.
+inline constexpr std::uint16_t ScaleInteger = 40025;
+inline constexpr std::uint16_t ScaleSharp = 40026;
+inline constexpr std::uint16_t ScaleSmooth = 40027;
+// The reading aids' switches, in the platform's order.
+inline constexpr std::uint16_t FirstReadingAid = 40030;
+inline constexpr std::uint16_t LastReadingAid = 40039;
 inline constexpr std::uint16_t Empty = 65535;             // the last, empty item of the bar
 }  // namespace menu_id
 
@@ -41,14 +51,19 @@ class MenuModel {
   static constexpr int kMostWindowSizes = 3;
 
   // Builds the items, with the window sizes ×1 up to ×`windowSizes` (1 to
-  // kMostWindowSizes); with a bar, renders their labels and hands them to it.
-  explicit MenuModel(MenuBar* bar, int windowSizes = 1);
+  // kMostWindowSizes) and, when there are any, a list of the reading aids'
+  // switches (Shift-JIS texts) at the end of 設定; with a bar, renders their
+  // labels and hands them to it.
+  explicit MenuModel(MenuBar* bar, int windowSizes = 1, const std::vector<std::string>& readingAids = {});
   MenuModel(const MenuModel&) = delete;
   MenuModel& operator=(const MenuModel&) = delete;
   ~MenuModel();
 
   // The id of the window size ×`scale` (1 to kMostWindowSizes).
   static std::uint16_t windowSizeId(int scale);
+  // The id of a scaling, and back (nullopt for another id).
+  static std::uint16_t scalingId(Scaling scaling);
+  static std::optional<Scaling> scalingOf(std::uint16_t id);
 
   // Checks or unchecks the item; unknown ids are ignored.
   void setChecked(std::uint16_t id, bool checked);

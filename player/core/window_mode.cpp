@@ -5,15 +5,19 @@
 
 namespace vex {
 
-int WindowMode::windowSizesThatFit(const Display* display, Size picture, std::int32_t barHeight) {
+namespace {
+
+bool fitsInto(Size area, Size room) { return area.width <= room.width && area.height <= room.height; }
+
+Size timesPicture(Size picture, int scale) { return {picture.width * scale, picture.height * scale}; }
+
+}  // namespace
+
+int WindowMode::windowSizesThatFit(const Display* display, Size picture) {
   if (!display) return 1;
-  const DisplayMode desktop = display->desktopMode();
+  const Size room = display->largestWindowArea();
   int sizes = 1;
-  // As for the full-screen advice: the frame needs more room than the
-  // client area, so a size as large as the desktop does not fit.
-  while (sizes < MenuModel::kMostWindowSizes && picture.width * (sizes + 1) < desktop.width &&
-         picture.height * (sizes + 1) + barHeight < desktop.height)
-    ++sizes;
+  while (sizes < MenuModel::kMostWindowSizes && fitsInto(timesPicture(picture, sizes + 1), room)) ++sizes;
   return sizes;
 }
 
@@ -115,6 +119,7 @@ void WindowMode::pointerMoved(std::int16_t y) {
 
 void WindowMode::setWindowScale(int scale) {
   if (!display_) return;
+  remembered_.reset();
   display_->setWindowArea(scaled(scale));
   windowAreaChanged(scaled(scale));
   if (fullScreen_) leaveFullScreen();
@@ -125,16 +130,42 @@ void WindowMode::windowAreaChanged(Size area) {
     menu_.setChecked(MenuModel::windowSizeId(scale), area == scaled(scale));
 }
 
-void WindowMode::restoreWindowArea(Size area) {
-  const std::int32_t barHeight = menu_.bar() ? menu_.bar()->height() : 0;
-  const bool fits = display_ && area.width >= clientWidth_ && area.height >= clientHeight_ &&
-                    area.width <= desktopMode_.width && area.height + barHeight <= desktopMode_.height;
-  const Size taken = fits ? area : scaled(1);
-  if (display_) display_->setWindowArea(taken);
+void WindowMode::setScaling(Scaling scaling) {
+  scaling_ = scaling;
+  if (display_) display_->setScaling(scaling);
+  for (const Scaling each : {Scaling::Integer, Scaling::SharpBilinear, Scaling::Smooth})
+    menu_.setChecked(MenuModel::scalingId(each), each == scaling);
+}
+
+void WindowMode::restoreWindowLook(const WindowLook& look) {
+  setScaling(look.scaling);
+  const Size area = look.area;
+  if (!display_) {
+    windowAreaChanged(scaled(1));
+    return;
+  }
+  const Size room = display_->largestWindowArea();
+  const bool fits = area.width >= clientWidth_ && area.height >= clientHeight_ && fitsInto(area, room);
+  Size taken = area;
+  remembered_.reset();
+  if (!fits) {
+    int scale = 1;
+    while (scale < MenuModel::kMostWindowSizes && fitsInto(scaled(scale + 1), room)) ++scale;
+    taken = scaled(scale);
+    remembered_ = area;
+    standIn_ = taken;
+  }
+  display_->setWindowArea(taken);
   windowAreaChanged(taken);
 }
 
 Size WindowMode::windowArea() const { return display_ ? display_->windowArea() : scaled(1); }
+
+WindowLook WindowMode::windowLook() const {
+  const Size area = windowArea();
+  if (remembered_ && area == standIn_) return {*remembered_, scaling_};
+  return {area, scaling_};
+}
 
 std::uint32_t WindowMode::savedPosition() const { return packPosition(savedX_, savedY_); }
 

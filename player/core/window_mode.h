@@ -10,10 +10,12 @@
 // it to a whole multiple of the picture, and their check marks follow it.
 
 #include "player/core/menu_model.h"
+#include "player/persist/window_size_file.h"
 #include "player/platform/display.h"
 #include "player/platform/geometry.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace vex {
 
@@ -22,7 +24,7 @@ class WindowMode {
   // How many of the window sizes ×1, ×2, ×3 of a picture of this size fit
   // the display's desktop, with the menu bar above the picture and the
   // window's frame around it; at least ×1.
-  static int windowSizesThatFit(const Display* display, Size picture, std::int32_t barHeight);
+  static int windowSizesThatFit(const Display* display, Size picture);
 
   // Records the desktop's mode; `display` may be null (no full screen).
   WindowMode(Display* display, MenuModel& menu);
@@ -52,12 +54,19 @@ class WindowMode {
   void setWindowScale(int scale);
   // The window's picture area has changed to this size (a Size message).
   void windowAreaChanged(Size area);
-  // A picture area remembered from an earlier run, taken when the desktop
-  // has room for it; ×1 otherwise.
-  void restoreWindowArea(Size area);
+  // How the picture is scaled, in the window and in full screen; its check
+  // mark follows.
+  void setScaling(Scaling scaling);
+  // The picture area and scaling remembered from an earlier run.  The area
+  // is taken when the desktop has room for it; else the largest whole
+  // multiple of the picture that fits, and the remembered area is still
+  // what windowLook() gives while the window keeps that stand-in size.
+  void restoreWindowLook(const WindowLook& look);
   // The picture area the window has, or takes again after full screen; the
   // picture's own size without a display.
   Size windowArea() const;
+  // What the next run takes again.
+  WindowLook windowLook() const;
 
   bool fullScreen() const { return fullScreen_; }
   bool displayChanged() const { return displayChanged_; }
@@ -84,6 +93,11 @@ class WindowMode {
   bool fullScreen_ = false;
   std::int16_t savedX_ = 0;
   std::int16_t savedY_ = 0;
+  Scaling scaling_ = Scaling::SharpBilinear;
+  // A remembered area the desktop had no room for, and the area taken in
+  // its place.
+  std::optional<Size> remembered_;
+  Size standIn_;
 };
 
 }  // namespace vex

@@ -52,7 +52,34 @@ void mixPortable(std::uint8_t* out, const std::uint8_t* in, std::size_t pixels, 
   mixBlocks(out, in, 3 * pixels, mix.multiplier, offsets);
 }
 
-constexpr PixelKernelSet kPortable{blendPortable, mixPortable};
+void packPortable(std::uint32_t* out, const std::uint8_t* in, std::size_t pixels) {
+  for (std::size_t i = 0; i < pixels; ++i, in += 3)
+    out[i] = 0xFF000000u | std::uint32_t(in[2]) << 16 | std::uint32_t(in[1]) << 8 | in[0];
+}
+
+void repeatPortable(std::uint32_t* out, const std::uint32_t* in, std::size_t pixels, std::size_t times) {
+  for (std::size_t i = 0; i < pixels; ++i, out += times)
+    for (std::size_t copy = 0; copy < times; ++copy) out[copy] = in[i];
+}
+
+// Red and blue, then alpha and green, each pair in one multiplication whose
+// products cannot meet.
+std::uint32_t blendPixel(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
+  const std::uint32_t keep = 256 - weight;
+  const std::uint32_t redBlue = ((a & 0x00FF00FFu) * keep + (b & 0x00FF00FFu) * weight) >> 8 & 0x00FF00FFu;
+  const std::uint32_t alphaGreen = (((a >> 8) & 0x00FF00FFu) * keep + ((b >> 8) & 0x00FF00FFu) * weight) & 0xFF00FF00u;
+  return redBlue | alphaGreen;
+}
+
+void interpolatePortable(std::uint32_t* out, const std::uint32_t* in, const std::int32_t* first,
+                         const std::uint16_t* weight, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint32_t* pixel = in + first[i];
+    out[i] = weight[i] ? blendPixel(pixel[0], pixel[1], weight[i]) : pixel[0];
+  }
+}
+
+constexpr PixelKernelSet kPortable{blendPortable, mixPortable, packPortable, repeatPortable, interpolatePortable};
 
 #if VEX_AVX2_KERNELS
 
@@ -153,9 +180,83 @@ VEX_AVX2 void mixAvx2(std::uint8_t* out, const std::uint8_t* in, std::size_t pix
   for (; i < count; ++i) out[i] = std::uint16_t(in[i] * mix.multiplier + mix.offset[i % 3]) >> 8;
 }
 
+// Eight pixels a step: each 128-bit half loads four pixels' twelve bytes
+// (the loads reach four bytes past the eighth pixel, so the step needs ten
+// pixels left), and one shuffle spreads them into four 32-bit pixels.
+VEX_AVX2 void packAvx2(std::uint32_t* out, const std::uint8_t* in, std::size_t pixels) {
+  const __m256i spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1,  //
+                                          0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+  const __m256i opaque = _mm256_set1_epi32(std::int32_t(0xFF000000u));
+  std::size_t i = 0;
+  for (; i + 10 <= pixels; i += 8) {
+    const __m256i bytes = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(in + 3 * i + 12),
+                                              reinterpret_cast<const __m128i*>(in + 3 * i));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                        _mm256_or_si256(_mm256_shuffle_epi8(bytes, spread), opaque));
+  }
+  packPortable(out + i, in + 3 * i, pixels - i);
+}
+
+// Eight pixels in, 8 x times out: store k of `times` takes the pixels
+// (8k + j) / times for j = 0 to 7, one permutation a store.
+constexpr std::size_t kMostAvx2Repeats = 8;
+
+VEX_AVX2 void repeatAvx2(std::uint32_t* out, const std::uint32_t* in, std::size_t pixels, std::size_t times) {
+  if (times < 2 || times > kMostAvx2Repeats) {
+    repeatPortable(out, in, pixels, times);
+    return;
+  }
+  __m256i picks[kMostAvx2Repeats];
+  for (std::size_t store = 0; store < times; ++store) {
+    alignas(32) std::int32_t lanes[8];
+    for (std::size_t j = 0; j < 8; ++j) lanes[j] = std::int32_t((8 * store + j) / times);
+    picks[store] = _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes));
+  }
+  std::size_t i = 0;
+  for (; i + 8 <= pixels; i += 8, out += 8 * times) {
+    const __m256i eight = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
+    for (std::size_t store = 0; store < times; ++store)
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 8 * store), _mm256_permutevar8x32_epi32(eight, picks[store]));
+  }
+  repeatPortable(out, in + i, pixels - i, times);
+}
+
+// Eight output pixels a step: both neighbours gathered (the second only
+// where the weight asks for it), then blended as blendPixel does, lane by
+// lane.
+VEX_AVX2 void interpolateAvx2(std::uint32_t* out, const std::uint32_t* in, const std::int32_t* first,
+                              const std::uint16_t* weight, std::size_t count) {
+  const __m256i redBlue = _mm256_set1_epi32(0x00FF00FF);
+  const __m256i alphaGreen = _mm256_set1_epi32(std::int32_t(0xFF00FF00u));
+  const __m256i whole = _mm256_set1_epi32(256);
+  const __m256i one = _mm256_set1_epi32(1);
+  const auto* base = reinterpret_cast<const int*>(in);
+  std::size_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(first + i));
+    const __m256i share =
+        _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(weight + i)));
+    const __m256i keep = _mm256_sub_epi32(whole, share);
+    const __m256i blended = _mm256_cmpgt_epi32(share, _mm256_setzero_si256());
+    const __m256i a = _mm256_i32gather_epi32(base, at, 4);
+    const __m256i b = _mm256_mask_i32gather_epi32(a, base, _mm256_add_epi32(at, one), blended, 4);
+    const __m256i low = _mm256_and_si256(
+        _mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(_mm256_and_si256(a, redBlue), keep),
+                                           _mm256_mullo_epi32(_mm256_and_si256(b, redBlue), share)),
+                          8),
+        redBlue);
+    const __m256i high = _mm256_and_si256(
+        _mm256_add_epi32(_mm256_mullo_epi32(_mm256_and_si256(_mm256_srli_epi32(a, 8), redBlue), keep),
+                         _mm256_mullo_epi32(_mm256_and_si256(_mm256_srli_epi32(b, 8), redBlue), share)),
+        alphaGreen);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_or_si256(low, high));
+  }
+  interpolatePortable(out + i, in, first + i, weight + i, count - i);
+}
+
 #undef VEX_AVX2
 
-constexpr PixelKernelSet kAvx2{blendAvx2, mixAvx2};
+constexpr PixelKernelSet kAvx2{blendAvx2, mixAvx2, packAvx2, repeatAvx2, interpolateAvx2};
 
 #endif
 
@@ -180,6 +281,19 @@ const PixelKernelSet& activePixelKernels() {
 void blendBytes(std::uint8_t* out, const std::uint8_t* under, const std::uint8_t* over, std::size_t count,
                 std::uint16_t weight) {
   activePixelKernels().blend(out, under, over, count, weight);
+}
+
+void packPixels(std::uint32_t* out, const std::uint8_t* in, std::size_t pixels) {
+  activePixelKernels().pack(out, in, pixels);
+}
+
+void repeatPixels(std::uint32_t* out, const std::uint32_t* in, std::size_t pixels, std::size_t times) {
+  activePixelKernels().repeat(out, in, pixels, times);
+}
+
+void interpolatePixels(std::uint32_t* out, const std::uint32_t* in, const std::int32_t* first,
+                       const std::uint16_t* weight, std::size_t count) {
+  activePixelKernels().interpolate(out, in, first, weight, count);
 }
 
 ChannelMix ChannelMix::towardColour(std::uint16_t multiplier, Colour colour, std::uint16_t factor) {

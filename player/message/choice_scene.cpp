@@ -76,6 +76,7 @@ void ChoiceScene::enableSkipButtons(bool enabled) {
 
 void ChoiceScene::onCommand(std::int32_t, int row) {
   if (!host().settings().continueAfterChoice) host().cancelSkip();
+  host().announcePlayerMovedOn();
   script_.continueAt(targets_[std::size_t(row)]);
   eraseRows();
   script_.appendMessageText(captions_[std::size_t(row)]);

@@ -119,6 +119,7 @@ void ClickWaitScene::endWait() {
   const Rect& cell = mark_.cell();
   host().present(cell.x, cell.y, cell.width, cell.height);
   host().stopWindowTimer();
+  host().announcePlayerMovedOn();
   script_.markUnitRead();
   script_.returnToScript();
 }

@@ -31,11 +31,12 @@ void TextScene::start(std::string_view text) {
 
   const bool skip = script_.skipDecision();
   script_.markUnitRead();
+  if (skip && passesUndrawn(host())) {
+    passSkipped();
+    return;
+  }
+  host().announceMessage(text);
   if (skip) {
-    if (passesUndrawn(host())) {
-      passSkipped();
-      return;
-    }
     showWhole();
     return;
   }

@@ -12,26 +12,39 @@ constexpr std::string_view kMagic = "VXWSIZE1";
 
 bool inRange(std::int32_t side) { return side >= 1 && side <= kLargestWindowSide; }
 
-}  // namespace
-
-template <class Archive, RecordOf<Size> R>
-void serialize(Archive& archive, R& area) {
-  archive.magic(kMagic);
-  archive.field(area.width);
-  archive.field(area.height);
+// Reading a file of the size alone, which ends before the scaling.
+template <class Archive>
+bool endsHere(Archive& archive) {
+  if constexpr (requires { archive.remaining(); }) {
+    return archive.remaining() == 0;
+  } else {
+    return false;
+  }
 }
 
-std::optional<std::vector<std::uint8_t>> encodeWindowSizeFile(Size area) { return encodeRecord(area); }
+}  // namespace
 
-std::optional<Size> decodeWindowSizeFile(std::span<const std::uint8_t> bytes) {
-  const auto area = decodeRecord<Size>(bytes);
-  if (!area || !inRange(area->width) || !inRange(area->height)) return std::nullopt;
-  return area;
+template <class Archive, RecordOf<WindowLook> R>
+void serialize(Archive& archive, R& look) {
+  archive.magic(kMagic);
+  archive.field(look.area.width);
+  archive.field(look.area.height);
+  if (endsHere(archive)) return;
+  archive.field(look.scaling);
+}
+
+std::optional<std::vector<std::uint8_t>> encodeWindowSizeFile(const WindowLook& look) { return encodeRecord(look); }
+
+std::optional<WindowLook> decodeWindowSizeFile(std::span<const std::uint8_t> bytes) {
+  auto look = decodeRecord<WindowLook>(bytes);
+  if (!look || !inRange(look->area.width) || !inRange(look->area.height)) return std::nullopt;
+  if (look->scaling > kLastScaling) look->scaling = Scaling::SharpBilinear;
+  return look;
 }
 
 std::string_view windowSizeFileName() { return kFileName; }
 
-std::optional<Size> readWindowSizeFile(const GamePath& folder) {
+std::optional<WindowLook> readWindowSizeFile(const GamePath& folder) {
   const auto path = folder.resolve(kFileName);
   if (!path) return std::nullopt;
   const auto bytes = readFileRange(*path, 0, kWindowSizeFileSize);
@@ -39,9 +52,9 @@ std::optional<Size> readWindowSizeFile(const GamePath& folder) {
   return decodeWindowSizeFile(*bytes);
 }
 
-bool writeWindowSizeFile(const GamePath& folder, Size area) {
+bool writeWindowSizeFile(const GamePath& folder, const WindowLook& look) {
   const auto path = folder.resolve(kFileName);
-  const auto bytes = encodeWindowSizeFile(area);
+  const auto bytes = encodeWindowSizeFile(look);
   return path && bytes && writeFileAtomically(*path, *bytes);
 }
 

@@ -10,6 +10,19 @@
 
 namespace vex {
 
+// How the picture grows to the window's or the screen's size.
+enum class Scaling : std::uint8_t {
+  // By the largest whole multiple that fits, each pixel a square, with black
+  // bars around.
+  Integer = 0,
+  // As large as fits: by the largest whole multiple, then smoothly the rest
+  // of the way, so only the edges between pixels soften.
+  SharpBilinear = 1,
+  // As large as fits, smoothly.
+  Smooth = 2,
+};
+inline constexpr Scaling kLastScaling = Scaling::Smooth;
+
 struct DisplayMode {
   std::int32_t width = 0;
   std::int32_t height = 0;
@@ -45,6 +58,13 @@ class Display {
   // size it takes on leaving.  The backend posts a Size message when the
   // window's picture area changes size.
   virtual void setWindowArea(Size size) = 0;
+
+  // The largest picture area a window can have on the desktop: the part
+  // of it that panels leave free, less the window's frame and menu bar.
+  virtual Size largestWindowArea() const = 0;
+
+  // How the picture is scaled, in a window and in full screen.
+  virtual void setScaling(Scaling scaling) = 0;
 
   // The window's outer top-left corner on the desktop.
   virtual Point windowPosition() const = 0;

@@ -17,6 +17,7 @@ enum class MessageType : std::uint32_t {
   Paint = 0x000F,
   Close = 0x0010,
   Quit = 0x0012,         // first parameter: the exit status
+  EndSession = 0x0016,   // the session ends or the process is asked to (SIGTERM, SIGINT): keep what is kept, then end
   ActivateApp = 0x001C,  // first parameter: nonzero when activated
   KeyDown = 0x0100,      // first parameter: virtual-key code; second: kKeyRepeated or 0
   KeyUp = 0x0101,

@@ -16,6 +16,8 @@ class PictureDecoder;
 class MediaBackend;
 class Display;
 class MenuBar;
+class MessageOutput;
+class ReadingAidSwitches;
 
 struct Platform {
   MessageQueue* messages = nullptr;
@@ -28,6 +30,8 @@ struct Platform {
   MediaBackend* media = nullptr;             // null: silence
   Display* display = nullptr;                // null: no full screen, the window stays where it is
   MenuBar* menuBar = nullptr;                // null: the menu's items and check marks are kept, not shown
+  MessageOutput* messageOutput = nullptr;    // null: messages go only to the screen
+  ReadingAidSwitches* readingAids = nullptr; // null: no reading-aid switches in the menu bar
 };
 
 }  // namespace vex

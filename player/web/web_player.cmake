@@ -38,7 +38,7 @@ vex_library(vexplatform_sdl FOLDERS platform/sdl platform/sdl/audio platform/sdl
                     platform/sdl/audio/general_midi.cpp
             SOURCES ${web}/no_x11.cpp ${web}/static_mixer_library.cpp ${web}/deferred_track_decoder.cpp
                     ${web}/timidity_general_midi.cpp
-            LINK vexseam vexplatform_image web_SDL2_mixer web_SDL2)
+            LINK vexseam vexgraphics vexplatform_image web_SDL2_mixer web_SDL2)
 
 file(GLOB web_main_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/*.cpp)
 add_executable(vex091 ${web_main_sources})

@@ -61,7 +61,8 @@ TEST_F(CompletionTest, OffersTheOptionsOfTheUsageAndTheirValues) {
       {{"sclm2", "--encoding", ""}, "auto\nsjis\nutf-8\n"},
       {{"razodize", "-"}, "--encoding\n--help\n--saved\n-o\n"},
       {{"bmp2blp", "--"}, "--all\n--help\n"},
-      {{"vex091", "-"}, "--help\n--start\n--ui-language\n--watch\n"},
+      {{"vex091", "-"},
+       "--help\n--library\n--read-aloud\n--speech-rate\n--start\n--text-out\n--ui-language\n--watch\n--websocket-port\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(complete(c.words), c.offered) << ::testing::PrintToString(c.words);

@@ -134,7 +134,19 @@ TEST_F(GameLifecycleTest, TheEndWritesTheSettingsFirstThenTheReadFlagsAndTheAuto
   EXPECT_EQ(written, (std::vector<std::string>{"system.dat", "WindowSize.dat", "Yonda.dat", "AutoSave.dat"}));
 }
 
-TEST_F(GameLifecycleTest, TheWindowSizeComesBackWhenTheDesktopHasRoomForItAndIsX1Otherwise) {
+// A logout or Control+C in a terminal: the player ends without asking, but
+// keeps what an end keeps.
+TEST_F(GameLifecycleTest, TheSessionEndingWritesWhatTheEndWritesAndEndsThePlayer) {
+  play();
+  runUntilWait();
+  const auto written = filesWrittenInto(folder_ / "Savedata", [this] {
+    headless_.post({MessageType::EndSession, 0, 0});
+    EXPECT_EQ(loop_->run(), 0);
+  });
+  EXPECT_EQ(written, (std::vector<std::string>{"system.dat", "WindowSize.dat", "Yonda.dat", "AutoSave.dat"}));
+}
+
+TEST_F(GameLifecycleTest, TheWindowSizeComesBackWhenTheDesktopHasRoomForItAndTheLargestMultipleThatFitsOtherwise) {
   display_.desktop = {1920, 1080, 32, 60};
   play();
   EXPECT_EQ(display_.area, (Size{640, 480})) << "no file yet: ×1";
@@ -152,12 +164,44 @@ TEST_F(GameLifecycleTest, TheWindowSizeComesBackWhenTheDesktopHasRoomForItAndIsX
   display_.area = {1920, 1440};
   game_->shutdown();
   play();
-  EXPECT_EQ(display_.area, (Size{640, 480})) << "too tall for the desktop";
+  EXPECT_EQ(display_.area, (Size{1280, 960})) << "too tall for the desktop: x2, the largest multiple that fits";
+  EXPECT_TRUE(game_->menu().isChecked(menu_id::WindowSize2));
+  game_->shutdown();
+  display_.desktop = {3840, 2160, 32, 60};
+  play();
+  EXPECT_EQ(display_.area, (Size{1920, 1440})) << "an evening on a small desktop keeps the size remembered";
+  display_.desktop = {1920, 1080, 32, 60};
+  play();
+  display_.area = {1100, 825};  // resized by hand on the small desktop
+  game_->shutdown();
+  display_.desktop = {3840, 2160, 32, 60};
+  play();
+  EXPECT_EQ(display_.area, (Size{1100, 825})) << "a size chosen there is the one remembered";
+  display_.desktop = {1920, 1080, 32, 60};
 
   std::ofstream(folder_ / "Savedata" / "WindowSize.dat", std::ios::binary | std::ios::trunc) << "VXWSIZE1 broken";
   display_.area = {1280, 960};
   play();
   EXPECT_EQ(display_.area, (Size{640, 480})) << "a broken file";
+}
+
+TEST_F(GameLifecycleTest, TheScalingChosenInTheMenuComesBackWithTheWindowSize) {
+  play();
+  EXPECT_EQ(display_.scaling, Scaling::SharpBilinear) << "no file yet";
+  EXPECT_TRUE(game_->menu().isChecked(menu_id::ScaleSharp));
+  game_->dispatch({MessageType::Command, menu_id::ScaleInteger, 0});
+  EXPECT_EQ(display_.scaling, Scaling::Integer);
+  EXPECT_TRUE(game_->menu().isChecked(menu_id::ScaleInteger));
+  EXPECT_FALSE(game_->menu().isChecked(menu_id::ScaleSharp));
+  game_->shutdown();
+  display_.scaling = Scaling::SharpBilinear;
+  play();
+  EXPECT_EQ(display_.scaling, Scaling::Integer);
+  EXPECT_TRUE(game_->menu().isChecked(menu_id::ScaleInteger));
+  game_->dispatch({MessageType::Command, menu_id::ScaleSmooth, 0});
+  game_->shutdown();
+  play();
+  EXPECT_EQ(display_.scaling, Scaling::Smooth);
 }
 
 TEST_F(GameLifecycleTest, AFaceNameShorterThanTheDefaultReadsBackExactly) {

@@ -2,6 +2,7 @@
 
 #include "player/core/menu_model.h"
 #include "player/core/tests/shell_fixture.h"
+#include "player/platform/reading_aid_switches.h"
 #include "player/platform/virtual_key.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +164,41 @@ TEST_F(MenuCommandsTest, RestartAsksFirstExceptInTheSystemSettings) {
   EXPECT_EQ(boxes_.boxes[0].title, cp932("再起動確認"));
   EXPECT_EQ(boxes_.boxes[0].text, cp932("ゲームを再起動しますか？"));
   EXPECT_EQ(game_->currentScene(), &game_->messageBox());
+}
+
+// Two reading aids, both on at first.
+class TwoReadingAids : public ReadingAidSwitches {
+ public:
+  std::size_t count() const override { return 2; }
+  std::string label(std::size_t aid) const override { return aid == 0 ? "一(&1)" : "二(&2)"; }
+  bool isOn(std::size_t aid) const override { return on[aid]; }
+  void setOn(std::size_t aid, bool value) override { on[aid] = value; }
+  bool on[2] = {true, true};
+};
+
+class ReadingAidCommandsTest : public ShellFixture {
+ protected:
+  ReadingAidCommandsTest() {
+    headless_.setReadingAids(&aids_);
+    startShell();
+  }
+  TwoReadingAids aids_;
+};
+
+TEST_F(ReadingAidCommandsTest, EachSwitchTurnsItsAidOffAndOnAndItsCheckMarkFollows) {
+  const std::uint16_t second = menu_id::FirstReadingAid + 1;
+  EXPECT_TRUE(checked(menu_id::FirstReadingAid));
+  EXPECT_TRUE(checked(second));
+  command(second);
+  EXPECT_TRUE(aids_.on[0]);
+  EXPECT_FALSE(aids_.on[1]);
+  EXPECT_FALSE(checked(second));
+  command(second);
+  EXPECT_TRUE(aids_.on[1]);
+  EXPECT_TRUE(checked(second));
+  // A switch the run does not have does nothing.
+  command(menu_id::FirstReadingAid + 2);
+  EXPECT_TRUE(aids_.on[0] && aids_.on[1]);
 }
 
 TEST_F(MenuCommandsTest, UnknownAndEmptyItemsDoNothing) {

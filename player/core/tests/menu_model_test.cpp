@@ -25,7 +25,7 @@ TEST(MenuModelTest, HoldsTheBarsItemsInOrderWithTheirIds) {
   EXPECT_EQ(menu.find(40014), nullptr);
 }
 
-TEST(MenuModelTest, TheScreenModesEndWithTheWindowSizesAsked) {
+TEST(MenuModelTest, TheScreenModesListTheWindowSizesAskedThenTheScalings) {
   for (int sizes : {0, 1, 2, 3, 4}) {
     const MenuModel menu(nullptr, sizes);
     const auto& modes = menu.items()[1].children.at(0).children;
@@ -34,10 +34,28 @@ TEST(MenuModelTest, TheScreenModesEndWithTheWindowSizesAsked) {
     std::vector<std::uint16_t> expected{menu_id::Window, menu_id::FullScreen, menu_id::WindowSize1};
     if (sizes >= 2) expected.push_back(menu_id::WindowSize2);
     if (sizes >= 3) expected.push_back(menu_id::WindowSize3);
+    expected.push_back(0);
     EXPECT_EQ(ids, expected) << sizes;
+    std::vector<std::uint16_t> scalings;
+    for (const MenuBarItem& scaling : modes.back().children) scalings.push_back(scaling.id);
+    EXPECT_EQ(scalings, (std::vector<std::uint16_t>{menu_id::ScaleInteger, menu_id::ScaleSharp, menu_id::ScaleSmooth}));
     EXPECT_EQ(modes[2].text, cp932("×1(&1)"));
   }
   EXPECT_EQ(MenuModel::windowSizeId(3), 40024);
+}
+
+TEST(MenuModelTest, ReadingAidsAddTheirSwitchesAtTheEndOfTheSettingsAndNothingElse) {
+  const MenuModel plain(nullptr);
+  const MenuModel aided(nullptr, 1, {cp932("読み上げ(&R)"), cp932("テキストを WebSocket へ(&W)")});
+  const auto& settings = aided.items()[1].children;
+  ASSERT_EQ(settings.size(), plain.items()[1].children.size() + 1);
+  EXPECT_EQ(plain.items().size(), aided.items().size());
+  const MenuBarItem& aids = settings.back();
+  EXPECT_EQ(aids.text, cp932("読み上げ補助(&A)"));
+  ASSERT_EQ(aids.children.size(), 2u);
+  EXPECT_EQ(aids.children[0].id, menu_id::FirstReadingAid);
+  EXPECT_EQ(aids.children[1].text, cp932("テキストを WebSocket へ(&W)"));
+  EXPECT_EQ(plain.find(menu_id::FirstReadingAid), nullptr);
 }
 
 TEST(MenuModelTest, TellsTheBarAboutChangedCheckMarksOnly) {

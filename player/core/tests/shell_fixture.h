@@ -24,6 +24,7 @@ class FakeDisplay : public Display {
   Point position;
   Size area{640, 480};
   bool inFullScreen = false;
+  Scaling scaling = Scaling::SharpBilinear;
 
   DisplayMode desktopMode() const override { return desktop; }
   std::vector<DisplayMode> listModes() const override { return modes; }
@@ -44,6 +45,9 @@ class FakeDisplay : public Display {
   }
   Size windowArea() const override { return area; }
   void setWindowArea(Size size) override { area = size; }
+  void setScaling(Scaling chosen) override { scaling = chosen; }
+  // A frame and the 20-pixel bar need a pixel more than the desktop has.
+  Size largestWindowArea() const override { return {desktop.width - 1, desktop.height - 21}; }
   Point windowPosition() const override { return position; }
   void moveWindow(Point topLeft) override { position = topLeft; }
 };

@@ -134,9 +134,9 @@ TEST_F(WindowModeTest, TheWindowSizesThatFitTheDesktopWithTheFrameAndTheBar) {
   };
   for (const auto& c : cases) {
     display_.desktop = c.desktop;
-    EXPECT_EQ(WindowMode::windowSizesThatFit(&display_, {640, 480}, 20), c.sizes) << c.desktop.width;
+    EXPECT_EQ(WindowMode::windowSizesThatFit(&display_, {640, 480}), c.sizes) << c.desktop.width;
   }
-  EXPECT_EQ(WindowMode::windowSizesThatFit(nullptr, {640, 480}, 20), 1);
+  EXPECT_EQ(WindowMode::windowSizesThatFit(nullptr, {640, 480}), 1);
 }
 
 TEST_F(WindowModeTest, AWindowSizeResizesTheWindowAndItsCheckMarkFollowsTheSize) {

@@ -79,6 +79,83 @@ TEST_F(PixelKernelsTest, MixesAlikeForGreyAndColourOffsets) {
   }
 }
 
+// Every length up to a few steps, each input exactly as long as it says,
+// so that a kernel reading past its end shows under the address sanitizer.
+TEST_F(PixelKernelsTest, PacksAlikeForEveryLength) {
+  for (std::size_t pixels = 0; pixels <= 40; ++pixels) {
+    std::vector<std::uint8_t> in = randomBytes(random_);
+    in.resize(3 * pixels);
+    std::vector<std::uint32_t> expected(pixels);
+    std::vector<std::uint32_t> actual(pixels);
+    portable_.pack(expected.data(), in.data(), pixels);
+    avx2_->pack(actual.data(), in.data(), pixels);
+    ASSERT_EQ(actual, expected) << pixels << " pixels";
+  }
+}
+
+TEST_F(PixelKernelsTest, RepeatsAlikeForEveryMultipleAndLength) {
+  for (std::size_t times = 1; times <= 10; ++times) {
+    for (std::size_t pixels : {0, 1, 7, 8, 9, 17, 640}) {
+      std::vector<std::uint32_t> in(pixels);
+      for (std::uint32_t& pixel : in) pixel = random_();
+      std::vector<std::uint32_t> expected(pixels * times);
+      std::vector<std::uint32_t> actual(pixels * times);
+      portable_.repeat(expected.data(), in.data(), pixels, times);
+      avx2_->repeat(actual.data(), in.data(), pixels, times);
+      ASSERT_EQ(actual, expected) << pixels << " pixels x " << times;
+    }
+  }
+}
+
+// Taps as a scaler makes them, ending on the row's last pixel with no
+// weight: a kernel that read its neighbour there would read past the row.
+TEST_F(PixelKernelsTest, InterpolatesAlikeForEveryWeightAndLength) {
+  constexpr std::size_t kRow = 37;
+  std::vector<std::uint32_t> in(kRow);
+  for (std::uint32_t& pixel : in) pixel = random_();
+  for (std::size_t count : {0, 1, 7, 8, 9, 31, 64}) {
+    std::vector<std::int32_t> first(count);
+    std::vector<std::uint16_t> weight(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      first[i] = std::int32_t(i * (kRow - 1) / std::max<std::size_t>(count - 1, 1));
+      weight[i] = first[i] == std::int32_t(kRow - 1) ? 0 : std::uint16_t(random_() % 256);
+    }
+    std::vector<std::uint32_t> expected(count);
+    std::vector<std::uint32_t> actual(count);
+    portable_.interpolate(expected.data(), in.data(), first.data(), weight.data(), count);
+    avx2_->interpolate(actual.data(), in.data(), first.data(), weight.data(), count);
+    ASSERT_EQ(actual, expected) << count << " pixels";
+  }
+}
+
+TEST(PixelKernels, InterpolatingBlendsEachChannelAsBlendingBytesDoes) {
+  const std::uint32_t in[] = {0xFF102030u, 0x80F0E0D0u};
+  const std::int32_t first[] = {0, 0, 1};
+  const std::uint16_t weight[] = {0, 64, 0};
+  std::uint32_t out[3]{};
+  portablePixelKernels().interpolate(out, in, first, weight, 3);
+  std::uint8_t blended[4]{};
+  blendBytes(blended, reinterpret_cast<const std::uint8_t*>(&in[0]), reinterpret_cast<const std::uint8_t*>(&in[1]), 4,
+             64);
+  std::uint32_t expected = 0;
+  for (int i = 0; i < 4; ++i) expected |= std::uint32_t(blended[i]) << (8 * i);
+  EXPECT_EQ(out[0], in[0]);
+  EXPECT_EQ(out[1], expected);
+  EXPECT_EQ(out[2], in[1]);
+}
+
+TEST(PixelKernels, PackingMakesOpaqueRedGreenBluePixelsAndRepeatingEnlargesInOrder) {
+  const std::uint8_t in[] = {0x01, 0x02, 0x03, 0xFA, 0xFB, 0xFC};
+  std::uint32_t packed[2]{};
+  portablePixelKernels().pack(packed, in, 2);
+  EXPECT_EQ(packed[0], 0xFF030201u);
+  EXPECT_EQ(packed[1], 0xFFFCFBFAu);
+  std::uint32_t repeated[6]{};
+  portablePixelKernels().repeat(repeated, packed, 2, 3);
+  EXPECT_EQ(std::vector<std::uint32_t>(repeated, repeated + 6),
+            (std::vector<std::uint32_t>{packed[0], packed[0], packed[0], packed[1], packed[1], packed[1]}));
+}
+
 TEST(PixelKernels, TheActiveSetIsTheAvx2OneWhereThereIsAvx2) {
   const PixelKernelSet* avx2 = avx2PixelKernels();
   EXPECT_EQ(&activePixelKernels(), avx2 ? avx2 : &portablePixelKernels());

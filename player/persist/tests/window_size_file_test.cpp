@@ -22,9 +22,27 @@ Bytes fileOf(std::string_view magic, std::uint32_t width, std::uint32_t height) 
   return bytes;
 }
 
-TEST(WindowSizeFileTest, WritesTheMagicThenWidthAndHeight) {
-  EXPECT_EQ(encodeWindowSizeFile({1280, 960}), fileOf("VXWSIZE1", 1280, 960));
-  EXPECT_EQ(decodeWindowSizeFile(fileOf("VXWSIZE1", 1280, 960)), (Size{1280, 960}));
+Bytes fileOf(std::string_view magic, std::uint32_t width, std::uint32_t height, std::uint8_t scaling) {
+  Bytes bytes = fileOf(magic, width, height);
+  bytes.push_back(scaling);
+  return bytes;
+}
+
+TEST(WindowSizeFileTest, WritesTheMagicThenWidthHeightAndScaling) {
+  for (const Scaling scaling : {Scaling::Integer, Scaling::SharpBilinear, Scaling::Smooth}) {
+    const WindowLook look{{1280, 960}, scaling};
+    EXPECT_EQ(encodeWindowSizeFile(look), fileOf("VXWSIZE1", 1280, 960, std::uint8_t(scaling)));
+    EXPECT_EQ(decodeWindowSizeFile(fileOf("VXWSIZE1", 1280, 960, std::uint8_t(scaling))), look);
+  }
+}
+
+// The files of the builds before the scaling, and of builds after this
+// one that know more scalings.
+TEST(WindowSizeFileTest, AFileWithoutAKnownScalingKeepsItsSizeWithSharpBilinear) {
+  const WindowLook expected{{1280, 960}, Scaling::SharpBilinear};
+  EXPECT_EQ(decodeWindowSizeFile(fileOf("VXWSIZE1", 1280, 960)), expected);
+  EXPECT_EQ(decodeWindowSizeFile(fileOf("VXWSIZE1", 1280, 960, 3)), expected);
+  EXPECT_EQ(decodeWindowSizeFile(fileOf("VXWSIZE1", 1280, 960, 0xFF)), expected);
 }
 
 TEST(WindowSizeFileTest, RefusesAnotherMagicAFileCutShortAndSidesOutOfRange) {
@@ -42,7 +60,7 @@ TEST(WindowSizeFileTest, RefusesAnotherMagicAFileCutShortAndSidesOutOfRange) {
       {"too wide", fileOf("VXWSIZE1", kLargestWindowSide + 1, 960)},
   };
   for (const auto& c : cases) EXPECT_EQ(decodeWindowSizeFile(c.bytes), std::nullopt) << c.what;
-  EXPECT_EQ(decodeWindowSizeFile(fileOf("VXWSIZE1", kLargestWindowSide, 1)), (Size{kLargestWindowSide, 1}));
+  EXPECT_EQ(decodeWindowSizeFile(fileOf("VXWSIZE1", kLargestWindowSide, 1))->area, (Size{kLargestWindowSide, 1}));
 }
 
 TEST(WindowSizeFileTest, GoesToTheSaveFolderWhateverItsLetterCaseAndReadsBack) {
@@ -51,9 +69,10 @@ TEST(WindowSizeFileTest, GoesToTheSaveFolderWhateverItsLetterCaseAndReadsBack) {
   const fs::path folder = pattern;
   fs::create_directory(folder / "Savedata");
   EXPECT_EQ(readWindowSizeFile(GamePath(folder)), std::nullopt) << "no file yet";
-  ASSERT_TRUE(writeWindowSizeFile(GamePath(folder), {1000, 750}));
+  const WindowLook look{{1000, 750}, Scaling::Smooth};
+  ASSERT_TRUE(writeWindowSizeFile(GamePath(folder), look));
   EXPECT_TRUE(fs::exists(folder / "Savedata" / "WindowSize.dat"));
-  EXPECT_EQ(readWindowSizeFile(GamePath(folder)), (Size{1000, 750}));
+  EXPECT_EQ(readWindowSizeFile(GamePath(folder)), look);
   std::ofstream(folder / "Savedata" / "WindowSize.dat", std::ios::binary | std::ios::trunc) << "VXWSIZE1";
   EXPECT_EQ(readWindowSizeFile(GamePath(folder)), std::nullopt) << "a broken file";
   fs::remove_all(folder);

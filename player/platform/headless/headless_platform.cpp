@@ -5,7 +5,7 @@ namespace vex {
 HeadlessPlatform::HeadlessPlatform() : timers_(clock_) {}
 
 Platform HeadlessPlatform::platform() {
-  return {&messages_, this, &timers_, &clock_, &input_, &window_, pictureDecoder_, media_, nullptr, nullptr};
+  return {&messages_, this, &timers_, &clock_, &input_, &window_, pictureDecoder_, media_, nullptr, nullptr, messageOutput_, readingAids_};
 }
 
 bool HeadlessPlatform::waitEvents() {

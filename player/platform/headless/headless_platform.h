@@ -21,11 +21,14 @@ class HeadlessPlatform final : public EventPump {
  public:
   HeadlessPlatform();
 
-  // The aggregate for the Game.  The picture decoder and the media backend
-  // are whatever was set below (null until then).
+  // The aggregate for the Game.  The picture decoder, the media backend,
+  // the message output and the reading aids are whatever was set below (null
+  // until then).
   Platform platform();
   void setPictureDecoder(PictureDecoder* decoder) { pictureDecoder_ = decoder; }
   void setMedia(MediaBackend* media) { media_ = media; }
+  void setMessageOutput(MessageOutput* output) { messageOutput_ = output; }
+  void setReadingAids(ReadingAidSwitches* switches) { readingAids_ = switches; }
 
   // Nothing arrives by itself, so there is nothing to poll.
   void pollEvents() override {}
@@ -72,6 +75,8 @@ class HeadlessPlatform final : public EventPump {
   HeadlessWindow window_;
   PictureDecoder* pictureDecoder_ = nullptr;
   MediaBackend* media_ = nullptr;
+  MessageOutput* messageOutput_ = nullptr;
+  ReadingAidSwitches* readingAids_ = nullptr;
   std::function<bool()> waitHandler_;
 };
 

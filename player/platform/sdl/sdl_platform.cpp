@@ -97,12 +97,38 @@ Platform SdlPlatform::platform() {
   result.media = media_;
   result.display = window_.get();
   result.menuBar = &window_->menuBar();
+  result.messageOutput = messageOutput_;
+  result.readingAids = readingAids_;
   return result;
 }
 
+void SdlPlatform::replayAfterActivation() {
+  if (afterActivation_.empty() || messages_.contains(MessageType::ActivateApp)) return;
+  const std::vector<SDL_MouseButtonEvent> buttons = std::move(afterActivation_);
+  afterActivation_.clear();
+  // The game did not follow the pointer while it was paused.
+  postPointer(MessageType::MouseMove, {buttons.front().x, buttons.front().y});
+  for (const SDL_MouseButtonEvent& button : buttons) routeMouseButton(button);
+}
+
+// The bar shown or hidden in full screen moves the client area under the
+// pointer: the game hears where the pointer is in it now, as it would hear
+// of a move.
+void SdlPlatform::followClientArea() {
+  const bool attached = window_->menuBar().isAttached();
+  if (attached == barAttached_) return;
+  barAttached_ = attached;
+  if (!window_->isFullScreen()) return;
+  int x = 0, y = 0;
+  SDL_GetMouseState(&x, &y);
+  postPointer(MessageType::MouseMove, {x, y});
+}
+
 void SdlPlatform::pollEvents() {
+  replayAfterActivation();
+  followClientArea();
   SDL_Event event;
-  while (SDL_PollEvent(&event)) take(event);
+  while (!awaitingPointerMove() && SDL_PollEvent(&event)) take(event);
   timers_.fireDue(SDL_GetTicks64());
   joystick_->poll();
   drawIfDue();
@@ -168,9 +194,10 @@ void SdlPlatform::take(const SDL_Event& event) {
       takeWindowEvent(event.window);
       return;
     case SDL_QUIT:
-      // Only a signal (SIGINT, SIGTERM) gets here, as the window's close
-      // button arrives as a window event: the process ends without asking.
-      messages_.post({MessageType::Quit, 0, 0});
+      // Only a signal (SIGINT, SIGTERM: a logout, Control+C in a terminal)
+      // gets here, as the window's close button arrives as a window event:
+      // the process ends without asking, the settings written as at an end.
+      messages_.post({MessageType::EndSession, 0, 0});
       return;
     default:
       return;
@@ -191,7 +218,24 @@ void SdlPlatform::takeMouseMotion(const SDL_MouseMotionEvent& motion) {
   postPointer(MessageType::MouseMove, {motion.x, motion.y});
 }
 
+bool SdlPlatform::awaitingPointerMove() const {
+  return window_->isFullScreen() && messages_.contains(MessageType::MouseMove);
+}
+
 void SdlPlatform::takeMouseButton(const SDL_MouseButtonEvent& button) {
+  // A click that takes the focus back activates the game first, which
+  // drops the input queued until then: the click follows once that is
+  // done, whether the focus has come by then or not.
+  const bool down = button.type == SDL_MOUSEBUTTONDOWN;
+  if (!afterActivation_.empty() || (down && window_->takeFocusOnClick())) {
+    if (afterActivation_.empty()) messages_.post({MessageType::ActivateApp, 1, 0});
+    afterActivation_.push_back(button);
+    return;
+  }
+  routeMouseButton(button);
+}
+
+void SdlPlatform::routeMouseButton(const SDL_MouseButtonEvent& button) {
   const Point view = window_->view().toView({button.x, button.y});
   const bool down = button.type == SDL_MOUSEBUTTONDOWN;
   SdlMenuBar& menu = window_->menuBar();

@@ -24,6 +24,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace vex {
 
@@ -44,6 +45,8 @@ class SdlPlatform final : public EventPump {
   // The media backend, whose sound output is closed before each sleep while
   // nothing sounds.
   void setMedia(SdlMediaBackend* media) { media_ = media; }
+  void setMessageOutput(MessageOutput* output) { messageOutput_ = output; }
+  void setReadingAids(ReadingAidSwitches* switches) { readingAids_ = switches; }
 
   MessageQueue& messages() { return messages_; }
   SdlWindow& window() { return *window_; }
@@ -67,8 +70,16 @@ class SdlPlatform final : public EventPump {
   void takeKey(const SDL_KeyboardEvent& key);
   void takeMouseMotion(const SDL_MouseMotionEvent& motion);
   void takeMouseButton(const SDL_MouseButtonEvent& button);
+  // A button to the menu bar or the game.
+  void routeMouseButton(const SDL_MouseButtonEvent& button);
   void takeWindowEvent(const SDL_WindowEvent& window);
   void postPointer(MessageType type, Point windowPixel);
+  void replayAfterActivation();
+  void followClientArea();
+  // In full screen a move of the pointer may show or hide the menu bar,
+  // which moves the client area: the events after it wait until the game
+  // has taken the move, and are placed where the client area is then.
+  bool awaitingPointerMove() const;
   void drawIfDue();
 
   SdlSession session_;
@@ -83,8 +94,14 @@ class SdlPlatform final : public EventPump {
   std::unique_ptr<SdlJoystick> joystick_;
   PictureDecoder* pictureDecoder_ = nullptr;
   SdlMediaBackend* media_ = nullptr;
+  MessageOutput* messageOutput_ = nullptr;
+  ReadingAidSwitches* readingAids_ = nullptr;
   std::uint64_t lastDraw_ = 0;
   std::uint32_t frameIntervalMs_ = 16;
+  bool barAttached_ = true;
+  // Buttons of a click that took the focus back, held until the game has
+  // taken the activation.
+  std::vector<SDL_MouseButtonEvent> afterActivation_;
 };
 
 }  // namespace vex

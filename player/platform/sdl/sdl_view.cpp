@@ -1,30 +1,37 @@
 #include "player/platform/sdl/sdl_view.h"
 
+#include "player/graphics/picture_scaler.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace vex {
 
-SdlView SdlView::windowed(std::int32_t menuBarHeight, Size client) {
+SdlView SdlView::windowed(std::int32_t menuBarHeight, Size client, Scaling scaling) {
   const Rect area{0, menuBarHeight, client.width, std::max(client.height - menuBarHeight, 0)};
-  return {Mapping{}, fit(area), client.width};
+  return {Mapping{}, fit(area, scaling), client.width};
 }
 
 Size SdlView::windowedClient(std::int32_t menuBarHeight, Size pictureArea) {
   return {pictureArea.width, menuBarHeight + pictureArea.height};
 }
 
-SdlView SdlView::fullScreen(std::int32_t outputWidth, std::int32_t outputHeight) {
-  const Mapping picture = fit({0, 0, outputWidth, outputHeight});
+SdlView SdlView::fullScreen(std::int32_t outputWidth, std::int32_t outputHeight, Scaling scaling) {
+  const Mapping picture = fit({0, 0, outputWidth, outputHeight}, scaling);
   return {picture, picture, kPictureWidth};
 }
 
-SdlView::Mapping SdlView::fit(const Rect& area) {
-  const double scale = std::min(double(area.width) / kPictureWidth, double(area.height) / kPictureHeight);
+SdlView::Mapping SdlView::fit(const Rect& area, Scaling scaling) {
+  double scale = std::min(double(area.width) / kPictureWidth, double(area.height) / kPictureHeight);
   if (scale <= 0) return {1.0, area.x, area.y};
-  const auto scaledWidth = std::int32_t(std::lround(kPictureWidth * scale));
-  const auto scaledHeight = std::int32_t(std::lround(kPictureHeight * scale));
-  return {scale, area.x + (area.width - scaledWidth) / 2, area.y + (area.height - scaledHeight) / 2};
+  const Size scaled = PictureScaler::scaledSize({kPictureWidth, kPictureHeight}, {area.width, area.height}, scaling);
+  if (scaling == Scaling::Integer) scale = double(scaled.width) / kPictureWidth;
+  return {scale, area.x + (area.width - scaled.width) / 2, area.y + (area.height - scaled.height) / 2};
+}
+
+Size SdlView::pictureSize() const {
+  const Rect picture = pictureToWindow(Rect{0, 0, kPictureWidth, kPictureHeight});
+  return {picture.width, picture.height};
 }
 
 bool SdlView::scalesByWholeMultiple() const { return picture_.scale == std::floor(picture_.scale); }

@@ -10,6 +10,7 @@
 // The menu bar works in view coordinates: the window's own pixels in a
 // window, the picture's pixels in full screen.
 
+#include "player/platform/display.h"
 #include "player/platform/geometry.h"
 
 #include <cstdint>
@@ -22,11 +23,12 @@ class SdlView {
   static constexpr std::int32_t kPictureHeight = 480;
 
   // A window of this client size with a menu bar of this height.
-  static SdlView windowed(std::int32_t menuBarHeight, Size client);
+  static SdlView windowed(std::int32_t menuBarHeight, Size client, Scaling scaling = Scaling::SharpBilinear);
   // The client size of a window whose picture area (below the bar) has this size.
   static Size windowedClient(std::int32_t menuBarHeight, Size pictureArea);
   // Full screen on an output of this many pixels.
-  static SdlView fullScreen(std::int32_t outputWidth, std::int32_t outputHeight);
+  static SdlView fullScreen(std::int32_t outputWidth, std::int32_t outputHeight,
+                            Scaling scaling = Scaling::SharpBilinear);
 
   // View coordinates, in which the menu bar draws and is hit.
   Rect toWindow(const Rect& view) const { return menu_.toWindow(view); }
@@ -45,6 +47,8 @@ class SdlView {
   bool scalesByWholeMultiple() const;
   // The picture's scale: window pixels per picture pixel.
   double scale() const { return picture_.scale; }
+  // The picture's size in window pixels.
+  Size pictureSize() const;
 
  private:
   // A scale about an origin, from some coordinates to the window's pixels.
@@ -59,8 +63,8 @@ class SdlView {
     std::int32_t unscale(std::int32_t offset) const;
   };
 
-  // The picture as large as it fits into `area`, centred.
-  static Mapping fit(const Rect& area);
+  // The picture as large as it fits into `area` as `scaling` scales, centred.
+  static Mapping fit(const Rect& area, Scaling scaling);
 
   SdlView(Mapping menu, Mapping picture, std::int32_t barWidth) : menu_(menu), picture_(picture), barWidth_(barWidth) {}
 

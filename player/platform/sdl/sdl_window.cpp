@@ -1,10 +1,12 @@
 #include "player/platform/sdl/sdl_window.h"
 
 #include "common/sjis.h"
+#include "player/graphics/pixel_kernels.h"
 #include "player/platform/sdl/window_manager_full_screen.h"
 #include "player/platform/sdl/x11_window.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace vex {
@@ -49,9 +51,8 @@ SdlWindow::SdlWindow(MessageQueue& messages) : menuBar_(messages) {
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) return;
   SDL_RendererInfo info{};
-  keepsFrame_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, SdlView::kPictureWidth,
-                               SdlView::kPictureHeight);
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  picture_.assign(std::size_t(SdlView::kPictureWidth) * SdlView::kPictureHeight, 0xFF000000u);
   // Smaller than the picture's own size, the text could not be read.
   SDL_SetWindowMinimumSize(window_, client.width, client.height);
   layout();
@@ -77,22 +78,14 @@ void SdlWindow::show() {
 
 void SdlWindow::present(const FrameView& frame, const Rect& area) {
   const Rect rect = clip(clip(area, frame.width, frame.height), SdlView::kPictureWidth, SdlView::kPictureHeight);
-  if (rect.isEmpty() || !texture_) return;
-  const SDL_Rect target{rect.x, rect.y, rect.width, rect.height};
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture_, &target, &pixels, &pitch) != 0) return;
-  for (std::int32_t row = 0; row < rect.height; ++row) {
-    // The frame is bottom-up blue, green, red; the texture top-down 0x00RRGGBB.
+  if (rect.isEmpty() || picture_.empty()) return;
+  for (std::int32_t row = rect.y; row < rect.bottom(); ++row) {
+    // The frame is bottom-up blue, green, red; the picture top-down.
     const std::uint8_t* source =
-        frame.pixels + std::ptrdiff_t(frame.height - 1 - (rect.y + row)) * frame.stride + std::ptrdiff_t(rect.x) * 3;
-    auto* target_row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + row * pitch);
-    for (std::int32_t x = 0; x < rect.width; ++x) {
-      target_row[x] = std::uint32_t(source[0]) | std::uint32_t(source[1]) << 8 | std::uint32_t(source[2]) << 16;
-      source += 3;
-    }
+        frame.pixels + std::ptrdiff_t(frame.height - 1 - row) * frame.stride + std::ptrdiff_t(rect.x) * 3;
+    packPixels(&picture_[std::size_t(row) * SdlView::kPictureWidth + std::size_t(rect.x)], source,
+               std::size_t(rect.width));
   }
-  SDL_UnlockTexture(texture_);
   changed_ = changed_.isEmpty() ? rect : unite(changed_, rect);
 }
 
@@ -133,6 +126,10 @@ std::vector<DisplayMode> SdlWindow::listModes() const {
 }
 
 bool SdlWindow::enterFullScreen(const DisplayMode& wanted) {
+  // Wayland changes no modes: SDL emulates one by stretching the window to
+  // the output, its aspect lost.  Full screen over the desktop scales the
+  // picture itself.
+  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::strcmp(driver, "wayland") == 0) return false;
   const int display = displayIndex();
   const int count = SDL_GetNumDisplayModes(display);
   for (int i = 0; i < count; ++i) {
@@ -141,9 +138,12 @@ bool SdlWindow::enterFullScreen(const DisplayMode& wanted) {
     DisplayMode listed = modeOf(mode);
     if (wanted.refreshRate == 0) listed.refreshRate = 0;
     if (listed != wanted) continue;
-    windowArea_ = windowArea();
+    const Size area = windowArea();
+    const bool maximised = isMaximised();
     if (SDL_SetWindowDisplayMode(window_, &mode) != 0) return false;
     if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0) return false;
+    windowArea_ = area;
+    maximisedBeforeFullScreen_ = maximised;
     fullScreen_ = true;
     layout();
     return true;
@@ -153,6 +153,7 @@ bool SdlWindow::enterFullScreen(const DisplayMode& wanted) {
 
 bool SdlWindow::enterDesktopFullScreen() {
   const Size area = windowArea();
+  const bool maximised = isMaximised();
   if (windowManagerDoesFullScreen(window_)) {
     // The window manager takes the frame away and the window over the whole
     // monitor, above its panels, and gives the window its place back after.
@@ -161,6 +162,7 @@ bool SdlWindow::enterDesktopFullScreen() {
     return false;
   }
   windowArea_ = area;
+  maximisedBeforeFullScreen_ = maximised;
   fullScreen_ = true;
   layout();
   return true;
@@ -183,18 +185,35 @@ void SdlWindow::leaveFullScreen() {
   SDL_SetWindowBordered(window_, SDL_TRUE);
   fullScreen_ = false;
   fitWindowedSize();
+  // A window maximised before goes back to being maximised, over the size
+  // it returns to when it is restored.
+  if (maximisedBeforeFullScreen_) SDL_MaximizeWindow(window_);
+  maximisedBeforeFullScreen_ = false;
   layout();
 }
 
+bool SdlWindow::takeFocusOnClick() {
+  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0 || windowManagerRuns(window_)) return false;
+  return SDL_SetWindowInputFocus(window_) == 0;
+}
+
+bool SdlWindow::isMaximised() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0; }
+
 void SdlWindow::fitWindowedSize() {
   // A maximised window keeps its size until it is restored.
-  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) SDL_RestoreWindow(window_);
+  if (isMaximised()) SDL_RestoreWindow(window_);
+  restoredArea_ = windowArea_;
   const Size client = SdlView::windowedClient(menuBar_.height(), windowArea_);
   SDL_SetWindowSize(window_, client.width, client.height);
 }
 
 Size SdlWindow::windowArea() const {
   if (fullScreen_) return windowArea_;
+  if (isMaximised()) return restoredArea_;
+  return currentArea();
+}
+
+Size SdlWindow::currentArea() const {
   int width = 0, height = 0;
   SDL_GetWindowSize(window_, &width, &height);
   return {width, std::max(height - menuBar_.height(), 0)};
@@ -221,26 +240,37 @@ void SdlWindow::moveWindow(Point topLeft) {
   SDL_SetWindowPosition(window_, topLeft.x + left, topLeft.y + top);
 }
 
+Size SdlWindow::largestWindowArea() const {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(displayIndex(), &usable) != 0) return {};
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+  return {usable.w - left - right, usable.h - top - bottom - menuBar_.height()};
+}
+
+void SdlWindow::setScaling(Scaling scaling) {
+  scaling_ = scaling;
+  layout();
+}
+
 void SdlWindow::layout() {
   // The size of what the renderer draws into, which follows the window's
   // once SDL has seen the window's new size.
   int width = 0, height = 0;
   if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0)
     SDL_GetWindowSize(window_, &width, &height);
-  view_ = fullScreen_ ? SdlView::fullScreen(width, height) : SdlView::windowed(menuBar_.height(), {width, height});
+  view_ = fullScreen_ ? SdlView::fullScreen(width, height, scaling_)
+                      : SdlView::windowed(menuBar_.height(), {width, height}, scaling_);
   menuBar_.setWidth(view_.barWidth());
-  // Nearest at whole multiples keeps every pixel square and sharp; between
-  // them it would make some rows and columns of the window wider than others.
-  // Full screen keeps the nearest scaling it always had.
-  const bool smooth = !fullScreen_ && !view_.scalesByWholeMultiple();
-  if (texture_) SDL_SetTextureScaleMode(texture_, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  scaler_ = PictureScaler({SdlView::kPictureWidth, SdlView::kPictureHeight}, view_.pictureSize(), scaling_);
   invalidate();
 }
 
 std::optional<Size> SdlWindow::resized() {
   layout();
   if (fullScreen_) return std::nullopt;
-  return windowArea();
+  if (!isMaximised()) restoredArea_ = currentArea();
+  return currentArea();
 }
 
 std::int32_t SdlWindow::clientTop() const {
@@ -259,33 +289,84 @@ Point SdlWindow::windowFromClient(Point client) const {
 
 void SdlWindow::draw() {
   if (!renderer_) return;
-  // Smooth scaling blends each pixel with its neighbours, so a part drawn
-  // alone would not match the rest at its edges.
-  const bool partial = keepsFrame_ && !fullScreen_ && !wholeFrame_ && !menuBar_.needsDraw() && !menuBar_.isOpen() &&
-                       view_.scalesByWholeMultiple();
-  if (partial) {
-    copyPicture(changed_);
+  if (SDL_Surface* surface = pictureSurface()) {
+    drawIntoSurface(surface);
   } else {
-    drawWhole();
+    drawWithRenderer();
   }
-  SDL_RenderPresent(renderer_);
   changed_ = {};
   wholeFrame_ = false;
 }
 
-void SdlWindow::drawWhole() {
-  // The margins around a scaled picture.
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0xFF);
-  SDL_RenderClear(renderer_);
-  copyPicture({0, 0, SdlView::kPictureWidth, SdlView::kPictureHeight});
-  menuBar_.draw(renderer_, view_);
+// In full screen the bar, while it shows, lies over the picture.
+bool SdlWindow::drawsWhole() const {
+  return wholeFrame_ || menuBar_.needsDraw() || menuBar_.isOpen() || (fullScreen_ && menuBar_.isAttached());
 }
 
-void SdlWindow::copyPicture(const Rect& area) {
-  const SDL_Rect source{area.x, area.y, area.width, area.height};
-  const Rect target = view_.pictureToWindow(area);
-  const SDL_Rect destination{target.x, target.y, target.width, target.height};
-  SDL_RenderCopy(renderer_, texture_, &source, &destination);
+SDL_Surface* SdlWindow::pictureSurface() const {
+  if (!software_) return nullptr;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface || SDL_MUSTLOCK(surface)) return nullptr;
+  const std::uint32_t format = surface->format->format;
+  return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888 ? surface : nullptr;
+}
+
+void SdlWindow::drawIntoSurface(SDL_Surface* surface) {
+  const Size size = view_.pictureSize();
+  if (!drawsWhole()) {
+    const Rect area = scaler_.affected(changed_);
+    if (area.isEmpty() || !scaleInto(surface, area)) return;
+    const Rect picture = view_.pictureToWindow(Rect{0, 0, SdlView::kPictureWidth, SdlView::kPictureHeight});
+    const SDL_Rect update{picture.x + area.x, picture.y + area.y, area.width, area.height};
+    SDL_UpdateWindowSurfaceRects(window_, &update, 1);
+    return;
+  }
+  // The margins around the picture, then the bar over it.
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0xFF);
+  SDL_RenderClear(renderer_);
+  SDL_RenderFlush(renderer_);
+  scaleInto(surface, {0, 0, size.width, size.height});
+  menuBar_.draw(renderer_, view_);
+  SDL_RenderFlush(renderer_);
+  SDL_UpdateWindowSurface(window_);
+}
+
+bool SdlWindow::scaleInto(SDL_Surface* surface, const Rect& area) {
+  const Rect picture = view_.pictureToWindow(Rect{0, 0, SdlView::kPictureWidth, SdlView::kPictureHeight});
+  if (picture.x < 0 || picture.y < 0 || picture.right() > surface->w || picture.bottom() > surface->h) return false;
+  auto* origin = static_cast<std::uint8_t*>(surface->pixels) + std::ptrdiff_t(picture.y) * surface->pitch +
+                 std::ptrdiff_t(picture.x) * 4;
+  scaler_.scale(picture_.data(), SdlView::kPictureWidth, reinterpret_cast<std::uint32_t*>(origin),
+                std::size_t(surface->pitch / 4), area);
+  return true;
+}
+
+// The texture is made at the first frame that needs it: the software
+// renderer's window surface takes the picture without one.
+void SdlWindow::drawWithRenderer() {
+  if (!texture_) {
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                 SdlView::kPictureWidth, SdlView::kPictureHeight);
+    if (!texture_) return;
+    wholeFrame_ = true;
+  }
+  // A renderer's own scaling knows only nearest and linear: nearest where it
+  // gives square pixels, linear between whole multiples.
+  const bool smooth = scaling_ == Scaling::Smooth || !view_.scalesByWholeMultiple();
+  SDL_SetTextureScaleMode(texture_, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  const Rect changed = wholeFrame_ ? Rect{0, 0, SdlView::kPictureWidth, SdlView::kPictureHeight} : changed_;
+  if (!changed.isEmpty()) {
+    const SDL_Rect area{changed.x, changed.y, changed.width, changed.height};
+    const std::uint32_t* first = &picture_[std::size_t(changed.y) * SdlView::kPictureWidth + std::size_t(changed.x)];
+    SDL_UpdateTexture(texture_, &area, first, SdlView::kPictureWidth * 4);
+  }
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0xFF);
+  SDL_RenderClear(renderer_);
+  const Rect picture = view_.pictureToWindow(Rect{0, 0, SdlView::kPictureWidth, SdlView::kPictureHeight});
+  const SDL_Rect destination{picture.x, picture.y, picture.width, picture.height};
+  SDL_RenderCopy(renderer_, texture_, nullptr, &destination);
+  menuBar_.draw(renderer_, view_);
+  SDL_RenderPresent(renderer_);
 }
 
 }  // namespace vex

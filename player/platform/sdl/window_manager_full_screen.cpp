@@ -48,21 +48,34 @@ bool supportsFullScreenState(Display* display, Window root) {
   return std::find(supported.begin(), supported.end(), fullScreen) != supported.end();
 }
 
-}  // namespace
-
-bool windowManagerDoesFullScreen(SDL_Window* window) {
+// What `ask` says of the X display's root window, asked with errors ignored;
+// `otherwise` on other video systems, false when SDL cannot tell.
+template <class Ask>
+bool askRootWindow(SDL_Window* window, bool otherwise, Ask ask) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info)) return false;
-  if (info.subsystem != SDL_SYSWM_X11) return true;
+  if (info.subsystem != SDL_SYSWM_X11) return otherwise;
   Display* display = info.info.x11.display;
   const Window root = DefaultRootWindow(display);
   XSync(display, False);
   const auto previous = XSetErrorHandler(ignoreError);
-  const bool does = hasWindowManager(display, root) && supportsFullScreenState(display, root);
+  const bool answer = ask(display, root);
   XSync(display, False);
   XSetErrorHandler(previous);
-  return does;
+  return answer;
+}
+
+}  // namespace
+
+bool windowManagerDoesFullScreen(SDL_Window* window) {
+  return askRootWindow(window, true, [](Display* display, Window root) {
+    return hasWindowManager(display, root) && supportsFullScreenState(display, root);
+  });
+}
+
+bool windowManagerRuns(SDL_Window* window) {
+  return askRootWindow(window, true, [](Display* display, Window root) { return hasWindowManager(display, root); });
 }
 
 }  // namespace vex

@@ -11,4 +11,8 @@ namespace vex {
 // Other video systems (Wayland) always do.
 bool windowManagerDoesFullScreen(SDL_Window* window);
 
+// Whether a window manager runs, one that gives a clicked window the
+// keyboard.  Other video systems (Wayland) always have one.
+bool windowManagerRuns(SDL_Window* window);
+
 }  // namespace vex

@@ -1,6 +1,7 @@
 // In a browser there is no X server: the pointer and the modifiers are what
-// the page's events said, the title is the page's, and full screen is the
-// browser's, which always covers the screen.
+// the page's events said, the title is the page's, full screen is the
+// browser's, which always covers the screen, and a click gives the page the
+// keyboard.
 
 #include "player/platform/sdl/window_manager_full_screen.h"
 #include "player/platform/sdl/x11_pointer.h"
@@ -17,5 +18,8 @@ void setLegacyWindowName(SDL_Window*, const std::string&) {}
 void clearWindowOnResize(SDL_Window*) {}
 
 bool windowManagerDoesFullScreen(SDL_Window*) { return true; }
+
+// The browser gives the page the keyboard when it is clicked.
+bool windowManagerRuns(SDL_Window*) { return true; }
 
 }  // namespace vex

@@ -65,7 +65,7 @@ struct Case {
 
 TEST_F(CommandLineTest, EveryProgramAnswersHelpAndWrongUsage) {
   const Case cases[] = {
-      {{"vex091", "--help"}, 0, "usage: vex091 [--ui-language LANG] [--start FILE:LINE] [--watch] [GAMEDIR]", ""},
+      {{"vex091", "--help"}, 0, "usage: vex091 [--ui-language LANG] [--start FILE:LINE] [--watch]", ""},
       {{"vex091", "--ui-language", "xx"}, 64, "", "vex091: no interface catalogue for xx"},
       {{"vexrun", "--ui-language", "xx"}, 64, "", "no interface catalogue for xx"},
       {{"vex091", "-h"}, 0, "usage: vex091", ""},
@@ -94,7 +94,8 @@ TEST_F(CommandLineTest, ThePlayerNamesAMissingGameAndOpensNoWindow) {
   const Case cases[] = {
       {{"vex091", missing}, 1, "", "vex091: " + missing + ": no such folder"},
       {{"vex091", folder_.string()}, 1, "", "vex091: " + folder_.string() + ": no compiled script (*.asm)"},
-      {{"vex091"}, 1, "", ": no compiled script (*.asm)"},
+      {{"vex091"}, 1, "", "vex091: the game library needs a display, and there is none"},
+      {{"vex091", "--library"}, 1, "", "vex091: the game library needs a display, and there is none"},
   };
   for (const Case& c : cases) {
     const ProgramResult result = run(c.arguments);

@@ -10,11 +10,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path sourceRoot() { return fs::weakly_canonical(fs::path(VEX_TEST_DATA_DIR) / "../../../../.."); }
-
 std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
 }  // namespace
+
+fs::path sourceRoot() { return fs::weakly_canonical(fs::path(VEX_TEST_DATA_DIR) / "../../../../.."); }
 
 fs::path binaryFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 

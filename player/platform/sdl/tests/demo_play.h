@@ -14,6 +14,8 @@
 
 namespace vex::testing {
 
+// The top of the source tree, where the examples are.
+std::filesystem::path sourceRoot();
 // The folder of the test binary, where vex091 and sclm2 are built too.
 std::filesystem::path binaryFolder();
 // vex091 and sclm2 are there.

@@ -103,12 +103,12 @@ TEST_F(SdlPlatformTest, WindowEventsBecomeTheWindowsMessages) {
   };
   SDL_Event quit{};
   quit.type = SDL_QUIT;
-  // The close button asks the game; a signal quits.  A maximised window
+  // The close button asks the game; a signal ends the session.  A maximised window
   // stays a window, and a new size tells the game the picture area's size.
   EXPECT_EQ(translate({windowEvent(SDL_WINDOWEVENT_CLOSE), quit, windowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
                        windowEvent(SDL_WINDOWEVENT_MAXIMIZED), windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED)}),
             (std::vector<Message>{{MessageType::Close, 0, 0},
-                                  {MessageType::Quit, 0, 0},
+                                  {MessageType::EndSession, 0, 0},
                                   {MessageType::ActivateApp, 0, 0},
                                   {MessageType::Size, 0, packSize({640, 480})}}));
 }

@@ -74,5 +74,18 @@ TEST(SdlViewTest, FullScreenScalesThePictureAndTheBarOverItWithTheAspectKept) {
   EXPECT_LT(SdlView::fullScreen(1920, 1080).toView({5, 10}).x, 0);
 }
 
+// Integer scaling leaves the rest of the room to the bars, in a window
+// and in full screen, and clicks still land on the pixel under them.
+TEST(SdlViewTest, IntegerScalingTakesTheLargestWholeMultipleBetweenBars) {
+  const SdlView window = SdlView::windowed(20, {1001, 797}, Scaling::Integer);
+  EXPECT_EQ(window.pictureToWindow(Rect{0, 0, 640, 480}), (Rect{180, 168, 640, 480}));
+  EXPECT_TRUE(window.scalesByWholeMultiple());
+  expectExactInverse(window, "window 1001x777");
+  const SdlView screen = SdlView::fullScreen(1920, 1080, Scaling::Integer);
+  EXPECT_EQ(screen.pictureToWindow(Rect{0, 0, 640, 480}), (Rect{320, 60, 1280, 960}));
+  EXPECT_EQ(screen.pictureSize(), (Size{1280, 960}));
+  expectExactInverse(screen, "full screen 1920x1080");
+}
+
 }  // namespace
 }  // namespace vex

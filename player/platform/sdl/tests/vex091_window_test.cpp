@@ -2,12 +2,18 @@
 // Xvfb, with no window manager and under openbox, driven with xdotool and
 // looked at through screenshots.
 
+#include "common/sjis.h"
 #include "player/platform/sdl/tests/demo_play.h"
 #include "player/platform/sdl/tests/xvfb_session.h"
+#include "player/testing/websocket_client.h"
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -64,12 +70,14 @@ class Vex091WindowTest : public ::testing::TestWithParam<WindowManager> {
     if (!root_.empty()) fs::remove_all(root_, ignored);
   }
 
-  std::unique_ptr<ChildProcess> startPlayer() {
+  // vex091 with these arguments, in the game folder.
+  std::unique_ptr<ChildProcess> startPlayer(const std::vector<std::string>& arguments = {}) {
     auto environment = playerEnvironment(root_);
     environment["DISPLAY"] = xvfb_->display();
     environment["SDL_VIDEODRIVER"] = "x11";
-    return std::make_unique<ChildProcess>(std::vector<std::string>{(binaryFolder() / "vex091").string()}, environment,
-                                          game_);
+    std::vector<std::string> command{(binaryFolder() / "vex091").string()};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return std::make_unique<ChildProcess>(command, environment, game_);
   }
 
   // Where the picture's top-left pixel is on the screen: below the menu
@@ -222,9 +230,6 @@ TEST_P(Vex091WindowTest, PlaysTheDemoThroughSeveralPagesAndEndsOnTheExitConfirma
   xvfb_->xdotool("key Return");
   ASSERT_TRUE(waitForText()) << "no text in the message window";
   const auto firstPage = text();
-
-  const auto second = startPlayer();
-  EXPECT_EQ(second->waitForExit(3s), 0) << "a second copy quits at once with 0";
 
   // Waiting at a click costs next to nothing: only the blinking mark is
   // drawn.  The two seconds are the span measured.
@@ -507,6 +512,142 @@ TEST_P(Vex091WindowTest, KeysInAnOpenMenuListStayThereAndNoHighlightOrKeyOutlive
   ASSERT_TRUE(eventually(onFirstPage));
   EXPECT_TRUE(eventually([this] { return pixelsOf(shot(0, 450, 640, 30), 0xE0, 0xE0, 0x00) == 0u; }))
       << "書込 is still yellow";
+}
+
+// Ending before its window opens, the player says why in a small dialog
+// too, since its standard error reaches no terminal here; the dialog's
+// button ends it with the status it always had.
+TEST_P(Vex091WindowTest, ASecondCopyAndAFolderWithoutAGameSayWhyInADialog) {
+  player_ = startPlayer();
+  ASSERT_TRUE(player_->started());
+  ASSERT_TRUE(waitForTitleMenu()) << "no title menu";
+
+  const fs::path empty = root_ / "empty";
+  fs::create_directories(empty);
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+  };
+  for (const Case& c : {Case{{}, 0}, Case{{empty.string()}, 1}}) {
+    SCOPED_TRACE(c.arguments.empty() ? "a second copy" : "no game");
+    const auto refused = startPlayer(c.arguments);
+    // SDL's dialog names itself in UTF-8 only, which xdotool's search does not read.
+    std::string dialog;
+    ASSERT_TRUE(eventually([&] {
+      dialog = runShell("DISPLAY=" + xvfb_->display() +
+                        " xwininfo -root -tree | awk '/\"VEX-091 Player\"/ { print $1; exit }'")
+                   .value_or("");
+      return !dialog.empty();
+    })) << "no dialog";
+    xvfb_->xdotool("windowfocus --sync " + dialog.substr(0, dialog.find('\n')) + " key Return");
+    EXPECT_EQ(refused->waitForExit(10s), c.status);
+  }
+}
+
+// The first lines of messages of the demo's first script, as UTF-8.
+std::vector<std::string> demoMessages(const fs::path& game, std::size_t count) {
+  std::ifstream source(game / "start.txt", std::ios::binary);
+  std::vector<std::string> messages;
+  std::string line;
+  while (messages.size() < count && std::getline(source, line)) {
+    const std::size_t last = line.rfind('\'');
+    if (line.starts_with("'") && last > 0) messages.push_back(cp932ToUtf8Lossy(line.substr(1, last - 1)));
+  }
+  return messages;
+}
+
+// A port on the loopback address that nothing listens on now.
+int freePort() {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  bind(fd, reinterpret_cast<sockaddr*>(&address), length);
+  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  close(fd);
+  return ntohs(address.sin_port);
+}
+
+// With text out on, a page connected to the WebSocket receives each message
+// as it appears, and the clipboard holds the last one; a page that never
+// reads holds nothing up.
+TEST_P(Vex091WindowTest, TextOutSendsEachMessageToTheWebSocketAndTheClipboard) {
+  if (GetParam() == WindowManager::Openbox) GTEST_SKIP() << "text out is the same under every window manager";
+  if (!onPath({"xclip"})) GTEST_SKIP() << "needs xclip";
+  const int port = freePort();
+  player_ = startPlayer({"--text-out", "clipboard,websocket", "--websocket-port", std::to_string(port)});
+  ASSERT_TRUE(player_->started());
+  std::unique_ptr<WebSocketClient> page;
+  ASSERT_TRUE(eventually([&] { return (page = std::make_unique<WebSocketClient>("127.0.0.1", port))->isOpen(); }));
+  const WebSocketClient idlePage("127.0.0.1", port);
+  ASSERT_TRUE(idlePage.isOpen());
+  EXPECT_EQ(listeningAddresses(port), (std::vector<std::string>{"127.0.0.1"}));
+
+  ASSERT_TRUE(findPicture());
+  ASSERT_TRUE(waitForTitleMenu()) << "no title menu";
+  xvfb_->xdotool("key Down");  // 最初から始める
+  std::this_thread::sleep_for(200ms);
+  xvfb_->xdotool("key Return");
+
+  // The first page and the first line of the second, each after a click.
+  const std::vector<std::string> expected = demoMessages(game_, 5);
+  ASSERT_EQ(expected.size(), 5u);
+  const auto clipboard = [&] { return runShell("DISPLAY=" + xvfb_->display() + " xclip -o -selection clipboard"); };
+  for (const std::string& message : expected) {
+    EXPECT_EQ(page->receive(20s), message);
+    EXPECT_TRUE(eventually([&] { return clipboard() == message; })) << clipboard().value_or("nothing");
+    ASSERT_TRUE(waitForText());
+    click(320, 240);
+  }
+}
+
+// The desktop entry's command opens the library; two game folders added
+// through the folder dialog are kept with their titles, and Return plays
+// the one chosen in a player of its own.
+TEST_P(Vex091WindowTest, TheLibraryAddsFoldersThroughTheDialogAndPlaysOneWithReturn) {
+  if (GetParam() == WindowManager::None) GTEST_SKIP() << "dialogs take the keyboard from a window manager";
+  const fs::path starter = root_ / "starter";
+  fs::copy(sourceRoot() / "examples" / "starter", starter, fs::copy_options::recursive);
+  ASSERT_TRUE(runShell("cd " + starter.string() + " && " + (binaryFolder() / "sclm2").string() + " -o game start.txt"));
+
+  auto environment = playerEnvironment(root_);
+  environment["DISPLAY"] = xvfb_->display();
+  environment["XDG_DATA_HOME"] = (root_ / "data").string();
+  environment["SDL_VIDEODRIVER"] = "x11";
+  player_ = std::make_unique<ChildProcess>(std::vector<std::string>{(binaryFolder() / "vex091").string(), "--library"},
+                                           environment, root_);
+  ASSERT_TRUE(eventually([&] { return xvfb_->windowOf(player_->pid()).has_value(); })) << "no library window";
+  const fs::path listFile = root_ / "data" / "vex091" / "library.json";
+  const auto listHolds = [&](const std::string& text) {
+    std::ifstream in(listFile);
+    return std::string(std::istreambuf_iterator<char>(in), {}).find(text) != std::string::npos;
+  };
+  const auto dialogShows = [&] {
+    return !runShell("DISPLAY=" + xvfb_->display() + " xdotool search --onlyvisible --name 'Add game folder'")
+                .value_or("")
+                .empty();
+  };
+  for (const fs::path& folder : {game_, starter}) {
+    xvfb_->xdotool("key alt+a");
+    ASSERT_TRUE(eventually(dialogShows)) << "no folder dialog";
+    xvfb_->xdotool("key ctrl+a type --delay 20 '" + folder.string() + "'");
+    xvfb_->xdotool("key Return");
+    ASSERT_TRUE(eventually([&] { return listHolds(folder.filename().string() + "\""); })) << folder;
+    ASSERT_TRUE(eventually([&] { return !dialogShows(); }));
+  }
+  EXPECT_TRUE(listHolds("はじめてのゲーム"));
+  // The starter, added last, is the one chosen.
+  xvfb_->xdotool("key Return");
+  std::optional<std::string> game;
+  ASSERT_TRUE(eventually([&] {
+    game = runShell("DISPLAY=" + xvfb_->display() + " xdotool search --onlyvisible --name 'はじめてのゲーム'");
+    return game && !game->empty();
+  })) << "the starter does not play";
+  EXPECT_TRUE(eventually([&] { return listHolds("lastPlayed"); }));
+  const auto pid = runShell("DISPLAY=" + xvfb_->display() + " xdotool getwindowpid " + game->substr(0, game->find('\n')));
+  ASSERT_TRUE(pid && !pid->empty());
+  kill(pid_t(std::stol(*pid)), SIGTERM);
 }
 
 // A screen with room for the window at twice its size.
