@@ -51,6 +51,20 @@ void set(void* object, const char* name, const std::string& value) {
 
 std::string inches(int pixels) { return std::to_string(pixels / kPointsPerInch); }
 
+// Where dot cannot run (its plugin missing): the boxes in one column, one
+// rank each, with no arrows drawn.
+DotDrawing stacked(const std::vector<LayoutNode>& nodes, const std::vector<LayoutLink>& links) {
+  DotDrawing drawing;
+  for (const LayoutNode& node : nodes) {
+    drawing.centres.push_back({node.width / 2.0, drawing.height + node.height / 2.0});
+    drawing.ranks.push_back(int(drawing.ranks.size()));
+    drawing.width = std::max<double>(drawing.width, node.width);
+    drawing.height += node.height + kMargin;
+  }
+  drawing.splines.resize(links.size());
+  return drawing;
+}
+
 DotDrawing layOutWithDot(const std::vector<LayoutNode>& nodes, const std::vector<LayoutLink>& links) {
   const std::unique_ptr<GVC_t, decltype(&gvFreeContext)> context(gvContext(), gvFreeContext);
   const std::unique_ptr<Agraph_t, decltype(&agclose)> graph(agopen(text("overview"), Agdirected, nullptr), agclose);
@@ -72,7 +86,7 @@ DotDrawing layOutWithDot(const std::vector<LayoutNode>& nodes, const std::vector
     set(edge, "arrowhead", link.arrowhead ? "normal" : "none");
     dotEdges.push_back(edge);
   }
-  gvLayout(context.get(), graph.get(), "dot");
+  if (gvLayout(context.get(), graph.get(), "dot") != 0) return stacked(nodes, links);
 
   const boxf bounds = GD_bb(graph.get());
   const auto flipped = [&](pointf at) { return Point{at.x - bounds.LL.x, bounds.UR.y - at.y}; };
