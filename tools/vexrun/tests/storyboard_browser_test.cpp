@@ -71,16 +71,24 @@ struct PageSection {
 };
 
 // The sections of the DOM of a class ("page", "ending") by id, with their
-// pictures.
+// pictures. Found by plain search: std::regex recurses once a character, too
+// deep for the section of an ending a thousand routes reach.
 std::map<std::string, PageSection> sectionsOf(const std::string& dom, const std::string& kind) {
   std::map<std::string, PageSection> pages;
-  const std::regex article("<article class=\"" + kind + R"re(" id="([^"]+)">([\s\S]*?)</article>)re");
-  const std::regex image(R"re(<img src="([^"]+)")re");
-  for (auto match = std::sregex_iterator(dom.begin(), dom.end(), article); match != std::sregex_iterator(); ++match) {
-    PageSection& page = pages[(*match)[1]];
-    page.html = (*match)[2];
-    std::smatch picture;
-    if (std::regex_search(page.html, picture, image)) page.picture = picture[1];
+  const std::string opening = "<article class=\"" + kind + "\" id=\"";
+  for (std::size_t at = dom.find(opening); at != std::string::npos; at = dom.find(opening, at)) {
+    at += opening.size();
+    const std::size_t idEnd = dom.find("\">", at);
+    const std::size_t end = dom.find("</article>", idEnd);
+    if (idEnd == std::string::npos || end == std::string::npos) break;
+    PageSection& page = pages[dom.substr(at, idEnd - at)];
+    page.html = dom.substr(idEnd + 2, end - idEnd - 2);
+    const std::size_t picture = page.html.find("<img src=\"");
+    if (picture != std::string::npos) {
+      const std::size_t from = picture + std::string_view("<img src=\"").size();
+      page.picture = page.html.substr(from, page.html.find('"', from) - from);
+    }
+    at = end;
   }
   return pages;
 }
