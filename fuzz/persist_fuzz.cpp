@@ -1,7 +1,8 @@
 // Arbitrary bytes as a read-flags file, a system settings file, a window
-// size file and a save file.  Each reader must stay inside the bytes; whatever one accepts must
+// size file, a language file and a save file.  Each reader must stay inside the bytes; whatever one accepts must
 // be written again and read back as the same record.
 
+#include "player/persist/language_file.h"
 #include "player/persist/read_flags_file.h"
 #include "player/persist/save_record.h"
 #include "player/persist/settings_file.h"
@@ -28,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   roundTrip(input, vex::encodeReadFlagsFile, vex::decodeReadFlagsFile);
   roundTrip(input, vex::encodeSettingsFile, vex::decodeSettingsFile);
   roundTrip(input, vex::encodeWindowSizeFile, vex::decodeWindowSizeFile);
+  roundTrip(input, vex::encodeLanguageFile, vex::decodeLanguageFile);
   roundTrip(input, vex::encodeSaveFile, vex::decodeSaveFile);
   return 0;
 }

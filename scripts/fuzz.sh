@@ -9,6 +9,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-20}
 cores=$(nproc)
 parallel=${FUZZ_JOBS:-$((cores < 4 ? cores : 4))}
+# The leaks of system libraries that are not ours (see the file).
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 
 bash scripts/install-deps.sh
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -17,7 +17,7 @@ packages=(
   clang libclang-rt-14-dev
   python3
   dpkg-dev lintian desktop-file-utils appstream librsvg2-bin groff-base
-  chromium gettext
+  chromium gettext libgettextpo-dev
   libwebsockets-dev libspeechd-dev speech-dispatcher xclip
   emscripten fonttools freepats flac
 )

@@ -6,6 +6,7 @@
 #include "authoring/check/compile_error_text.h"
 #include "authoring/check/script_checker.h"
 #include "authoring/check/script_links.h"
+#include "authoring/check/translation_checker.h"
 #include "compiler/convert/source_map.h"
 #include "authoring/play/trace_printer.h"
 #include "player/persist/settings_file.h"
@@ -131,6 +132,7 @@ void GameChecker::checkImage(std::vector<std::uint8_t> image, const std::string&
   }
   const std::vector<std::string> names = compiled ? compiled->files : displayNames(entries);
   for (std::string& problem : links.problems(names)) problems_.push_back(std::move(problem));
+  if (language_ && language_->translates()) checkTranslationOf(image);
 }
 
 // The source beside the game, when it was saved after the compiled script
@@ -149,6 +151,16 @@ std::optional<SourceMap> GameChecker::editedSource(std::string_view scriptName) 
                       " was compiled and no longer compiles to it: its lines cannot be told; compile the sources "
                       "again, or check them with vexrun --check --sources");
   return SourceMap::compile(folder_, scriptName);
+}
+
+void GameChecker::checkTranslationOf(std::span<const std::uint8_t> image) {
+  auto game = sclm::readLinkedGame(image);
+  if (const auto* problem = std::get_if<std::string>(&game)) {
+    problems_.push_back(language_->poFileName() + ": the game's texts cannot be read: " + *problem);
+    return;
+  }
+  for (std::string& problem : checkTranslation(std::get<sclm::LinkedGame>(game), *language_))
+    problems_.push_back(std::move(problem));
 }
 
 void GameChecker::checkSettings() {

@@ -19,6 +19,7 @@
 #include "authoring/check/source_compiler.h"
 
 #include <cstdio>
+#include <span>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -26,6 +27,8 @@
 #include <vector>
 
 namespace vex {
+
+class GameLanguage;
 
 class GameChecker {
  public:
@@ -39,6 +42,9 @@ class GameChecker {
   // there is none, every problem of what they compile to, told by the files
   // as named here.
   std::vector<std::string> checkSources(const std::vector<std::filesystem::path>& files, sclm::SourceEncoding encoding);
+  // After the game's own problems, those of the translation `language`
+  // plays (see translation_checker.h).
+  void setLanguage(const GameLanguage* language) { language_ = language; }
 
  private:
   // Every script of the compiled script `image`, named `imageName` in
@@ -47,6 +53,7 @@ class GameChecker {
   // Its strings are masked with `mask`.
   void checkImage(std::vector<std::uint8_t> image, const std::string& imageName, const CompiledSources* compiled,
                   TextMask mask);
+  void checkTranslationOf(std::span<const std::uint8_t> image);
   // A value of the game's settings file that the player takes as damaged.
   void checkSettings();
 
@@ -58,6 +65,7 @@ class GameChecker {
   SdlPictureDecoder decoder_;
   AssetChecker assets_;
   std::vector<std::string> problems_;
+  const GameLanguage* language_ = nullptr;
 };
 
 // Prints the problems to `out` and a summary to stderr; 0 with no problems,

@@ -30,7 +30,7 @@ HeadlessRunner::HeadlessRunner(const std::filesystem::path& gameFolder, std::FIL
   game_.scriptRunner().setTraceHook(
       [this](const ScriptRunner& runner, std::uint32_t offset, std::span<const std::uint8_t> bytes) {
         ++executed_;
-        if (out_) print(formatInstruction(runner.scriptName(), offset, bytes, runner.textMask()));
+        if (out_) print(formatInstruction(runner.scriptName(), offset, bytes, runner.textMask(), &game_.language()));
         // An observer keeps its own watch: it may load a saved state, which
         // passes the same places again without a loop.
         if (observer_)
@@ -119,8 +119,8 @@ bool HeadlessRunner::answerWait() {
     startFromTitle();
     return true;
   }
-  if (executed_ != executedAtLastClick_) {
-    executedAtLastClick_ = executed_;
+  if (progress() != executedAtLastClick_) {
+    executedAtLastClick_ = progress();
     headless_.leftClick();
     return true;
   }
@@ -155,15 +155,15 @@ std::optional<bool> HeadlessRunner::shootWait() {
     game_.messageBox().answer(MessageBoxScene::kFirstButton);
     return true;
   }
-  if (waitShotAt_ == executed_) return std::nullopt;
+  if (waitShotAt_ == progress()) return std::nullopt;
   if (scene == &game_.titleMenuScene()) {
     shoot("title_menu");
-    waitShotAt_ = executed_;
+    waitShotAt_ = progress();
     return std::nullopt;
   }
   if (choice()) {
     shoot("choice");
-    waitShotAt_ = executed_;
+    waitShotAt_ = progress();
     return std::nullopt;
   }
   if (scene != &game_.clickWaitScene()) return std::nullopt;
@@ -173,7 +173,7 @@ std::optional<bool> HeadlessRunner::shootWait() {
     if (headless_.advanceToNextTimer()) return true;
   }
   shoot("click_wait");
-  waitShotAt_ = executed_;
+  waitShotAt_ = progress();
   clickWaitMarkShown_ = false;
   return std::nullopt;
 }

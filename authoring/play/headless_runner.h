@@ -111,6 +111,7 @@ class HeadlessRunner : private MessageBoxObserver, private WaitingGame {
   ChoicePrompt* choice() override;
   void print(const std::string& line) override;
   void warn(const std::string& line) override;
+  const GameLanguage* language() const override { return &game_.language(); }
 
   // The Game takes the platform with its decoder when it is made.
   static Platform platformWithDecoder(HeadlessPlatform& headless, PictureDecoder& decoder);
@@ -120,6 +121,9 @@ class HeadlessRunner : private MessageBoxObserver, private WaitingGame {
   Game game_;
   MessageLoop loop_;
   std::FILE* out_;
+  // Instructions executed and translated pages found full: what a click at
+  // a wait moves on.
+  unsigned long long progress() { return executed_ + game_.textScene().pageBreaks(); }
   unsigned long long executed_ = 0;
   unsigned long long executedAtLastClick_ = ~0ull;
   ScriptedPlayer player_;

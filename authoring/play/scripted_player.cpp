@@ -61,7 +61,7 @@ void ScriptedPlayer::choose(WaitingGame& game, ChoicePrompt& choice, std::size_t
               " items; item 1 is taken");
     number = 1;
   }
-  game.print(formatChoice(number, choice.choiceCaption(number - 1)));
+  game.print(formatChoice(number, choice.choiceCaption(number - 1), game.language()));
   choice.choose(number - 1);
 }
 

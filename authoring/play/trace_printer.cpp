@@ -3,6 +3,8 @@
 #include "common/compiled_script.h"
 #include "common/sjis.h"
 #include "common/instruction_operands.h"
+#include "compiler/decompile/translatable_text.h"
+#include "player/language/game_language.h"
 
 #include <cstdio>
 
@@ -52,8 +54,26 @@ std::string quoteShiftJis(std::string_view shiftJis) {
   return quoted;
 }
 
+std::string quoteUtf8(std::string_view utf8) {
+  std::string quoted(1, '"');
+  for (const char c : utf8) {
+    const auto byte = std::uint8_t(c);
+    quoted += byte < 0x80 ? quoteCharacter(std::string_view(&c, 1)) : std::string(1, c);
+  }
+  quoted.push_back('"');
+  return quoted;
+}
+
+// The string operand as the trace shows it: translated where the language
+// has a translation for it.
+std::string quotedOperand(Opcode opcode, std::string_view shiftJis, const GameLanguage* language) {
+  const auto kind = sclm::translatableKind(opcode);
+  const std::string* translated = language && kind ? language->find(*kind, shiftJis) : nullptr;
+  return translated ? quoteUtf8(*translated) : quoteShiftJis(shiftJis);
+}
+
 std::string formatInstruction(std::string_view scriptName, std::uint32_t offset, std::span<const std::uint8_t> bytes,
-                              TextMask mask) {
+                              TextMask mask, const GameLanguage* language) {
   std::string line = shiftJisToDisplay(scriptName);
   appendField(line, std::to_string(offset));
   const OpcodeInfo* info = bytes.empty() ? nullptr : findOpcode(bytes.front());
@@ -66,7 +86,7 @@ std::string formatInstruction(std::string_view scriptName, std::uint32_t offset,
   for (const OperandKind kind : info->operands) {
     if (kind == OperandKind::Number) appendField(line, std::to_string(operands.number));
     if (kind == OperandKind::Target) appendField(line, std::to_string(operands.target));
-    if (kind == OperandKind::String) appendField(line, quoteShiftJis(operands.text));
+    if (kind == OperandKind::String) appendField(line, quotedOperand(info->opcode, operands.text, language));
   }
   return line;
 }
@@ -78,10 +98,10 @@ std::string formatMessageBox(std::string_view title, std::string_view text) {
   return line;
 }
 
-std::string formatChoice(std::size_t number, std::string_view caption) {
+std::string formatChoice(std::size_t number, std::string_view caption, const GameLanguage* language) {
   std::string line = "choice";
   appendField(line, std::to_string(number));
-  appendField(line, quoteShiftJis(caption));
+  appendField(line, quotedOperand(Opcode::MenuItem, caption, language));
   return line;
 }
 

@@ -9,6 +9,7 @@
 namespace vex {
 
 class ChoicePrompt;
+class GameLanguage;
 
 class WaitingGame {
  public:
@@ -28,6 +29,9 @@ class WaitingGame {
   virtual void print(const std::string& line) = 0;
   // A line on standard error.
   virtual void warn(const std::string& line) = 0;
+  // The language the game plays in, which the trace shows its texts in;
+  // null for the original.
+  virtual const GameLanguage* language() const { return nullptr; }
 };
 
 }  // namespace vex

@@ -103,7 +103,7 @@ bool RouteExplorer::startsPage(Opcode opcode) {
 
 void RouteExplorer::startPage(const InstructionPlace& place) {
   const auto [found, isNew] = pageIndex_.try_emplace(place, map_.pages.size());
-  if (isNew) map_.pages.push_back({place, {}, {}, std::move(pendingSounds_), {}, {}, {}});
+  if (isNew) map_.pages.push_back({place, {}, {}, {}, std::move(pendingSounds_), {}, {}, {}});
   pendingSounds_.clear();
   pageIsNew_ = isNew;
   waitsOnPage_ = 0;
@@ -136,6 +136,7 @@ void RouteExplorer::takePage() {
   pendingSounds_.clear();
   Game& game = runner_.game();
   page.text = game.messageWindow().pageText().view();
+  if (game.messageWindow().showsTranslation()) page.translatedText = game.messageWindow().translatedPageText();
   page.windowTitle = game.scriptRunner().windowTitle();
   page.image = game.images().currentPicture().name();
   if (!pictureFolder_) return;

@@ -37,6 +37,9 @@ class RouteExplorer : private RunObserver {
   // Writes each distinct page's picture into the folder as "page-N.png".
   // Call before explore().
   void setPictureFolder(std::filesystem::path folder) { pictureFolder_ = std::move(folder); }
+  // Plays the translation of `code` (see Game::setStartLanguage); call
+  // before explore().
+  void setLanguage(std::string code) { runner_.game().setStartLanguage(std::move(code)); }
 
   // Plays every route, up to the cap.
   RouteMap explore();

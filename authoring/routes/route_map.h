@@ -30,6 +30,8 @@ struct InstructionPlace {
 struct RoutePage {
   InstructionPlace start;
   std::string text;  // as drawn, a line break as a line feed
+  // The same in the translation that plays (UTF-8); empty for the original.
+  std::string translatedText;
   std::string windowTitle;
   std::vector<std::string> sounds;  // e.g. "wave door.wav", "midi theme.mid", "cd 2"
   std::string picture;              // its PNG's file name in the report folder, empty without one

@@ -3,6 +3,7 @@
 #include "common/binary_io.h"
 
 #include "authoring/storyboard/html_text.h"
+#include "player/language/game_language.h"
 #include "authoring/storyboard/overview_svg.h"
 #include "authoring/routes/route_printer.h"
 #include "authoring/storyboard/script_graph.h"
@@ -240,9 +241,14 @@ class StoryboardHtml {
     writePicture(index);
     html_ += "<div class=\"about\">\n<h3>" + title + " <span class=\"place\">" +
              escapeHtml(contents_.game.describe(page.start)) + "</span></h3>\n";
-    if (!page.text.empty()) html_ += "<p class=\"text\">" + shiftJisHtml(page.text) + "</p>\n";
+    if (!page.translatedText.empty()) {
+      html_ += "<p class=\"text\">" + escapeHtml(page.translatedText) + "</p>\n";
+    } else if (!page.text.empty()) {
+      html_ += "<p class=\"text\">" + shiftJisHtml(page.text) + "</p>\n";
+    }
     html_ += "<dl class=\"facts\">\n";
-    if (!page.windowTitle.empty()) html_ += "<dt>Window title</dt><dd>" + shiftJisHtml(page.windowTitle) + "</dd>\n";
+    if (!page.windowTitle.empty())
+      html_ += "<dt>Window title</dt><dd>" + textHtml(sclm::TextKind::Title, page.windowTitle) + "</dd>\n";
     if (!page.image.empty()) html_ += "<dt>Picture</dt><dd>" + shiftJisHtml(page.image) + "</dd>\n";
     for (const std::string& sound : page.sounds) html_ += "<dt>Sound</dt><dd>" + shiftJisHtml(sound) + "</dd>\n";
     html_ += "</dl>\n";
@@ -250,6 +256,12 @@ class StoryboardHtml {
     for (auto choice = first; choice != last; ++choice) writeChoice(contents_.routes.choices[choice->second]);
     if (first == last && !page.next.empty()) writeNextPages(page.next);
     html_ += "</div>\n</article>\n";
+  }
+
+  // A text of the script, in the translation where it has one.
+  std::string textHtml(sclm::TextKind kind, std::string_view shiftJis) const {
+    const std::string* translated = contents_.language ? contents_.language->find(kind, shiftJis) : nullptr;
+    return translated ? escapeHtml(*translated) : shiftJisHtml(shiftJis);
   }
 
   // Where the story goes on from a page without a choice.
@@ -266,7 +278,7 @@ class StoryboardHtml {
              escapeHtml(contents_.game.describe(choice.place)) + "</span></p>\n<ol>\n";
     for (std::size_t item = 0; item < choice.captions.size(); ++item) {
       const std::string href = leadHref(choice.leads[item]);
-      const std::string caption = shiftJisHtml(choice.captions[item]);
+      const std::string caption = textHtml(sclm::TextKind::Caption, choice.captions[item]);
       html_ += href.empty() ? "<li>" + caption + "</li>\n" : "<li><a href=\"" + href + "\">" + caption + "</a></li>\n";
     }
     html_ += "</ol>\n</div>\n";

@@ -23,6 +23,8 @@
 
 namespace vex {
 
+class GameLanguage;
+
 struct StoryboardContents {
   std::string gameName;  // UTF-8, the heading
   const RouteMap& routes;
@@ -30,6 +32,9 @@ struct StoryboardContents {
   const std::vector<UnreachedText>& unreached;
   const std::vector<std::string>& findings;  // what --check prints
   std::size_t maxRoutes;
+  // The translation the routes were played in, whose window titles and
+  // choice captions the pages show; null for the original.
+  const GameLanguage* language = nullptr;
 };
 
 // Writes DIR/index.html through a temporary file renamed over it; false if

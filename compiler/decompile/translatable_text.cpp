@@ -8,9 +8,8 @@
 #include <optional>
 
 namespace vex::sclm {
-namespace {
 
-std::optional<TextKind> kindOf(Opcode opcode) {
+std::optional<TextKind> translatableKind(Opcode opcode) {
   switch (opcode) {
     case Opcode::Message:
       return TextKind::Message;
@@ -23,8 +22,6 @@ std::optional<TextKind> kindOf(Opcode opcode) {
   }
 }
 
-}  // namespace
-
 std::variant<std::vector<TranslatableText>, std::string> findTranslatableTexts(const LinkedGame& game) {
   std::vector<TranslatableText> texts;
   for (std::size_t position = 0; position < game.scripts.size(); ++position) {
@@ -35,7 +32,7 @@ std::variant<std::vector<TranslatableText>, std::string> findTranslatableTexts(c
         return describeProblem(script.name, unreadableInstruction(script.bytes, at));
       }
       const OpcodeInfo& info = *findOpcode(script.bytes[at]);
-      const auto kind = kindOf(info.opcode);
+      const auto kind = translatableKind(info.opcode);
       if (kind) {
         std::string text = decodeOperands(info, std::span(script.bytes).subspan(at, *length), game.textMask).text;
         if (!text.empty()) {

@@ -4,9 +4,11 @@
 // message, choice caption and window title, once per place.  File names
 // (pictures, sounds, scripts) are never among them.
 
+#include "common/compiled_script.h"
 #include "compiler/decompile/linked_game.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -27,6 +29,10 @@ struct TranslatableText {
 // In link order, each script's in instruction order; or the first
 // instruction that cannot be read ("a.txt offset 12: ...", UTF-8).
 std::variant<std::vector<TranslatableText>, std::string> findTranslatableTexts(const LinkedGame& game);
+
+// The kind of string the instruction's string operand is, nullopt for one
+// that is never translated (a file or script name).
+std::optional<TextKind> translatableKind(Opcode opcode);
 
 // What tells two places apart in a PO file: "start.txt 13", the script's
 // name and the instruction's offset, as vexrun's trace gives them (UTF-8).

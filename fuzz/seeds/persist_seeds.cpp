@@ -1,5 +1,6 @@
 #include "common/sjis.h"
 #include "fuzz/seeds/corpus_seeds.h"
+#include "player/persist/language_file.h"
 #include "player/persist/read_flags_file.h"
 #include "player/persist/save_record.h"
 #include "player/persist/settings_file.h"
@@ -47,6 +48,7 @@ void writePersistSeeds(SeedWriter& seeds) {
   if (const auto save = encodeSaveFile(saveRecord())) seeds.write("persist_fuzz", *save);
   if (const auto flags = encodeReadFlagsFile(readFlagsFile())) seeds.write("persist_fuzz", *flags);
   if (const auto size = encodeWindowSizeFile(WindowLook{{1280, 960}})) seeds.write("persist_fuzz", *size);
+  if (const auto languages = encodeLanguageFile({"zh_CN", "en"})) seeds.write("persist_fuzz", *languages);
 }
 
 }  // namespace vex::fuzz

@@ -50,6 +50,16 @@ void writeTextSeeds(SeedWriter& seeds) {
     const std::uint8_t style[] = {std::uint8_t(i | (i & 1) << 7), std::uint8_t(0x35 + 0x20 * (i % 4))};
     seeds.write("paragraph_layout_fuzz", style, bytesOf(std::string(paragraphs[i])));
   }
+
+  // A translation as a PO editor and msgmerge leave one: a header, a context,
+  // a fuzzy entry, a string continued over lines with escapes, an obsolete one.
+  const std::string translation =
+      "# French\nmsgid \"\"\nmsgstr \"\"\n\"Language: fr\\n\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+      "#. window title\n#: start.txt:1\nmsgctxt \"window title\"\nmsgid \"星の見える丘\"\nmsgstr \"La colline\"\n\n"
+      "#, fuzzy\nmsgid \"丘へ行こう。\"\nmsgstr \"Allons-y.\"\n\n"
+      "msgid \"夜になった。\"\nmsgstr \"\"\n\"La nuit \\\"tomba\\\",\\n\"\n\"enfin.\"\n\n"
+      "#~ msgid \"古い\"\n#~ msgstr \"Vieux\"\n";
+  seeds.write("po_catalogue_fuzz", bytesOf(translation));
 }
 
 }  // namespace vex::fuzz

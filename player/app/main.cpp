@@ -1,7 +1,7 @@
 // vex091 [options] [GAMEDIR]: plays the game in GAMEDIR (or the working
-// folder) in an SDL window, with the interface language, the start place,
-// the source watcher and the reading aids asked for; with --library, or
-// without a game to play, opens the game library.
+// folder) in an SDL window, in the language, with the interface language,
+// the start place, the source watcher and the reading aids asked for; with
+// --library, or without a game to play, opens the game library.
 
 #include "common/binary_io.h"
 #include "common/compiled_script_search.h"
@@ -11,6 +11,7 @@
 #include "player/core/message_loop.h"
 #include "player/launch/player_options.h"
 #include "player/locale/interface_language.h"
+#include "player/persist/language_file.h"
 #include "player/locale/ui_text.h"
 #include "player/platform/sdl/audio/sdl_media_backend.h"
 #include "player/platform/sdl/sdl_clipboard_output.h"
@@ -126,7 +127,12 @@ int play(const vex::PlayerOptions& options) {
   }
 
   const auto game = std::make_unique<vex::Game>(sdl.platform(), *folder);
+  if (options.language) game->setStartLanguage(*options.language);
+  game->setInterfaceFollowsLanguage(options.game.uiLanguage.empty());
   game->start();
+  if (!game->language().problem().empty()) {
+    std::fprintf(stderr, "vex091: %s; the original plays\n", game->language().problem().c_str());
+  }
   if (startPlace && game->scriptRunner().hasScript()) game->scriptRunner().startAt(startPlace->script, startPlace->offset);
   std::optional<vex::GameReloader> reloader;
   std::optional<vex::SourceWatcher> watcher;
@@ -175,6 +181,10 @@ int main(int argc, char** argv) {
   if (options.help) {
     std::fputs(vex::kPlayerUsage, stdout);
     return 0;
+  }
+  if (options.language && !options.language->empty() && !vex::isLanguageCode(*options.language)) {
+    std::fprintf(stderr, "vex091: --language takes a gettext language code, such as fr or zh_CN\n%s", vex::kPlayerUsage);
+    return kUsageError;
   }
   if (!vex::InterfaceLanguage::set(options.game.uiLanguage)) {
     vex::reportStartFailure("no interface catalogue for " + options.game.uiLanguage);

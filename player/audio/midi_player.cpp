@@ -12,7 +12,7 @@ bool MidiPlayer::play(std::string_view fileName) {
   fileNameLength_ = std::min(fileName.size(), maxFileName);
   std::copy_n(fileName.begin(), fileNameLength_, fileName_.begin());
 
-  deviceId_ = media_.open(MediaDeviceType::Sequencer, this->fileName());
+  deviceId_ = media_.open(MediaDeviceType::Sequencer, mappedFileName(fileNames_, this->fileName()));
   if (deviceId_ == 0) {
     return false;
   }

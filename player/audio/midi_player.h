@@ -1,5 +1,6 @@
 #pragma once
 
+#include "player/platform/file_name_map.h"
 #include "player/platform/media_backend.h"
 
 #include <array>
@@ -34,11 +35,14 @@ class MidiPlayer {
   bool isDevice(MediaDeviceId device) const { return deviceId_ != 0 && device == deviceId_; }
   MediaDeviceId deviceId() const { return deviceId_; }
   std::string_view fileName() const { return {fileName_.data(), fileNameLength_}; }
+  // Where the named files are opened from; fileName() stays the script's.
+  void setFileNames(FileNameMap map) { fileNames_ = std::move(map); }
 
  private:
   void closeDevice();
 
   MediaBackend& media_;
+  FileNameMap fileNames_;
   MediaDeviceId deviceId_ = 0;
   std::array<char, maxFileName> fileName_{};
   std::size_t fileNameLength_ = 0;

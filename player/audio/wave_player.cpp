@@ -4,7 +4,7 @@ namespace vex {
 
 bool WavePlayer::play(std::string_view fileName) {
   stop();
-  deviceId_ = media_.open(MediaDeviceType::WaveAudio, fileName);
+  deviceId_ = media_.open(MediaDeviceType::WaveAudio, mappedFileName(fileNames_, fileName));
   if (deviceId_ == 0) {
     return false;
   }

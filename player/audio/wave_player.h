@@ -1,5 +1,6 @@
 #pragma once
 
+#include "player/platform/file_name_map.h"
 #include "player/platform/media_backend.h"
 
 #include <string_view>
@@ -22,10 +23,13 @@ class WavePlayer {
   bool stop();
 
   MediaDeviceId deviceId() const { return deviceId_; }
+  // Where the named files are opened from.
+  void setFileNames(FileNameMap map) { fileNames_ = std::move(map); }
 
  private:
   MediaBackend& media_;
   MediaDeviceId deviceId_ = 0;
+  FileNameMap fileNames_;
 };
 
 }  // namespace vex

@@ -42,8 +42,9 @@ Game::Game(const Platform& platform, std::filesystem::path gameFolder)
     : platform_(platform),
       gameFolder_(std::move(gameFolder)),
       stateFolder_(gameFolder_),
+      language_(GamePath(gameFolder_)),
       menu_(platform.menuBar, WindowMode::windowSizesThatFit(platform.display, {kWidth, kHeight}),
-            readingAidLabels(platform.readingAids)),
+            readingAidLabels(platform.readingAids), language_.available()),
       windowMode_(platform.display, menu_),
       windowTimer_(*platform.timers, *platform.messages),
       tickTimer_(*platform.timers),
@@ -52,9 +53,11 @@ Game::Game(const Platform& platform, std::filesystem::path gameFolder)
       midiPlayer_(mediaOrSilence(platform.media)),
       images_(GamePath(gameFolder_), decoderOrNone(platform.pictureDecoder)),
       scriptRunner_(*this, {messageWindow_, textScene_, clickWaitScene_, waitScene_, imageShowScene_, titleMenuScene_,
-                            images_, wavePlayer_, midiPlayer_, cdPlayer_, backlogScene_, choiceScene_, records_}),
+                            images_, wavePlayer_, midiPlayer_, cdPlayer_, backlogScene_, choiceScene_, records_,
+                            language_}),
       inputHandler_(*this, *platform.input, *platform.window, windowMode_,
                     {[this] { toggleFullScreen(); }, [this](std::uint16_t id) { runMenuCommand(*this, id); }}) {
+  messageWindow_.setLanguage(&language_);
   wireMenus();
   applyReadingAidMarks(platform.readingAids, menu_);
 }
@@ -195,12 +198,14 @@ void Game::confirmExit() {
 void Game::setWindowTitle(std::string_view title) { platform_.window->setTitle(title); }
 
 void Game::announceMessage(std::string_view text) {
-  if (platform_.messageOutput) platform_.messageOutput->messageShown(cp932ToUtf8Lossy(text));
+  if (platform_.messageOutput) platform_.messageOutput->messageShown(text);
 }
 
 void Game::announcePlayerMovedOn() {
   if (platform_.messageOutput) platform_.messageOutput->playerMovedOn();
 }
+
+void Game::setUtf8WindowTitle(std::string_view title) { platform_.window->setUtf8Title(title); }
 
 void Game::present(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
   if (displayScreen_.isEmpty()) return;
@@ -312,6 +317,8 @@ std::uint32_t Game::resumeWindowTimer() {
 bool Game::setInterfaceLanguage(std::string_view language) {
   const bool found = InterfaceLanguage::set(language);
   menu_.repaintLabels();
+  messageWindow_.interfaceLanguageChanged();
+  if (currentScene_ == &choiceScene_) choiceScene_.quickButtonsRelabelled();
   return found;
 }
 

@@ -17,6 +17,7 @@
 #include "player/graphics/pixel_buffer.h"
 #include "player/graphics/pictures/script_images.h"
 #include "player/graphics/surface.h"
+#include "player/language/game_language.h"
 #include "player/host/scene.h"
 #include "player/host/scene_host.h"
 #include "player/message/backlog_scene.h"
@@ -141,6 +142,7 @@ class Game final : public SceneHost {
   void setWindowTitle(std::string_view title) override;
   void announceMessage(std::string_view text) override;
   void announcePlayerMovedOn() override;
+  void setUtf8WindowTitle(std::string_view title) override;
   using SceneHost::showFatalBox;
   void showFatalBox(std::string_view text, std::string_view title) override;
   void confirmExit() override;
@@ -204,6 +206,24 @@ class Game final : public SceneHost {
 
   MenuModel& menu() { return menu_; }
 
+  // The language the game plays in, and those it may play in.
+  const GameLanguage& language() const { return language_; }
+  // Call before start(): the game plays in `code` ("" the original) rather
+  // than in the language the language file keeps.
+  void setStartLanguage(std::string code) { startLanguage_ = std::move(code); }
+  // Plays in `code` ("" the original) from now on: the menu's check mark
+  // moves, pictures and sounds come from the language's folder where it has
+  // them, and the page on the screen and the window title are drawn again in
+  // it.  False, with the original playing, when the translation cannot be
+  // read; language().problem() says why.
+  bool chooseLanguage(std::string_view code);
+  // Call before start(): the player's own texts follow the game's language
+  // (setInterfaceLanguage at each choice, Japanese where the player has no
+  // catalogue for it), rather than stay in the one InterfaceLanguage has.
+  void setInterfaceFollowsLanguage(bool follows) { interfaceFollowsLanguage_ = follows; }
+  // The language menu's choice: chooseLanguage, then the language file.
+  void chooseLanguageFromMenu(std::size_t position);
+
   WindowMode& windowMode() { return windowMode_; }
   InputHandler& inputHandler() { return inputHandler_; }
   // At the end of start-up: asks to play in full screen when the desktop
@@ -227,6 +247,8 @@ class Game final : public SceneHost {
   // false after the fatal box.
   bool reloadFirstScript();
   void applyMessageFont();
+  // --language, else the language file's choice, else the original.
+  void chooseStartLanguage();
   Point cursor() const;
   // The fatal box's and the exit question's first button.
   BoxAction endGameAction();
@@ -237,6 +259,10 @@ class Game final : public SceneHost {
   Surface displayScreen_;
   PixelBuffer imageScreen_;
   bool drawsPixels_ = true;
+  GameLanguage language_;
+  // What --language asks for, over the language file.
+  std::optional<std::string> startLanguage_;
+  bool interfaceFollowsLanguage_ = false;
   MenuModel menu_;
   WindowMode windowMode_;
   WindowTimer windowTimer_;
@@ -260,7 +286,7 @@ class Game final : public SceneHost {
   PauseScene pauseScene_{*this};
   ImageShowScene imageShowScene_{*this, scriptRunner_};
   WaitScene waitScene_{*this, scriptRunner_};
-  TextScene textScene_{*this, messageWindow_, scriptRunner_};
+  TextScene textScene_{*this, messageWindow_, scriptRunner_, clickWaitScene_};
   ChoiceScene choiceScene_{*this, messageWindow_, scriptRunner_, quickMenus_};
   MessageBoxScene messageBox_{*this};
   SystemSettingsScene systemSettingsScene_{*this};

@@ -42,6 +42,7 @@ void Game::start() {
   applyCheckMarks(settings_, menu_);
   windowMode_.restoreWindowLook(readWindowSizeFile(GamePath(stateFolder_)).value_or(WindowLook{{kWidth, kHeight}}));
   readSystemSettings();
+  chooseStartLanguage();
   images_.loader().setImageCacheSize(settings_.imageCacheSize);
   images_.recordNames(false);
   tickTimer_.setWindow(platform_.messages);

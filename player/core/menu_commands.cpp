@@ -143,6 +143,8 @@ void runMenuCommand(Game& game, std::uint16_t id) {
       askRestart(game);
       return;
     default:
+      if (id >= menu_id::FirstLanguage && id <= menu_id::LastLanguage)
+        game.chooseLanguageFromMenu(id - menu_id::FirstLanguage);
       return;
   }
 }

@@ -45,16 +45,23 @@ MenuLabelPainter::MenuLabelPainter() {
 MenuLabel MenuLabelPainter::paint(std::string_view text) {
   const std::string* translation = InterfaceLanguage::translationOf(text);
   const std::string shown = translation ? withoutAccessMarks(*translation) : withoutAccessMarks(text);
-  const std::int32_t width = translation ? translationWidth(renderer_, shown) : renderer_.measureText(shown);
+  if (translation) return paintUtf8(shown);
+  return labelOf(renderer_.measureText(shown), [&](Surface& surface) { renderer_.drawText(surface, shown, 0, 0); });
+}
+
+MenuLabel MenuLabelPainter::paintUtf8(std::string_view utf8) {
+  const std::string shown(utf8);
+  return labelOf(translationWidth(renderer_, shown),
+                 [&](Surface& surface) { drawTranslation(surface, renderer_, shown, 0, 0); });
+}
+
+template <typename Draw>
+MenuLabel MenuLabelPainter::labelOf(std::int32_t width, Draw draw) {
   MenuLabel label;
   Surface surface;
-  if (!hasFont_ || shown.empty() || width <= 0 || !surface.create(width, kTextHeight, 24)) return label;
+  if (!hasFont_ || width <= 0 || !surface.create(width, kTextHeight, 24)) return label;
   renderer_.setLimits(0, 0);
-  if (translation) {
-    drawTranslation(surface, renderer_, shown, 0, 0);
-  } else {
-    renderer_.drawText(surface, shown, 0, 0);
-  }
+  draw(surface);
   // White text on black: any channel is the coverage.
   label.width = width;
   label.height = kTextHeight;

@@ -18,8 +18,15 @@ class MenuLabelPainter {
   // The label of a Shift-JIS menu text: the '&' that marks the access key
   // is left out.  Empty text, or no font, gives an empty label.
   MenuLabel paint(std::string_view text);
+  // The label of a UTF-8 text in any script, laid out by the text engine:
+  // a language's own name in the language menu.
+  MenuLabel paintUtf8(std::string_view utf8);
 
  private:
+  // White text drawn by `draw` on black, `width` pixels wide, as coverage.
+  template <typename Draw>
+  MenuLabel labelOf(std::int32_t width, Draw draw);
+
   TextRenderer renderer_;
   bool hasFont_ = false;
 };

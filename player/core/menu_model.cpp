@@ -51,7 +51,22 @@ std::vector<MenuBarItem> readingAidsMenu(const std::vector<std::string>& labels)
   return {list(uiText("読み上げ補助(&A)"), std::move(switches))};
 }
 
-std::vector<MenuBarItem> windowMenu(int windowSizes, const std::vector<std::string>& readingAids) {
+// 言語: the languages, their labels painted apart (each in its own name,
+// see MenuModel's constructor); their texts are the codes.
+MenuBarItem languageMenu(const std::vector<AvailableLanguage>& languages) {
+  std::vector<MenuBarItem> items;
+  const std::size_t count = std::min<std::size_t>(languages.size(), menu_id::LastLanguage - menu_id::FirstLanguage + 1);
+  for (std::size_t position = 0; position < count; ++position) {
+    MenuBarItem entry;
+    entry.id = MenuModel::languageId(position);
+    entry.text = languages[position].code.empty() ? std::string(GameLanguage::kOriginalCode) : languages[position].code;
+    items.push_back(std::move(entry));
+  }
+  return list(uiText("言語(&L)"), std::move(items));
+}
+
+std::vector<MenuBarItem> windowMenu(int windowSizes, const std::vector<std::string>& readingAids,
+                                   const std::vector<AvailableLanguage>& languages) {
   std::vector<MenuBarItem> menu{
       list(uiText("ゲーム(&G)"), {item(uiText("終了する(&X)"), menu_id::Exit)}),
       list(uiText("設定(&C)"),
@@ -73,6 +88,7 @@ std::vector<MenuBarItem> windowMenu(int windowSizes, const std::vector<std::stri
       item(Cp932Text(""), menu_id::Empty),
   };
   for (MenuBarItem& entry : readingAidsMenu(readingAids)) menu[1].children.push_back(std::move(entry));
+  if (languages.size() > 1) menu.insert(menu.begin() + 2, languageMenu(languages));
   return menu;
 }
 
@@ -95,8 +111,10 @@ void paintLabels(std::vector<MenuBarItem>& level, MenuLabelPainter& painter) {
 
 }  // namespace
 
-MenuModel::MenuModel(MenuBar* bar, int windowSizes, const std::vector<std::string>& readingAids)
-    : bar_(bar), items_(windowMenu(std::clamp(windowSizes, 1, kMostWindowSizes), readingAids)) {
+MenuModel::MenuModel(MenuBar* bar, int windowSizes, const std::vector<std::string>& readingAids,
+                     const std::vector<AvailableLanguage>& languages)
+    : bar_(bar), items_(windowMenu(std::clamp(windowSizes, 1, kMostWindowSizes), readingAids, languages)) {
+  for (const AvailableLanguage& language : languages) languageNames_.push_back(language.name);
   repaintLabels();
 }
 
@@ -104,6 +122,10 @@ void MenuModel::repaintLabels() {
   if (!bar_) return;
   MenuLabelPainter painter;
   paintLabels(items_, painter);
+  // The languages in their own names, whatever the interface's language.
+  for (std::size_t position = 0; position < languageNames_.size(); ++position) {
+    if (MenuBarItem* entry = findIn(items_, languageId(position))) entry->label = painter.paintUtf8(languageNames_[position]);
+  }
   bar_->setItems(&items_);
 }
 
@@ -118,6 +140,10 @@ std::uint16_t MenuModel::scalingId(Scaling scaling) { return std::uint16_t(menu_
 std::optional<Scaling> MenuModel::scalingOf(std::uint16_t id) {
   if (id < menu_id::ScaleInteger || id > menu_id::ScaleSmooth) return std::nullopt;
   return Scaling(id - menu_id::ScaleInteger);
+}
+
+std::uint16_t MenuModel::languageId(std::size_t position) {
+  return std::uint16_t(menu_id::FirstLanguage + position);
 }
 
 void MenuModel::setChecked(std::uint16_t id, bool checked) {

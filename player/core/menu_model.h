@@ -6,6 +6,7 @@
 // one, draws these items.
 
 #include "player/platform/display.h"
+#include "player/language/game_language.h"
 #include "player/platform/menu_bar.h"
 
 #include <cstdint>
@@ -43,6 +44,10 @@ inline constexpr std::uint16_t ScaleSmooth = 40027;
 // The reading aids' switches, in the platform's order.
 inline constexpr std::uint16_t FirstReadingAid = 40030;
 inline constexpr std::uint16_t LastReadingAid = 40039;
+// The languages of the language menu, the original's first: FirstLanguage + k
+// plays the k-th of the game's languages.
+inline constexpr std::uint16_t FirstLanguage = 40100;
+inline constexpr std::uint16_t LastLanguage = 40199;
 inline constexpr std::uint16_t Empty = 65535;             // the last, empty item of the bar
 }  // namespace menu_id
 
@@ -51,10 +56,12 @@ class MenuModel {
   static constexpr int kMostWindowSizes = 3;
 
   // Builds the items, with the window sizes ×1 up to ×`windowSizes` (1 to
-  // kMostWindowSizes) and, when there are any, a list of the reading aids'
-  // switches (Shift-JIS texts) at the end of 設定; with a bar, renders their
-  // labels and hands them to it.
-  explicit MenuModel(MenuBar* bar, int windowSizes = 1, const std::vector<std::string>& readingAids = {});
+  // kMostWindowSizes), when there are any, a list of the reading aids'
+  // switches (Shift-JIS texts) at the end of 設定, and, when `languages`
+  // holds more than the original, a menu of them named as they name
+  // themselves; with a bar, renders their labels and hands them to it.
+  explicit MenuModel(MenuBar* bar, int windowSizes = 1, const std::vector<std::string>& readingAids = {},
+                     const std::vector<AvailableLanguage>& languages = {});
   MenuModel(const MenuModel&) = delete;
   MenuModel& operator=(const MenuModel&) = delete;
   ~MenuModel();
@@ -64,6 +71,8 @@ class MenuModel {
   // The id of a scaling, and back (nullopt for another id).
   static std::uint16_t scalingId(Scaling scaling);
   static std::optional<Scaling> scalingOf(std::uint16_t id);
+  // The id of the language at `position` of the game's languages.
+  static std::uint16_t languageId(std::size_t position);
 
   // Checks or unchecks the item; unknown ids are ignored.
   void setChecked(std::uint16_t id, bool checked);
@@ -81,6 +90,7 @@ class MenuModel {
  private:
   MenuBar* bar_;
   std::vector<MenuBarItem> items_;
+  std::vector<std::string> languageNames_;  // the language menu's, UTF-8
 };
 
 }  // namespace vex

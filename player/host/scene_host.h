@@ -91,10 +91,13 @@ class SceneHost {
   virtual const SystemTime& compiledScriptTime() const = 0;
   // The window's caption (Shift-JIS).
   virtual void setWindowTitle(std::string_view title) = 0;
-  // Hands a message now on the screen (Shift-JIS) to the reading aids.
+  // Hands a message now on the screen (UTF-8, as the page shows it) to the
+  // reading aids.
   virtual void announceMessage(std::string_view text) = 0;
   // Tells the reading aids that the player clicked on past the messages shown.
   virtual void announcePlayerMovedOn() = 0;
+  // The window's caption in a translation (UTF-8).
+  virtual void setUtf8WindowTitle(std::string_view title) = 0;
 
   // Opens the message box with this title (Shift-JIS, as the text); its
   // only button ends the game.

@@ -6,7 +6,7 @@
 namespace vex {
 
 const char* const kPlayerUsage =
-    "usage: vex091 [--ui-language LANG] [--start FILE:LINE] [--watch]\n"
+    "usage: vex091 [--language LANG] [--ui-language LANG] [--start FILE:LINE] [--watch]\n"
     "              [--text-out clipboard,websocket] [--websocket-port PORT]\n"
     "              [--read-aloud] [--speech-rate RATE] [GAMEDIR]\n"
     "       vex091 --library\n"
@@ -14,8 +14,13 @@ const char* const kPlayerUsage =
     "Plays the game in GAMEDIR (default: the current folder): the first compiled\n"
     "script (*.asm) in name order, with its pictures and sounds.  Without GAMEDIR,\n"
     "in a folder that holds no game, the game library opens.\n"
+    "  --language LANG        plays the translation translations/LANG.po of GAMEDIR\n"
+    "                         (a gettext code such as fr or zh_CN; empty: the\n"
+    "                         original) instead of the language chosen last in its menu\n"
     "  --ui-language LANG     shows the player's own menus, boxes and buttons in\n"
-    "                         LANG, a gettext code such as en (default: Japanese)\n"
+    "                         LANG, a gettext code such as en (default: the game's\n"
+    "                         language where the player has a catalogue for it, else\n"
+    "                         Japanese)\n"
     "  --start FILE:LINE      starts at the page holding that line of a source beside\n"
     "                         the game (or FILE:LABEL, at the label), with a fresh state\n"
     "  --watch                compiles the sources beside the game again whenever one\n"
@@ -94,6 +99,12 @@ std::string applyOption(std::string_view argument, ArgumentReader& reader, Playe
   if (argument.starts_with("--text-out")) {
     const auto list = reader.valueOf(argument, "--text-out");
     return list ? setTextOut(*list, aids) : "--text-out needs a list";
+  }
+  if (argument.starts_with("--language")) {
+    const auto language = reader.valueOf(argument, "--language");
+    if (!language) return "--language needs a language, such as fr";
+    options.language = std::string(*language);
+    return "";
   }
   if (argument.starts_with("--ui-language")) {
     const auto language = reader.valueOf(argument, "--ui-language");

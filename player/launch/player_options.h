@@ -17,6 +17,9 @@ struct PlayerOptions {
   // is none there.
   std::optional<std::filesystem::path> gameFolder;
   GameOptions game;
+  // --language: the translation to play (empty: the original); without
+  // it, the language chosen last in the game's menu.
+  std::optional<std::string> language;
   // --start's FILE:LINE or FILE:LABEL.
   std::optional<std::string> startPlace;
   // --watch: compiling the sources again when one is saved.

@@ -8,21 +8,27 @@
 
 namespace vex {
 
-void BacklogScene::appendText(std::string_view text) { pages_[std::size_t(currentPage_)].append(text); }
+void BacklogScene::appendText(std::string_view text) {
+  pages_[std::size_t(currentPage_)].append(text);
+  parts_[std::size_t(currentPage_)].emplace_back(text.substr(0, text.find('\0')));
+}
 
 void BacklogScene::control(int code) {
   if (code != PageText::kNewPageCode) {
     pages_[std::size_t(currentPage_)].control(code);
+    if (code == PageText::kNewLineCode) parts_[std::size_t(currentPage_)].emplace_back("\n");
     return;
   }
   currentPage_ = (currentPage_ + 1) % kPageCount;
   viewPage_ = currentPage_;
   if (filledPages_ < kPageCount) ++filledPages_;
   pages_[std::size_t(currentPage_)].clear();
+  parts_[std::size_t(currentPage_)].clear();
 }
 
 void BacklogScene::clear() {
   for (PageText& page : pages_) page.clear();
+  for (std::vector<std::string>& parts : parts_) parts.clear();
   currentPage_ = 0;
   filledPages_ = 0;
   viewPage_ = 0;
@@ -82,6 +88,10 @@ void BacklogScene::close() {
 
 void BacklogScene::showViewPage() {
   window_.newPage();
+  if (window_.showsTranslation()) {
+    window_.drawTranslatedParts(parts_[std::size_t(viewPage_)]);
+    return;
+  }
   window_.drawText(pages_[std::size_t(viewPage_)].view());
 }
 

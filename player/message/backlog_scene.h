@@ -13,7 +13,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace vex {
 
@@ -63,6 +65,9 @@ class BacklogScene : public Scene {
 
   MessageWindow& window_;
   std::array<PageText, kPageCount> pages_;
+  // Each page's messages and line breaks ("\n") apart, to be shown in the
+  // language that plays when the page is.
+  std::array<std::vector<std::string>, kPageCount> parts_;
   int currentPage_ = 0;
   int filledPages_ = 0;
   int viewPage_ = 0;

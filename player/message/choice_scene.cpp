@@ -8,6 +8,9 @@
 #include "player/message/quick_button_bar.h"
 #include "player/message/quick_menus.h"
 #include "player/message/text_cut.h"
+#include "player/language/game_language.h"
+
+#include <algorithm>
 
 namespace vex {
 
@@ -37,6 +40,12 @@ void ChoiceScene::enter() {
   host().refreshPointer();
 }
 
+void ChoiceScene::showRowsAgain() {
+  if (count_ == 0) return;
+  buildRows();
+  drawItems();
+}
+
 QuickButtonBar& ChoiceScene::bar() { return window_.clickWaitBar(); }
 
 std::vector<Rect> ChoiceScene::rowAreas(const TextRenderer& page, std::int32_t panelX,
@@ -57,6 +66,10 @@ void ChoiceScene::buildRows() {
   TextRenderer font;
   static_cast<TextStyle&>(font) = page;
   applyAntialiasSettings(font, host().settings());
+  if (window_.showsTranslation()) {
+    buildTranslatedRows(font);
+    return;
+  }
   const Surface& screen = host().displayScreen();
 
   items().clear();
@@ -66,6 +79,27 @@ void ChoiceScene::buildRows() {
     row.capture(RowImage::Background, screen);
     row.paintLabel(RowImage::Normal, RowImage::Background, font, captions_[item], kCaptionColour);
     row.paintLabel(RowImage::Highlighted, RowImage::Background, font, captions_[item], kHighlightedCaptionColour);
+  }
+}
+
+void ChoiceScene::buildTranslatedRows(const TextRenderer& font) {
+  const Surface& screen = host().displayScreen();
+  const std::int32_t lineStart = window_.textOrigin().x;
+  const std::int32_t right = window_.panel().x + window_.panel().width - MessageWindow::kTextMargin;
+  Point at = window_.textCursor();
+  items().clear();
+  for (std::size_t item = 0; item < count_; ++item) {
+    const std::string caption = window_.translatedText(sclm::TextKind::Caption, captions_[item]);
+    const LayoutRequest request =
+        LayoutRequest::forStyle(font, window_.language()->textLanguage(), std::max(right - at.x, font.height));
+    const TextLayout layout = layoutParagraph(caption, request);
+    const std::int32_t width = layout.rightToLeft ? request.lineWidth : std::max(layout.width, 1);
+    const Rect area{at.x, at.y, width, std::max(layout.height - request.lineSpacing, 1)};
+    Row& row = *items().add(area, commands_[item], true);
+    row.capture(RowImage::Background, screen);
+    row.paintLayout(RowImage::Normal, RowImage::Background, layout, font, kCaptionColour);
+    row.paintLayout(RowImage::Highlighted, RowImage::Background, layout, font, kHighlightedCaptionColour);
+    at = {lineStart, area.y + area.height + font.lineSpacing};
   }
 }
 

@@ -74,10 +74,20 @@ class ChoiceScene : public MenuScene, public ChoicePrompt {
   std::size_t choiceCount() const override { return count_; }
   std::string_view choiceCaption(std::size_t item) const override { return captions_[item]; }
   void choose(std::size_t item) override;
+  // The page was drawn again (in another language): the rows are built and
+  // drawn anew after its text.
+  void showRowsAgain();
+  // The quick buttons were laid out again: those a choice crosses out are
+  // crossed out again.
+  void quickButtonsRelabelled() { enableSkipButtons(false); }
 
  private:
   QuickButtonBar& bar();
   void buildRows();
+  // While a translation plays: each caption's translation laid out by the
+  // text engine, its rows placed as rowAreas places the original's, from
+  // the end of the translated page.
+  void buildTranslatedRows(const TextRenderer& font);
   // The bar's fast-forward and backlog buttons.
   void enableSkipButtons(bool enabled);
   // Takes every highlight off the rows, then enters the scene unless null.

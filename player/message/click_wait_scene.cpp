@@ -12,7 +12,13 @@
 
 namespace vex {
 
+void ClickWaitScene::enterForFreshPage() {
+  enter();
+  forFreshPage_ = true;
+}
+
 void ClickWaitScene::enter() {
+  forFreshPage_ = false;
   Scene::enter();
   if (!window_.isShown()) {
     window_.newPage();
@@ -29,8 +35,9 @@ QuickButtonBar& ClickWaitScene::bar() { return window_.clickWaitBar(); }
 void ClickWaitScene::buildMark() {
   TextRenderer& renderer = window_.mainRenderer();
   applyAntialiasSettings(renderer, host().settings());
-  const Rect cell = WaitMark::cellFor(renderer, renderer.cursorX, renderer.cursorY, renderer.lineStartX,
-                                      renderer.rightLimit, renderer.bottomLimit);
+  const Point cursor = window_.textCursor();
+  const Rect cell =
+      WaitMark::cellFor(renderer, cursor.x, cursor.y, renderer.lineStartX, renderer.rightLimit, renderer.bottomLimit);
   mark_.build(host().displayScreen(), cell, renderer);
   if (mark_.exists()) host().startWindowTimer(kMarkPeriodMs);
 }
@@ -80,6 +87,11 @@ void ClickWaitScene::onMouseWheel(std::uint32_t wheel) {
   if (highSigned(wheel) == kWheelNotch) openBacklog();
 }
 
+void ClickWaitScene::placeMarkAgain() {
+  host().stopWindowTimer();
+  buildMark();
+}
+
 void ClickWaitScene::onTimer() {
   mark_.showNextFrame(host().displayScreen());
   const Rect& cell = mark_.cell();
@@ -120,6 +132,11 @@ void ClickWaitScene::endWait() {
   host().present(cell.x, cell.y, cell.width, cell.height);
   host().stopWindowTimer();
   host().announcePlayerMovedOn();
+  if (forFreshPage_) {
+    forFreshPage_ = false;
+    finish();
+    return;
+  }
   script_.markUnitRead();
   script_.returnToScript();
 }

@@ -32,6 +32,10 @@ class ClickWaitScene : public Scene {
       : Scene(host), window_(window), script_(script), backlog_(backlog), menus_(menus) {}
 
   void enter() override;
+  // The wait at the end of a translated page that goes on on a fresh one:
+  // the same wait, after which the scene it waits for goes on; no read unit
+  // of the script is passed.
+  void enterForFreshPage();
   // On a bar button: its menu, the backlog, or skipping to the next choice;
   // elsewhere: the wait ends.
   void onLeftClick(std::int32_t x, std::int32_t y) override;
@@ -49,6 +53,9 @@ class ClickWaitScene : public Scene {
   void onTimer() override;
 
   const WaitMark& waitMark() const { return mark_; }
+  // The page was drawn again (in another language): the mark goes to where
+  // its text ends now.
+  void placeMarkAgain();
 
  private:
   QuickButtonBar& bar();
@@ -68,6 +75,7 @@ class ClickWaitScene : public Scene {
   BacklogScene& backlog_;
   const QuickMenus& menus_;
   WaitMark mark_;
+  bool forFreshPage_ = false;
 };
 
 }  // namespace vex

@@ -3,6 +3,8 @@
 #include "common/sjis.h"
 #include "player/host/scene_host.h"
 #include "player/host/text_settings.h"
+#include "player/graphics/text/text_layout_painter.h"
+#include "player/language/game_language.h"
 #include "player/locale/ui_text.h"
 
 #include <algorithm>
@@ -118,7 +120,8 @@ void MessageWindow::init() {
   height_ = panel.height;
   for (TextRenderer* renderer : {&mainRenderer_, &backlogRenderer_}) placeAtTextOrigin(*renderer, panel);
   savedBackground_.create(width_, height_, 24);
-  pageText_.clear();
+  clearPageText();
+  layOutTranslatedPage();
   layOutBars();
 }
 
@@ -129,6 +132,7 @@ void MessageWindow::layOutBars() {
 }
 
 bool MessageWindow::cursorAtTextOrigin() const {
+  if (showsTranslation() && activeRenderer_ == &mainRenderer_) return translatedPage_.empty();
   const Point origin = textOrigin();
   return activeRenderer_->cursorX == origin.x && activeRenderer_->cursorY == origin.y;
 }
@@ -179,7 +183,7 @@ void MessageWindow::newPage() {
   moveCursorToOrigin();
   captureIfNeeded();
   if (!shown_) return;
-  const std::int32_t strip = std::clamp(lastLineY + kEraseBelowCursor, 0, height_);
+  const std::int32_t strip = showsTranslation() ? height_ : std::clamp(lastLineY + kEraseBelowCursor, 0, height_);
   drawEmptyPanel(strip);
   host_.present(x_, y_, width_, strip);
 }
@@ -199,9 +203,171 @@ void MessageWindow::drawText(std::string_view text) {
 }
 
 void MessageWindow::redrawPage() {
+  if (showsTranslation() && activeRenderer_ == &mainRenderer_) {
+    if (translatedPage_.typed() > 0) paintTranslatedLines(0);
+    return;
+  }
   if (pageText_.empty()) return;
   moveCursorToOrigin();
   drawText(pageText_.view());
+}
+
+void MessageWindow::appendPageText(std::string_view text) {
+  pageText_.append(text);
+  pageParts_.emplace_back(text.substr(0, text.find('\0')));
+}
+
+void MessageWindow::pageControl(int code) {
+  pageText_.control(code);
+  if (code == PageText::kNewPageCode) {
+    pageParts_.clear();
+    translatedPage_.clear();
+  } else if (code == PageText::kNewLineCode) {
+    pageParts_.emplace_back("\n");
+    if (showsTranslation()) translatedPage_.append("\n");
+  }
+}
+
+void MessageWindow::clearPageText() {
+  pageText_.clear();
+  pageParts_.clear();
+  translatedPage_.clear();
+}
+
+bool MessageWindow::showsTranslation() const { return language_ && language_->translates(); }
+
+std::string MessageWindow::translatedText(sclm::TextKind kind, std::string_view shiftJis) const {
+  shiftJis = shiftJis.substr(0, shiftJis.find('\0'));
+  const std::string* translated = language_ ? language_->find(kind, shiftJis) : nullptr;
+  return translated ? *translated : cp932ToUtf8Lossy(shiftJis);
+}
+
+void MessageWindow::addTranslatedMessage(std::string_view shiftJis) {
+  const std::size_t typed = translatedPage_.typed();
+  if (!translatedPage_.append(translatedText(sclm::TextKind::Message, shiftJis)) && shown_) {
+    drawEmptyPanel(height_);
+    paintTranslatedLines(0);
+  }
+  translatedPage_.setTyped(typed);
+}
+
+void MessageWindow::typeTranslation(std::size_t clusters) {
+  show();
+  const std::size_t from = translatedPage_.typed();
+  translatedPage_.setTyped(std::min(clusters, translatedPage_.clusterCount()));
+  paintTranslatedLines(from);
+  host_.flushInput();
+}
+
+void MessageWindow::continueTranslatedPage() {
+  translatedPage_.continueOnFreshPage();
+  if (!shown_) return;
+  drawEmptyPanel(height_);
+  host_.present(x_, y_, width_, height_);
+}
+
+void MessageWindow::drawTranslatedParts(const std::vector<std::string>& parts) {
+  show();
+  const std::string text = translatedParts(parts);
+  TextRenderer& renderer = *activeRenderer_;
+  applyAntialiasSettings(renderer, host_.settings());
+  const LayoutRequest request =
+      LayoutRequest::forStyle(renderer, language_->textLanguage(), width_ - 2 * kTextMargin);
+  const Point origin = textOrigin();
+  paintLines(host_.displayScreen(), layoutParagraph(text, request), origin.x, origin.y, renderer,
+             {x_, y_, x_ + width_, y_ + height_});
+  host_.present(x_, y_, width_, height_);
+}
+
+std::string MessageWindow::translatedParts(const std::vector<std::string>& parts) const {
+  std::string text;
+  for (const std::string& part : parts) text += part == "\n" ? part : translatedText(sclm::TextKind::Message, part);
+  return text;
+}
+
+void MessageWindow::passTranslatedText() {
+  while (translatedPage_.overflows()) translatedPage_.continueOnFreshPage();
+  translatedPage_.setTyped(translatedPage_.clusterCount());
+}
+
+Point MessageWindow::textCursor() const {
+  if (!showsTranslation() || activeRenderer_ != &mainRenderer_) return {activeRenderer_->cursorX, activeRenderer_->cursorY};
+  const Point origin = textOrigin();
+  // A line running right to left ends at its left edge: what follows goes
+  // before it, a cell to the left.
+  const std::int32_t before = translatedPage_.layout().rightToLeft ? mainRenderer_.height + mainRenderer_.charSpacing : 0;
+  return {origin.x + translatedPage_.endX() - before, origin.y + translatedPage_.endY()};
+}
+
+std::pair<LayoutRequest, std::size_t> MessageWindow::translatedPageLayout(std::int32_t screenWidth,
+                                                                           std::int32_t screenHeight,
+                                                                           std::string_view language) {
+  const TextRenderer renderer = pageRenderer(screenWidth, screenHeight);
+  const Rect panel = panelOn(screenWidth, screenHeight);
+  // As many lines as the renderer's bottom limit, the panel's edge, lets it draw.
+  const std::int32_t lineHeight = renderer.height + renderer.lineSpacing;
+  const std::int32_t lines = (panel.height - kTextMargin - renderer.height) / lineHeight + 1;
+  return {LayoutRequest::forStyle(renderer, language, panel.width - 2 * kTextMargin), std::size_t(std::max(lines, 1))};
+}
+
+void MessageWindow::layOutTranslatedPage() {
+  if (!language_) return;
+  const auto [screenWidth, screenHeight] = host_.screenSize();
+  auto [request, lines] = translatedPageLayout(screenWidth, screenHeight, language_->textLanguage());
+  translatedPage_.setLayout(std::move(request), lines);
+}
+
+void MessageWindow::retranslatePage() {
+  translatedPage_.clear();
+  layOutTranslatedPage();
+  if (!showsTranslation()) return;
+  translatedPage_.append(translatedPageText());
+  passTranslatedText();
+}
+
+void MessageWindow::languageChanged() {
+  retranslatePage();
+  if (!shown_ || activeRenderer_ != &mainRenderer_) return;
+  drawEmptyPanel(height_);
+  host_.present(x_, y_, width_, height_);
+  moveCursorToOrigin();
+  redrawPage();
+}
+
+void MessageWindow::interfaceLanguageChanged() {
+  if (shown_) {
+    activeBar().remove();
+    activeBar().presentBar();
+  }
+  layOutBars();
+  if (!shown_) return;
+  activeBar().draw();
+  activeBar().presentBar();
+}
+
+void MessageWindow::paintTranslatedLines(std::size_t from) {
+  captureIfNeeded();
+  const TextLayout& layout = translatedPage_.layout();
+  const std::size_t typed = translatedPage_.typed();
+  applyAntialiasSettings(mainRenderer_, host_.settings());
+  const Point origin = textOrigin();
+  std::int32_t top = height_, bottom = 0;
+  for (const LaidOutLine& line : layout.lines) {
+    const bool touched = std::any_of(line.glyphs.begin(), line.glyphs.end(), [&](const PositionedGlyph& glyph) {
+      return glyph.cluster >= from && glyph.cluster < typed;
+    });
+    if (!touched) continue;
+    // The line's band of the panel, from its top to the next line's.
+    const std::int32_t bandTop = std::clamp(origin.y - y_ + line.top, 0, height_);
+    const std::int32_t bandBottom = std::clamp(bandTop + lineHeight(), 0, height_);
+    savedBackground_.copyTintedRect(host_.displayScreen(), 0, bandTop, width_, bandBottom - bandTop, x_,
+                                    y_ + bandTop, kTintColour, kTintStrength);
+    const ClipRect band{x_, y_ + bandTop, x_ + width_, y_ + bandBottom};
+    paintLines(host_.displayScreen(), layout, origin.x, origin.y, mainRenderer_, band, typed);
+    top = std::min(top, bandTop);
+    bottom = std::max(bottom, bandBottom);
+  }
+  if (bottom > top) host_.present(x_, y_ + top, width_, bottom - top);
 }
 
 void MessageWindow::useRenderer(RendererChoice choice) {

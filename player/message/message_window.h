@@ -13,14 +13,22 @@
 #include "player/graphics/text/text_renderer.h"
 #include "player/message/page_text.h"
 #include "player/message/quick_button_bar.h"
+#include "player/message/translated_page.h"
 #include "player/platform/geometry.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace vex {
 
+class GameLanguage;
 class SceneHost;
+namespace sclm {
+enum class TextKind;
+}
 
 class MessageWindow {
  public:
@@ -38,6 +46,11 @@ class MessageWindow {
   // cursor of a fresh page on a screen of that size: what the page's text is
   // laid out with.
   static TextRenderer pageRenderer(std::int32_t screenWidth, std::int32_t screenHeight);
+  // How the translated page is laid out in `language` on a screen of that
+  // size, and how many of its lines a page holds.
+  static std::pair<LayoutRequest, std::size_t> translatedPageLayout(std::int32_t screenWidth,
+                                                                      std::int32_t screenHeight,
+                                                                      std::string_view language);
   MessageWindow(const MessageWindow&) = delete;
   MessageWindow& operator=(const MessageWindow&) = delete;
 
@@ -71,9 +84,50 @@ class MessageWindow {
   // hidden and cleared for the backlog's pages.
   void useRenderer(RendererChoice choice);
 
-  void appendPageText(std::string_view text) { pageText_.append(text); }
-  void pageControl(int code) { pageText_.control(code); }
-  void clearPageText() { pageText_.clear(); }
+  // The language the window shows the script's text in; null for the
+  // script's own.
+  void setLanguage(const GameLanguage* language) { language_ = language; }
+  const GameLanguage* language() const { return language_; }
+  // Another language plays: the page on the screen is drawn again in it.
+  void languageChanged();
+  // The player's own texts changed language: the quick buttons are laid
+  // out again with their new labels, and drawn again where they show.
+  void interfaceLanguageChanged();
+  // A translation plays: the page's text is the translated page's, drawn
+  // by the text engine instead of the renderers.
+  bool showsTranslation() const;
+  // The translation of a Shift-JIS text of that kind, or the text itself
+  // (UTF-8) where the translation has none.
+  std::string translatedText(sclm::TextKind kind, std::string_view shiftJis) const;
+  // The whole page's text in the language playing (UTF-8), over every fresh
+  // page it went on to.
+  std::string translatedPageText() const { return translatedParts(pageParts_); }
+  // A message of the script goes on the translated page, not yet typed.
+  void addTranslatedMessage(std::string_view shiftJis);
+  // Types the translated page out up to `clusters`, and presents it.
+  void typeTranslation(std::size_t clusters);
+  const TranslatedPage& translatedPage() const { return translatedPage_; }
+  // The page is typed to its last line: the text after it starts a fresh
+  // page, the panel emptied.
+  void continueTranslatedPage();
+  // Draws the translations of a page's parts (messages in Shift-JIS, line
+  // breaks as "\n") from the text origin in the active renderer's style:
+  // a page of the backlog.
+  void drawTranslatedParts(const std::vector<std::string>& parts);
+  // The translations of the parts, one after the other.
+  std::string translatedParts(const std::vector<std::string>& parts) const;
+  // A message passed undrawn while skipping: the translated page counts as
+  // typed to its end, over as many fresh pages as it needs.
+  void passTranslatedText();
+  // Where the next text goes: the active renderer's cursor, or the end of
+  // the translated page.
+  Point textCursor() const;
+
+  // The page's text (Shift-JIS) and its control codes, as the script gave
+  // them: kept for drawing the page again, in the language playing then.
+  void appendPageText(std::string_view text);
+  void pageControl(int code);
+  void clearPageText();
   const PageText& pageText() const { return pageText_; }
 
   bool isShown() const { return shown_; }
@@ -99,6 +153,13 @@ class MessageWindow {
   void captureIfNeeded();
   void moveCursorToOrigin();
   void presentText(std::int32_t startX, std::int32_t startY, TextPosition end);
+  // The translated page laid out anew for the language now playing, from
+  // the page's messages, and drawn whole.
+  void retranslatePage();
+  void layOutTranslatedPage();
+  // Draws the translated page's lines that hold the clusters from `from` up
+  // to its typed ones, each over the empty panel, and presents them.
+  void paintTranslatedLines(std::size_t from);
   std::int32_t lineHeight() const { return activeRenderer_->height + activeRenderer_->lineSpacing; }
 
   SceneHost& host_;
@@ -113,6 +174,11 @@ class MessageWindow {
   TextRenderer backlogRenderer_;
   TextRenderer* activeRenderer_ = &mainRenderer_;
   PageText pageText_;
+  const GameLanguage* language_ = nullptr;
+  // The page's messages (Shift-JIS) and line breaks ("\n" alone), for
+  // translating the page again.
+  std::vector<std::string> pageParts_;
+  TranslatedPage translatedPage_;
   QuickButtonBar clickWaitBar_;
   QuickButtonBar backlogBar_;
 };

@@ -10,7 +10,8 @@ void ByteWriter::text8(const std::string& value) {
     return;
   }
   field(std::uint8_t(value.size()));
-  bytes_.insert(bytes_.end(), value.begin(), value.end());
+  // Byte by byte: g++ 12 at -O3 takes a range insert here for an overflow.
+  for (const char c : value) bytes_.push_back(std::uint8_t(c));
 }
 
 void ByteWriter::block(const std::vector<std::uint8_t>& value, std::size_t size) {

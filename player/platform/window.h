@@ -29,6 +29,8 @@ class Window {
   virtual void present(const FrameView& frame, const Rect& area) = 0;
   // Sets the caption; the text is Shift-JIS.
   virtual void setTitle(std::string_view shiftJisTitle) = 0;
+  // Sets the caption from UTF-8: a translated title.
+  virtual void setUtf8Title(std::string_view utf8Title) = 0;
   // The window's outer rectangle (frame included) in client coordinates.
   virtual Rect bounds() const = 0;
 };

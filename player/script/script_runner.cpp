@@ -6,6 +6,7 @@
 #include "common/game_path.h"
 #include "common/sjis.h"
 #include "player/host/scene_host.h"
+#include "player/language/game_language.h"
 #include "player/message/backlog_scene.h"
 #include "player/message/message_window.h"
 #include "player/platform/virtual_key.h"
@@ -249,6 +250,10 @@ bool ScriptRunner::setPc(std::uint32_t p) {
 
 void ScriptRunner::setWindowTitle(std::string_view title) {
   windowTitle_ = cutName(title.substr(0, title.find('\0')));
+  if (const std::string* translated = services_.language.find(sclm::TextKind::Title, windowTitle_)) {
+    host().setUtf8WindowTitle(*translated);
+    return;
+  }
   host().setWindowTitle(windowTitle_);
 }
 

@@ -2,7 +2,8 @@
 
 // What the script's instructions work with besides the host: the message
 // window, the scenes that wait for the player, the pictures, the sound
-// players and the records of the game's state.  The owner of the script
+// players, the records of the game's state and the language the game
+// plays in.  The owner of the script
 // runner hands them in once.
 
 namespace vex {
@@ -11,6 +12,7 @@ class BacklogScene;
 class CdPlayer;
 class ChoiceScene;
 class ClickWaitScene;
+class GameLanguage;
 class ImageShowScene;
 class MessageWindow;
 class MidiPlayer;
@@ -35,6 +37,7 @@ struct ScriptServices {
   BacklogScene& backlogScene;
   ChoiceScene& choiceScene;
   PlayRecorder& records;
+  const GameLanguage& language;
 };
 
 }  // namespace vex

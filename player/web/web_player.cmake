@@ -8,6 +8,8 @@
 #   - MIDI through Timidity, not FluidSynth                platform/web/timidity_general_midi.cpp
 #   - the interface in its original Japanese, without the
 #     layout engine of translated text (HarfBuzz, ICU)     platform/web/original_interface_text.cpp
+#   - the game in its original text, without the
+#     translations' PO reader (libgettextpo)               platform/web/original_game_text.cpp
 #   - no single-instance lock, the loop driven by the browser, files kept in IndexedDB   web/
 
 set(web ${CMAKE_CURRENT_SOURCE_DIR}/platform/web)
@@ -28,7 +30,8 @@ vex_library(vexgraphics FOLDERS ${graphics_folders}
                     graphics/text/text_breaks.cpp graphics/text/utf16_paragraph.cpp
             SOURCES ${web}/fixed_font_resolver.cpp ${web}/original_interface_text.cpp LINK vexseam web_freetype)
 vex_library(vexaudio FOLDERS audio LINK vexseam)
-vex_library(vexplayer FOLDERS state host core script message ui persist widgets locale LINK vexgraphics vexaudio)
+vex_library(vexplayer FOLDERS state host core script message ui persist widgets locale
+            SOURCES ${web}/original_game_text.cpp LINK vexgraphics vexaudio)
 vex_library(vexplatform_image FOLDERS platform/sdl_image EXCLUDE platform/sdl_image/sdl_image_library.cpp
             SOURCES ${web}/static_image_library.cpp LINK vexseam web_SDL2_image web_gif)
 vex_library(vexplatform_sdl FOLDERS platform/sdl platform/sdl/audio platform/sdl/input

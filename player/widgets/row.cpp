@@ -1,8 +1,8 @@
 #include "player/widgets/row.h"
 
-#include "player/widgets/label_text.h"
-
+#include "player/graphics/text/text_layout_painter.h"
 #include "player/graphics/text/text_renderer.h"
+#include "player/widgets/label_text.h"
 
 namespace vex {
 namespace {
@@ -40,6 +40,14 @@ void Row::paintLabel(RowImage slot, RowImage from, TextRenderer& font, std::stri
   font.textColour = colour;
   drawLabel(picture, font, label, at.x, at.y);
   font.textColour = fontColour;
+}
+
+void Row::paintLayout(RowImage slot, RowImage from, const TextLayout& layout, TextStyle style, Colour colour) {
+  if (slot != from) copyImage(slot, from);
+  Surface& picture = image(slot);
+  if (picture.isEmpty()) return;
+  style.textColour = colour;
+  paintLines(picture, layout, 0, 0, style, {0, 0, picture.width(), picture.height()});
 }
 
 void Row::copyImage(RowImage slot, RowImage from) {

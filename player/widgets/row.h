@@ -7,6 +7,8 @@
 
 #include "player/graphics/colour.h"
 #include "player/graphics/surface.h"
+#include "player/graphics/glyphs/text_style.h"
+#include "player/graphics/text/text_layout.h"
 #include "player/platform/geometry.h"
 
 #include <array>
@@ -62,6 +64,9 @@ struct Row {
   // Text does not reach past the row's size.
   void paintLabel(RowImage slot, RowImage from, TextRenderer& font, std::string_view label, Colour colour,
                   Point at = {});
+  // The same with a paragraph the text engine laid out, drawn in `style`
+  // but in `colour`.
+  void paintLayout(RowImage slot, RowImage from, const TextLayout& layout, TextStyle style, Colour colour);
   // `from`'s picture becomes the slot's picture too.
   void copyImage(RowImage slot, RowImage from);
 

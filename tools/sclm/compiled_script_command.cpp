@@ -7,7 +7,7 @@
 #include "translation/game_translation.h"
 #include "compiler/decompile/linked_game.h"
 #include "compiler/decompile/source_folder_writer.h"
-#include "translation/po_file.h"
+#include "translation/gettext_po_reader.h"
 #include "translation/text_template.h"
 #include "tools/sclm/tool_window_model.h"
 #include "compiler/decompile/translatable_text.h"
@@ -103,6 +103,15 @@ std::string compileCommand(const CompiledScriptCommand& command, const std::vect
   return line + "\n";
 }
 
+// "LINE" of a problem with the whole translation, "LINE:COLUMN" of one with a
+// character of it; "" where the file's lines are not known.
+std::string problemPlace(std::string_view poText, const EntryProblem& problem) {
+  if (problem.poLine == 0) return "";
+  if (problem.byte == std::string::npos) return std::to_string(problem.poLine);
+  const PoPosition at = translationPosition(poText, problem.poLine, problem.byte);
+  return std::to_string(at.line) + ":" + std::to_string(at.column);
+}
+
 class Run {
  public:
   Run(const CompiledScriptCommand& command, std::ostream& out, std::ostream& err)
@@ -162,13 +171,13 @@ class Run {
 
   int translate(const LinkedGame& game) {
     const std::string poName = command_.poFile.string();
-    const auto text = readWholeFile(command_.poFile, kMaxFileSize);
-    if (!text) return fail("cannot read " + poName);
-    auto read = readPoFile(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()));
+    auto read = readGettextPo(command_.poFile);
     if (const auto* error = std::get_if<PoError>(&read)) {
-      return fail(poName + ":" + std::to_string(error->line) + ": " + error->text);
+      if (error->text.empty()) return fail("cannot read " + poName);
+      return fail(poName + (error->line ? ":" + std::to_string(error->line) : "") + ": " + error->text);
     }
-    const auto& entries = std::get<std::vector<PoEntry>>(read);
+    const PoContents& po = std::get<PoContents>(read);
+    const auto& entries = po.entries;
     if (entries.empty()) return fail(poName + ": no entries; the game would stay untranslated");
     fs::path output = command_.output;
     output += ".asm";
@@ -176,10 +185,12 @@ class Run {
       return fail(output.string() + " is " + command_.game.string() + " itself; write the translation elsewhere");
     }
     const GameTranslation translation = translateGame(game, entries);
-    if (!translation.problem.empty()) {
-      if (translation.poLine) return fail(poName + ":" + std::to_string(translation.poLine) + ": " + translation.problem);
-      return fail(command_.game.string() + ": " + translation.problem);
+    if (!translation.problem.empty()) return fail(command_.game.string() + ": " + translation.problem);
+    for (const EntryProblem& problem : translation.entryProblems) {
+      const std::string place = problemPlace(po.text, problem);
+      err_ << "sclm2: " << poName << (place.empty() ? "" : ":" + place) << ": " << problem.text << "\n";
     }
+    if (!translation.entryProblems.empty()) return 1;
     const std::string counted = std::to_string(translation.unmatched) + " of its " + std::to_string(entries.size()) +
                                 " entries name no string of " + command_.game.string();
     if (!entries.empty() && translation.unmatched == entries.size()) {

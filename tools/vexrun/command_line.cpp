@@ -1,6 +1,7 @@
 #include "tools/vexrun/command_line.h"
 
 #include "player/message/choice_prompt.h"
+#include "player/persist/language_file.h"
 
 #include <algorithm>
 #include <charconv>
@@ -58,7 +59,8 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
     const std::string_view argument = argv[k];
     const bool takesValue = argument == "--shots" || argument == "--input" || argument == "--choose" ||
                             argument == "--max-pages" || argument == "--encoding" || argument == "--report" ||
-                            argument == "--max-routes" || argument == "--start" || argument == "--ui-language";
+                            argument == "--max-routes" || argument == "--language" || argument == "--start" ||
+                            argument == "--ui-language";
     if (takesValue && k + 1 == argc) return std::string(argument) + " needs a value";
     if (argument == "-h" || argument == "--help") {
       options.help = true;
@@ -80,6 +82,9 @@ std::variant<CommandLine, std::string> parseCommandLine(int argc, const char* co
     } else if (argument == "--encoding") {
       options.encoding = sclm::parseSourceEncoding(argv[++k]);
       if (!options.encoding) return "--encoding takes sjis, utf-8 or auto";
+    } else if (argument == "--language") {
+      options.language = argv[++k];
+      if (!isLanguageCode(*options.language)) return "--language takes a gettext language code, such as fr or zh_CN";
     } else if (argument == "--ui-language") {
       options.uiLanguage = argv[++k];
     } else if (argument == "--write-state") {

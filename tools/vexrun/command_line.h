@@ -1,7 +1,7 @@
 #pragma once
 
 // vexrun's command line:
-//   vexrun [--shots DIR] [--input FILE] [--choose N,N,...] [--write-state] [--max-pages N]
+//   vexrun [--language LANG] [--shots DIR] [--input FILE] [--choose N,N,...] [--write-state] [--max-pages N]
 //          [--start FILE:LINE] [--ui-language LANG] [GAMEDIR]
 //   vexrun --check [GAMEDIR]
 //   vexrun --routes [--max-routes N] [--json] [GAMEDIR]
@@ -26,16 +26,19 @@ namespace vex {
 // The exit status of a bad command line.
 inline constexpr int kUsageExitStatus = 64;
 inline constexpr std::string_view kUsage =
-    "usage: vexrun [--shots DIR] [--input FILE] [--choose N,N,...] [--write-state]\n"
-    "              [--max-pages N] [--start FILE:LINE] [--ui-language LANG]\n"
-    "              [GAMEDIR]\n"
-    "       vexrun --check [GAMEDIR]\n"
+    "usage: vexrun [--language LANG] [--shots DIR] [--input FILE] [--choose N,N,...]\n"
+    "              [--write-state] [--max-pages N] [--start FILE:LINE]\n"
+    "              [--ui-language LANG] [GAMEDIR]\n"
+    "       vexrun --check [--language LANG] [GAMEDIR]\n"
     "       vexrun --routes [--max-routes N] [--json] [GAMEDIR]\n"
     "       vexrun --report DIR [--max-routes N] [GAMEDIR]\n"
     "       vexrun --check --sources FILE... [--encoding sjis|utf-8|auto] [GAMEDIR]\n"
     "\n"
     "Plays the game in GAMEDIR (default: the current folder) without a window,\n"
     "answering every wait at once, and prints each instruction and message box.\n"
+    "  --language LANG  plays the translation translations/LANG.po of GAMEDIR; with\n"
+    "                 --check, also lists its untranslated and fuzzy entries, those\n"
+    "                 that name no text of the game, and the pages it continues\n"
     "  --shots DIR    also writes the screen at every wait, choice and box into DIR\n"
     "  --input FILE   plays the player's input from FILE, one event a line\n"
     "  --choose N,... answers the choices in that order (1-based)\n"
@@ -75,9 +78,12 @@ struct CommandLine {
   bool writeState = false;
   // The run stops after this many pages.
   std::optional<unsigned long long> maxPages;
+  // The translation to play (a gettext code); the original without one.
+  std::optional<std::string> language;
   // --start: a place in a source, "FILE:LINE" or "FILE:LABEL", as given.
   std::optional<std::string> startPlace;
-  // The language of the player's own texts; the original's when empty.
+  // The language of the player's own texts; the game's language where the
+  // player has a catalogue for it, else the original's, when empty.
   std::string uiLanguage;
   bool help = false;
   bool check = false;

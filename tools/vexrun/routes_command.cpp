@@ -9,6 +9,7 @@
 #include "authoring/storyboard/stale_pictures.h"
 #include "authoring/storyboard/storyboard_writer.h"
 #include "authoring/routes/unreached_texts.h"
+#include "player/language/game_language.h"
 
 namespace vex {
 namespace {
@@ -42,6 +43,7 @@ int runRoutes(const CommandLine& options, std::FILE* out) {
   const std::optional<ScratchStateFolder> scratch = scratchInMemory(options.gameFolder);
   if (!scratch) return cannot("make a scratch copy of the game's state files");
   RouteExplorer explorer(options.gameFolder, scratch->path(), options.maxRoutes);
+  explorer.setLanguage(options.language.value_or(""));
   // Read before the new pictures overwrite the old.
   const std::set<std::string> earlierPictures =
       options.reportFolder ? storyboardPictures(*options.reportFolder) : std::set<std::string>{};
@@ -59,8 +61,10 @@ int runRoutes(const CommandLine& options, std::FILE* out) {
     printRoutes(routes, game, unreached, options.maxRoutes, out);
   if (options.reportFolder) {
     const std::vector<std::string> findings = GameChecker(options.gameFolder).check();
+    GameLanguage language{GamePath(options.gameFolder)};
+    if (options.language) language.choose(*options.language);
     const StoryboardContents contents{
-        gameNameOf(options.gameFolder), routes, game, unreached, findings, options.maxRoutes};
+        gameNameOf(options.gameFolder), routes, game, unreached, findings, options.maxRoutes, &language};
     if (!writeStoryboard(*options.reportFolder, contents))
       return cannot("write " + (*options.reportFolder / "index.html").string());
     removeStalePictures(*options.reportFolder, earlierPictures, routes);

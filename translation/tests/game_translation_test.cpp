@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace vex::sclm {
 namespace {
 
@@ -87,23 +89,54 @@ TEST(GameTranslation, AnotherBuildsGameComesOutWithThisBuildsMask) {
   EXPECT_EQ(translation.file, game(kStart, "'Night.'p:\r\n"));
 }
 
-TEST(GameTranslation, ATranslationThatDoesNotFitNamesItsLine) {
-  const struct {
-    PoEntry entry;
-    std::string problem;
-  } cases[] = {
-      {entry("start.txt 15", "夜になった。", std::string(1022, 'a'), 7),
-       "the translation is 1022 bytes in Shift-JIS, more than the 1021 a message holds"},
-      // Counted in Shift-JIS: 128 kana are 256 bytes there, 384 in UTF-8.
-      {entry("start.txt 0", "丘", repeated("あ", 128), 7),
-       "the translation is 256 bytes in Shift-JIS, more than the 255 a window title holds"},
-      {entry("start.txt 32", "行く", "Go 😀", 7), "the translation has no Shift-JIS form"},
+PoEntry byIdentity(std::optional<std::string> context, std::string id, std::string translation, int line = 1) {
+  PoEntry result = entry(context.value_or(""), std::move(id), std::move(translation), line);
+  result.hasContext = context.has_value();
+  return result;
+}
+
+TEST(GameTranslation, AnEntryNamedByItsTextAndKindReplacesItInEveryPlace) {
+  const std::vector<PoEntry> entries = {
+      byIdentity("window title", "丘", "The Hill"),
+      byIdentity("choice caption", "行く", "Go up there"),
+      byIdentity(std::nullopt, "夜になった。", "Night fell."),  // in both scripts
+      byIdentity(std::nullopt, "丘", "Hill"),                    // a message of that text: none
+      byIdentity("choice caption", "夜になった。", "Night?"),    // a caption of that text: none
   };
-  for (const auto& c : cases) {
-    const GameTranslation translation = translate(game(kStart, kScene2), {c.entry});
-    EXPECT_NE(translation.problem.find(c.problem), std::string::npos) << translation.problem;
-    EXPECT_EQ(translation.poLine, 7);
-    EXPECT_TRUE(translation.file.empty());
+  const GameTranslation translation = translate(game(kStart, kScene2), entries);
+  ASSERT_EQ(translation.problem, "");
+  EXPECT_EQ(translation.translated, 4u);
+  EXPECT_EQ(translation.unmatched, 2u);
+  EXPECT_EQ(translation.file,
+            game("wnd_title The Hill:\r\nload_image sky.bmp:\r\n'Night fell.'p:\r\n"
+                 "menu_item b,Go up there:\r\nmenu_open:\r\nlabel_set b:\r\nload_script scene2.txt:\r\n",
+                 "'Night fell.'p:\r\n"));
+}
+
+TEST(GameTranslation, EveryEntryThatCannotBeUsedIsNamedAtOnce) {
+  const std::vector<PoEntry> entries = {
+      byIdentity(std::nullopt, "夜になった。", std::string(1022, 'a'), 7),
+      // Counted in Shift-JIS: 128 kana are 256 bytes there, 384 in UTF-8.
+      byIdentity("window title", "丘", repeated("あ", 128), 11),
+      byIdentity("choice caption", "行く", "Aller à la colline", 15),
+  };
+  const GameTranslation translation = translate(game(kStart, kScene2), entries);
+  EXPECT_EQ(translation.problem, "");
+  EXPECT_TRUE(translation.file.empty());
+  ASSERT_EQ(translation.entryProblems.size(), 3u);
+  const struct {
+    int line;
+    std::size_t byte;
+    std::string text;
+  } expected[] = {
+      {7, std::string::npos, "the translation is 1022 bytes in Shift-JIS, more than the 1021 a message holds"},
+      {11, std::string::npos, "the translation is 256 bytes in Shift-JIS, more than the 255 a window title holds"},
+      {15, 6, "the translation has no Shift-JIS form for \"à\""},
+  };
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(translation.entryProblems[k].poLine, expected[k].line);
+    EXPECT_EQ(translation.entryProblems[k].byte, expected[k].byte);
+    EXPECT_EQ(translation.entryProblems[k].text, expected[k].text);
   }
 }
 

@@ -62,7 +62,7 @@ TEST_F(CompletionTest, OffersTheOptionsOfTheUsageAndTheirValues) {
       {{"razodize", "-"}, "--encoding\n--help\n--saved\n-o\n"},
       {{"bmp2blp", "--"}, "--all\n--help\n"},
       {{"vex091", "-"},
-       "--help\n--library\n--read-aloud\n--speech-rate\n--start\n--text-out\n--ui-language\n--watch\n--websocket-port\n"},
+       "--help\n--language\n--library\n--read-aloud\n--speech-rate\n--start\n--text-out\n--ui-language\n--watch\n--websocket-port\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(complete(c.words), c.offered) << ::testing::PrintToString(c.words);

@@ -85,5 +85,23 @@ TEST(MenuModelTest, LabelsAreRenderedWithoutTheAccessKeyMark) {
   EXPECT_EQ(menu.items()[3].label.width, 0) << "the empty item has no label";
 }
 
+TEST(MenuModelTest, ALanguageMenuComesWithTranslationsOnlyEachLanguageLabelledInItsOwnName) {
+  EXPECT_EQ(MenuModel(nullptr, 1, {}, {{"", "日本語"}}).items().size(), 4u) << "the original alone: no menu";
+  FakeMenuBar bar;
+  const MenuModel menu(&bar, 1, {}, {{"", "日本語"}, {"ar", "العربية"}, {"fr", "Français"}});
+  const auto& items = menu.items();
+  ASSERT_EQ(items.size(), 5u);
+  EXPECT_EQ(items[2].text, cp932("言語(&L)"));
+  ASSERT_EQ(items[2].children.size(), 3u);
+  EXPECT_EQ(items[2].children[0].id, MenuModel::languageId(0));
+  EXPECT_EQ(items[2].children[2].id, menu_id::FirstLanguage + 2);
+  MenuLabelPainter painter;
+  const MenuLabel french = painter.paintUtf8("Français");
+  EXPECT_GT(french.width, 0);
+  EXPECT_EQ(items[2].children[2].label.coverage, french.coverage);
+  EXPECT_EQ(items[2].children[1].label.coverage, painter.paintUtf8("العربية").coverage);
+  EXPECT_EQ(items[3].id, menu_id::SkipToChoice);
+}
+
 }  // namespace
 }  // namespace vex::testing

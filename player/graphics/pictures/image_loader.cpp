@@ -31,7 +31,19 @@ void ImageLoader::loadImage(std::string_view name, ImageRecord& record) {
 }
 
 bool ImageLoader::loadFromFiles(std::string_view name, ImageRecord& record) {
-  return record.load(folder_, name) || record.loadPicture(folder_, decoder_, name);
+  const std::string file = mappedFileName(fileNames_, name);
+  const bool loaded = record.load(folder_, file) || record.loadPicture(folder_, decoder_, file);
+  record.setName(name);
+  return loaded;
+}
+
+void ImageLoader::setFileNames(FileNameMap map) {
+  fileNames_ = std::move(map);
+  for (ImageRecord& slot : cache_) {
+    slot.release();
+    slot.setName("");
+  }
+  cacheNext_ = 0;
 }
 
 const ImageRecord* ImageLoader::findInCache(std::string_view name) const {

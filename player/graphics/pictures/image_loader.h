@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/game_path.h"
+#include "player/platform/file_name_map.h"
 #include "player/graphics/pictures/image_record.h"
 
 #include <array>
@@ -31,6 +32,10 @@ class ImageLoader {
   // Fills the record with the named picture and gives it that name.
   void loadImage(std::string_view name, ImageRecord& record);
 
+  // Where the named pictures are read from; the records keep the names
+  // asked for.  Empties the cache, which holds the pictures of the old map.
+  void setFileNames(FileNameMap map);
+
   // 0, 8, 16, 32 or 64 slots; any other value means 0. Slots beyond the new
   // size are emptied.
   void setImageCacheSize(int size);
@@ -44,6 +49,7 @@ class ImageLoader {
   void addToCache(const ImageRecord& record);
 
   GamePath folder_;
+  FileNameMap fileNames_;
   PictureDecoder& decoder_;
   std::array<ImageRecord, cacheCapacity> cache_;
   int cacheSize_ = 0;

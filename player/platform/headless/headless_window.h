@@ -24,10 +24,19 @@ class HeadlessWindow final : public Window {
   explicit HeadlessWindow(std::int32_t width = 640, std::int32_t height = 480);
 
   void present(const FrameView& frame, const Rect& area) override;
-  void setTitle(std::string_view shiftJisTitle) override { title_ = shiftJisTitle; }
+  void setTitle(std::string_view shiftJisTitle) override {
+    title_ = shiftJisTitle;
+    utf8Title_.clear();
+  }
+  void setUtf8Title(std::string_view utf8Title) override {
+    title_.clear();
+    utf8Title_ = utf8Title;
+  }
   Rect bounds() const override { return {0, 0, width_, height_}; }
 
   const std::string& title() const { return title_; }
+  // The UTF-8 caption a translation set, "" after a Shift-JIS one.
+  const std::string& utf8Title() const { return utf8Title_; }
   const std::vector<Presented>& presented() const { return presented_; }
   void clearPresented() { presented_.clear(); }
   // Long runs can drop the pixel copies and keep only the areas.
@@ -45,6 +54,7 @@ class HeadlessWindow final : public Window {
   std::vector<std::uint8_t> screen_;  // top-down rows of width_ × 3 bytes
   std::vector<Presented> presented_;
   std::string title_;
+  std::string utf8Title_;
   bool keepPixels_ = true;
   bool keepPicture_ = true;
 };

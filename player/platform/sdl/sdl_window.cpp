@@ -90,7 +90,11 @@ void SdlWindow::present(const FrameView& frame, const Rect& area) {
 }
 
 void SdlWindow::setTitle(std::string_view shiftJisTitle) {
-  const std::string utf8 = cp932ToUtf8JisRoman(shiftJisTitle).value_or(std::string(kInitialTitle));
+  setUtf8Title(cp932ToUtf8JisRoman(shiftJisTitle).value_or(std::string(kInitialTitle)));
+}
+
+void SdlWindow::setUtf8Title(std::string_view utf8Title) {
+  const std::string utf8(utf8Title);
   SDL_SetWindowTitle(window_, utf8.c_str());
   setLegacyWindowName(window_, utf8);
 }

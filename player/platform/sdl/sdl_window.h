@@ -42,6 +42,7 @@ class SdlWindow final : public Window, public Display {
 
   void present(const FrameView& frame, const Rect& area) override;
   void setTitle(std::string_view shiftJisTitle) override;
+  void setUtf8Title(std::string_view utf8Title) override;
   Rect bounds() const override;
 
   DisplayMode desktopMode() const override;

@@ -65,7 +65,7 @@ struct Case {
 
 TEST_F(CommandLineTest, EveryProgramAnswersHelpAndWrongUsage) {
   const Case cases[] = {
-      {{"vex091", "--help"}, 0, "usage: vex091 [--ui-language LANG] [--start FILE:LINE] [--watch]", ""},
+      {{"vex091", "--help"}, 0, "usage: vex091 [--language LANG] [--ui-language LANG] [--start FILE:LINE] [--watch]", ""},
       {{"vex091", "--ui-language", "xx"}, 64, "", "vex091: no interface catalogue for xx"},
       {{"vexrun", "--ui-language", "xx"}, 64, "", "no interface catalogue for xx"},
       {{"vex091", "-h"}, 0, "usage: vex091", ""},

@@ -115,11 +115,14 @@ TEST_F(CompiledScriptCommandsTest, ATranslatedTemplateGivesTheGameWithThoseMessa
   const ProgramResult extracted = run({"sclm2", "--extract-text", "script.asm"});
   ASSERT_EQ(extracted.status, 0) << extracted.err;
   std::string po = extracted.out;
-  EXPECT_NE(po.find("#. window title\n#: start.txt:1\nmsgctxt \"start.txt 0\"\nmsgid \"星の見える丘\"\n"), std::string::npos)
+  EXPECT_NE(po.find("#. window title\n#: start.txt:1\nmsgctxt \"window title\"\nmsgid \"星の見える丘\"\n"),
+            std::string::npos)
       << po;
-  // The same text in two places is two entries, each with its own context.
-  EXPECT_NE(po.find("#. message\n#: scene2.txt:2\nmsgctxt \"scene2.txt 27\"\nmsgid \"丘へ行こう。\""), std::string::npos);
-  EXPECT_NE(po.find("#. choice caption\n#: start.txt:4\n"), std::string::npos);
+  // The same text in two places is one entry with both places.
+  EXPECT_NE(po.find("#. message\n#. continues on a new page after a click wait\n#: start.txt:3 scene2.txt:2\n"
+                    "msgid \"丘へ行こう。\""),
+            std::string::npos);
+  EXPECT_NE(po.find("#. choice caption\n#: start.txt:4\nmsgctxt \"choice caption\"\n"), std::string::npos);
   EXPECT_EQ(po.find("scene2.txt\"\n"), std::string::npos) << "a script name was offered for translation";
 
   // What a PO editor fills in for the translator.
@@ -159,6 +162,51 @@ TEST_F(CompiledScriptCommandsTest, ATranslatedTemplateGivesTheGameWithThoseMessa
                      }));
 }
 
+// Every msgstr of a template filled in with "EN " and its msgid.
+std::string translatedEverywhere(const std::string& pot) {
+  std::istringstream in(pot);
+  std::string po, id;
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("msgid \"")) id = line.substr(7, line.size() - 8);
+    if (line == "msgstr \"\"" && !id.empty()) line = "msgstr \"EN " + id + "\"";
+    po += line + "\n";
+  }
+  return po;
+}
+
+TEST_F(CompiledScriptCommandsTest, APatchedGameLeavesEveryEntryButTheChangedOneTranslatedAfterMsgmerge) {
+  write("start.txt", "load_image room.png:\n" + std::string(kStart));
+  ASSERT_EQ(run({"sclm2", "-o", "script", "start.txt", "scene2.txt"}).status, 0);
+  write("en.po", translatedEverywhere(run({"sclm2", "--extract-text", "script.asm"}).out));
+
+  // The patch: a page at the start, a picture renamed, one line edited.
+  std::string patched = "'序章。'p:\nload_image room-2.png:\n" + std::string(kStart);
+  patched.replace(patched.find("家に帰った。"), std::string_view("家に帰った。").size(), "家に帰って眠った。");
+  write("start.txt", patched);
+  ASSERT_EQ(run({"sclm2", "-o", "script", "start.txt", "scene2.txt"}).status, 0);
+  write("game.pot", run({"sclm2", "--extract-text", "script.asm"}).out);
+  const ProgramResult merged = run({"/usr/bin/msgmerge", "--quiet", "-o", "merged.po", "en.po", "game.pot"});
+  ASSERT_EQ(merged.status, 0) << merged.err;
+
+  const ProgramResult statistics = run({"/usr/bin/msgfmt", "--statistics", "-o", "/dev/null", "merged.po"});
+  EXPECT_EQ(statistics.err, "6 translated messages, 1 fuzzy translation, 1 untranslated message.\n");
+  const ProgramResult fuzzy = run({"/usr/bin/msgattrib", "--only-fuzzy", "--no-obsolete", "merged.po"});
+  EXPECT_NE(fuzzy.out.find("msgid \"家に帰って眠った。\"\nmsgstr \"EN 家に帰った。\""), std::string::npos) << fuzzy.out;
+  const ProgramResult untranslated = run({"/usr/bin/msgattrib", "--untranslated", "merged.po"});
+  EXPECT_NE(untranslated.out.find("msgid \"序章。\""), std::string::npos) << untranslated.out;
+
+  // Dropped into the game folder, the merged file plays the patched game.
+  fs::create_directories(folder_ / "translations");
+  fs::copy_file(folder_ / "merged.po", folder_ / "translations" / "en.po");
+  const ProgramResult played = run({"vexrun", "--language", "en", "--choose", "2", "."});
+  ASSERT_EQ(played.status, 0) << played.err;
+  for (const std::string_view line : {"message \"序章。\"", "message \"EN 八月の終わり、町へ帰ってきた。\"",
+                                      "message \"家に帰って眠った。\"" /* fuzzy: the original */,
+                                      "wnd_title \"EN 星の見える丘\"", "choice 2 \"EN 家に帰る\""}) {
+    EXPECT_NE(played.out.find(line), std::string::npos) << line << "\n" << played.out;
+  }
+}
+
 TEST_F(CompiledScriptCommandsTest, UsageErrorsEndWith64AndBadInputWith1) {
   write("bad.asm", "RAZODIZE");
   write("other.po", "msgctxt \"x.txt 0\"\nmsgid \"a\"\nmsgstr \"b\"\n");
@@ -193,7 +241,7 @@ TEST_F(CompiledScriptCommandsTest, UsageErrorsEndWith64AndBadInputWith1) {
       {{"sclm2", "--extract-text", "missing.asm"}, 1, "sclm2: cannot read missing.asm"},
       {{"sclm2", "--decompile", "bad.asm", "-o", "out"}, 1, "sclm2: bad.asm: not a compiled script"},
       {{"sclm2", "--translate", "missing.po", "-o", "out", "script.asm"}, 1, "sclm2: cannot read missing.po"},
-      {{"sclm2", "--translate", "broken.po", "-o", "out", "script.asm"}, 1, "sclm2: broken.po:3: cannot read this line"},
+      {{"sclm2", "--translate", "broken.po", "-o", "out", "script.asm"}, 1, "sclm2: broken.po:3: keyword \"nonsense\" unknown"},
       {{"sclm2", "--translate", "long.po", "-o", "out", "script.asm"}, 1,
        "sclm2: long.po:4: the translation is 256 bytes in Shift-JIS, more than the 255 a window title holds"},
       {{"sclm2", "--translate", "other.po", "-o", "out", "script.asm"}, 1,

@@ -22,6 +22,7 @@
 #include "authoring/play/headless_runner.h"
 #include "tools/vexrun/routes_command.h"
 #include "authoring/play/scratch_state_folder.h"
+#include "player/language/game_language.h"
 #include "player/locale/interface_language.h"
 
 #include <cstdio>
@@ -67,10 +68,16 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!isFolder(options.gameFolder)) return usageError(options.gameFolder.string() + " is not a folder");
+  vex::GameLanguage language{vex::GamePath(options.gameFolder)};
+  if (options.language && !language.choose(*options.language)) {
+    std::fprintf(stderr, "vexrun: %s\n", language.problem().c_str());
+    return 1;
+  }
   if (!vex::InterfaceLanguage::set(options.uiLanguage))
     return usageError("no interface catalogue for " + options.uiLanguage);
   if (options.check) {
     vex::GameChecker checker(options.gameFolder);
+    checker.setLanguage(&language);
     const auto problems =
         options.sources.empty()
             ? checker.check()
@@ -89,6 +96,10 @@ int main(int argc, char** argv) {
   if (!options.writeState && !scratch) return usageError("cannot make a scratch copy of the game's state files");
   vex::HeadlessRunner runner(options.gameFolder, stdout);
   if (scratch) runner.setStateFolder(scratch->path());
+  // The language menu's last choice, kept in the state files, is the
+  // player's; a run plays the original unless --language says otherwise.
+  runner.game().setStartLanguage(options.language.value_or(""));
+  runner.game().setInterfaceFollowsLanguage(options.uiLanguage.empty());
   runner.setScriptedPlayer(std::get<vex::ScriptedPlayer>(std::move(player)));
   if (options.shotsFolder) {
     std::error_code error;
