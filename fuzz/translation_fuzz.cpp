@@ -4,6 +4,7 @@
 
 #include "common/binary_io.h"
 #include "compiler/decompile/linked_game.h"
+#include "compiler/decompile/translatable_text.h"
 #include "fuzz/fuzz_inputs.h"
 #include "translation/game_translation.h"
 #include "translation/gettext_po_reader.h"
@@ -30,7 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<vex::sclm::PoEntry>* list = &contents->entries;
   const vex::sclm::GameTranslation translation = vex::sclm::translateGame(*game, *list);
   if (!translation.problem.empty()) return 0;
-  if (translation.translated + translation.unmatched > list->size()) __builtin_trap();
+  // An entry named by its text replaces every place that holds the text, so
+  // the places replaced are bounded by the game's texts, not the entries.
+  const auto texts = vex::sclm::findTranslatableTexts(*game);
+  const auto* places = std::get_if<std::vector<vex::sclm::TranslatableText>>(&texts);
+  if (translation.unmatched > list->size()) __builtin_trap();
+  if (places && translation.translated > places->size()) __builtin_trap();
 
   const auto translated = vex::sclm::readLinkedGame(translation.file);
   const auto* result = std::get_if<vex::sclm::LinkedGame>(&translated);
