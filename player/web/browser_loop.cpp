@@ -1,6 +1,7 @@
 #include "player/web/browser_loop.h"
 
 #include "player/platform/sdl/sdl_platform.h"
+#include "player/platform/web/browser_frame.h"
 
 #include <SDL.h>
 #include <emscripten.h>
@@ -23,6 +24,7 @@ void BrowserLoop::start() { emscripten_set_main_loop_arg(&BrowserLoop::frame, th
 void BrowserLoop::frame(void* self) { static_cast<BrowserLoop*>(self)->runFrame(); }
 
 void BrowserLoop::runFrame() {
+  countBrowserFrame();
   const std::uint64_t end = SDL_GetTicks64() + kFrameBudgetMs;
   for (;;) {
     const MessageLoop::Step step = loop_.runOnce();

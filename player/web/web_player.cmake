@@ -6,6 +6,8 @@
 #   - no X server                                          platform/web/no_x11.cpp
 #   - CD tracks decoded on the page's one thread           platform/web/deferred_track_decoder.cpp
 #   - MIDI through Timidity, not FluidSynth                platform/web/timidity_general_midi.cpp
+#   - the gamepad the browser shows once it is used, read
+#     once a frame, instead of the joystick shown at start platform/web/browser_gamepad.cpp
 #   - the interface in its original Japanese, without the
 #     layout engine of translated text (HarfBuzz, ICU)     platform/web/original_interface_text.cpp
 #   - the game in its original text, without the
@@ -38,9 +40,9 @@ vex_library(vexplatform_sdl FOLDERS platform/sdl platform/sdl/audio platform/sdl
             EXCLUDE platform/sdl/x11_pointer.cpp platform/sdl/x11_window.cpp
                     platform/sdl/window_manager_full_screen.cpp platform/sdl/single_instance_lock.cpp
                     platform/sdl/audio/sdl_mixer_library.cpp platform/sdl/audio/sdl_audio_track_decoder.cpp
-                    platform/sdl/audio/general_midi.cpp
+                    platform/sdl/audio/general_midi.cpp platform/sdl/input/sdl_joystick_polling.cpp
             SOURCES ${web}/no_x11.cpp ${web}/static_mixer_library.cpp ${web}/deferred_track_decoder.cpp
-                    ${web}/timidity_general_midi.cpp
+                    ${web}/timidity_general_midi.cpp ${web}/browser_gamepad.cpp ${web}/browser_frame.cpp
             LINK vexseam vexgraphics vexplatform_image web_SDL2_mixer web_SDL2)
 
 file(GLOB web_main_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/*.cpp)

@@ -5,10 +5,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string_view>
-#include <system_error>
 
 namespace vex {
 
@@ -31,19 +29,6 @@ void leaveOutWhatThePlayerDoesNotUse() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
 }
 
-// True when the system shows a joystick: a joystick device node, or the
-// link udev makes for one, or SDL_JOYSTICK_DEVICE naming one.  Without one
-// SDL's scan of the input devices is left out.
-bool joystickAttached() {
-  if (SDL_getenv("SDL_JOYSTICK_DEVICE")) return true;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator("/dev/input", error))
-    if (entry.path().filename().string().starts_with("js")) return true;
-  for (const auto& entry : std::filesystem::directory_iterator("/dev/input/by-id", error))
-    if (entry.path().filename().string().ends_with("-joystick")) return true;
-  return false;
-}
-
 }  // namespace
 
 SdlPlatform::SdlSession::SdlSession() {
@@ -51,7 +36,7 @@ SdlPlatform::SdlSession::SdlSession() {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   leaveOutWhatThePlayerDoesNotUse();
   ok = SDL_Init(SDL_INIT_VIDEO) == 0;
-  if (ok && joystickAttached()) SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+  if (ok && SdlJoystick::systemMayShowOne()) SDL_InitSubSystem(SDL_INIT_JOYSTICK);
   if (ok && !SDL_getenv("SDL_VIDEODRIVER") && isWindowless(SDL_GetCurrentVideoDriver())) {
     // Without a display SDL falls back to a driver that shows nothing; a
     // player nobody can see is a failure, unless that driver was asked for.

@@ -31,8 +31,8 @@ namespace vex {
 class SdlPlatform final : public EventPump {
  public:
   // Initialises SDL's video subsystem, and its joystick subsystem when the
-  // system shows a joystick, and creates the
-  // hidden window.  Check isOpen().
+  // system may show a joystick, and creates the hidden window.  Check
+  // isOpen().
   SdlPlatform();
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;

@@ -1,9 +1,11 @@
 // The packed demo in headless Chromium, played as a player would: the
 // title, pages, a choice, the system menu and a save; then a reload, the
-// load of that save and the choice taken.  Every step waits until the page
-// shows the desktop player's picture of that step, pixel for pixel; the
-// page's sound output is sampled for the MIDI music and a WAV sound.  The
-// packed folder, compressed as a web host sends it, stays within 3 MB.
+// load of that save, the choice taken, a page turned with a gamepad that
+// appears while the game runs, and on to the hill.  Every step waits until
+// the page shows the desktop player's picture of that step, pixel for
+// pixel; the page's sound output is sampled for the MIDI music, a WAV sound
+// and the CD track.  The packed folder, compressed as a web host sends it,
+// stays within 3 MB.
 //   node web_page.test.js PACKED_FOLDER DEMO_GAME VEXRUN WORK_FOLDER
 'use strict';
 
@@ -36,7 +38,8 @@ const CORNER = { x: 0, y: 0 };
 // some one event late (before a transition), and answers message boxes
 // itself, so its events and the page's differ there.
 const firstRun = ['key Down', 'key Return', ...Array(14).fill('click'), 'right', 'key Down', 'key Return', 'key Down',
-                  'key Return', 'key Return', 'key Return', 'right', 'right', 'choose 1'];
+                  'key Return', 'key Return', 'key Return', 'right', 'right', 'choose 1', ...Array(4).fill('click'), 'right',
+                  'key Up', 'key Up'];
 const secondRun = ['key Down', 'key Down', 'key Return', 'key Down', 'key Return', 'key Return', 'choose 1'];
 const pages = Array.from({ length: 13 }, (_, i) => ({ input: 'click', golden: ['first', 5 + 2 * i], name: `page ${i + 2}` }));
 const steps = [
@@ -62,9 +65,20 @@ const steps = [
   { input: 'key Return', golden: ['second', 6], name: 'load question', ignore: SAVE_TIME_ROWS },
   { input: 'yes', golden: ['second', 7], name: 'the saved choice' },
   { input: 'tap 1', golden: ['first', 44], name: 'first page of the way tapped' },
+  { input: 'pad button 1', golden: ['first', 46], name: 'its second line, by the gamepad' },
+  { input: 'pad replugged, button 1', golden: ['first', 48], name: 'its third line, by the gamepad plugged in again' },
+  { input: 'click', golden: ['first', 50], name: 'the end of the way' },
+  { input: 'click', golden: ['first', 52], name: 'the hill' },
+  { input: 'right', golden: ['first', 54], name: 'system menu on the hill' },
+  { input: 'pad stick up', golden: ['first', 55], name: 'its last item, by the stick' },
+  { input: 'pad stick up', golden: ['first', 56], name: 'the item above, by the stick' },
 ];
 // The page where the room's chime starts, the music stopped before it.
 const CHIME_PAGE = 'page 9';
+// The page where the CD track starts, every other sound stopped before it;
+// the track's chords (examples/make_assets.py), a note's frequency each.
+const CD_PAGE = 'the hill';
+const CD_CHORDS = [[261.63, 329.63, 392.0], [220.0, 261.63, 329.63], [174.61, 220.0, 261.63], [196.0, 246.94, 293.66]];
 
 const KEYS = {
   Down: { key: 'ArrowDown', code: 'ArrowDown', windowsVirtualKeyCode: 40 },
@@ -72,7 +86,8 @@ const KEYS = {
 };
 
 // Listens to what the page sends to its speakers: every audio node that
-// feeds the destination also feeds an analyser, read at each frame.
+// feeds the destination also feeds an analyser, read at each frame for
+// loud samples, and on demand for the pitches that sound.
 const SOUND_TAP = `(() => {
   const connect = AudioNode.prototype.connect;
   const analysers = [];
@@ -80,13 +95,29 @@ const SOUND_TAP = `(() => {
   AudioNode.prototype.connect = function (target, ...rest) {
     if (target instanceof AudioDestinationNode) {
       const analyser = target.context.createAnalyser();
-      analyser.fftSize = 2048;
+      analyser.fftSize = 8192;
+      analyser.smoothingTimeConstant = 0;
       connect.call(this, analyser);
       analysers.push(analyser);
     }
     return connect.call(this, target, ...rest);
   };
-  const samples = new Float32Array(2048);
+  // The frequencies of the strongest tones sounding now, strongest first:
+  // the spectrum's peaks above -60 dB, each the highest within three bins.
+  window.vexBinWidth = () => analysers.length ? analysers[0].context.sampleRate / analysers[0].fftSize : 0;
+  window.vexStrongestTones = (count) => {
+    const peaks = [];
+    for (const analyser of analysers) {
+      const levels = new Float32Array(analyser.frequencyBinCount);
+      analyser.getFloatFrequencyData(levels);
+      for (let i = 3; i < levels.length - 3; ++i) {
+        if (levels[i] < -60 || levels.slice(i - 3, i + 4).some((level) => level > levels[i])) continue;
+        peaks.push({ frequency: i * vexBinWidth(), level: levels[i] });
+      }
+    }
+    return peaks.sort((a, b) => b.level - a.level).slice(0, count).map((peak) => peak.frequency);
+  };
+  const samples = new Float32Array(8192);
   const listen = () => {
     for (const analyser of analysers) {
       analyser.getFloatTimeDomainData(samples);
@@ -122,6 +153,65 @@ window.vexLoadGolden = async (base64) => {
   return true;
 };`;
 
+// A gamepad as a browser shows one once it has been used: from now on
+// navigator.getGamepads answers with it, and the page hears
+// "gamepadconnected".  Each reading is kept with the time of the frame it
+// came in (document.timeline's, one a frame).
+const GAMEPAD = `(() => {
+  const tell = (type, gamepad) => {
+    const event = new Event(type);
+    event.gamepad = gamepad;
+    window.dispatchEvent(event);
+  };
+  const plugIn = () => {
+    const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
+    const pad = { id: 'test pad', index: 0, connected: true, mapping: 'standard', timestamp: performance.now(),
+                  axes: [0, 0, 0, 0], buttons };
+    tell('gamepadconnected', pad);
+    return pad;
+  };
+  let pad = plugIn();
+  window.vexPadReadIn = [];
+  Object.defineProperty(navigator, 'getGamepads', { configurable: true, value: () => {
+    vexPadReadIn.push(document.timeline.currentTime);
+    return [pad, null, null, null];
+  } });
+  // A button pressed or released, an axis moved, or the pad unplugged and
+  // plugged in again; the readings so far.
+  window.vexPadChange = ({ button, pressed, axis, value, replug }) => {
+    if (replug) {
+      tell('gamepaddisconnected', { ...pad, connected: false });
+      pad = plugIn();
+    }
+    if (button !== undefined) pad.buttons[button] = { pressed, touched: pressed, value: pressed ? 1 : 0 };
+    if (axis !== undefined) pad.axes[axis] = value;
+    pad.timestamp = performance.now();
+    return vexPadReadIn.length;
+  };
+})()`;
+
+// What is done with the gamepad: button 1 (the first of the browser's
+// buttons) pressed and released, so after the pad was unplugged and plugged
+// in again, the stick's y axis to its top and back.
+const PRESS_BUTTON_1 = [{ button: 0, pressed: true }, { button: 0, pressed: false }];
+const PAD_INPUTS = {
+  'pad button 1': PRESS_BUTTON_1,
+  'pad replugged, button 1': [{ replug: true }, ...PRESS_BUTTON_1],
+  'pad stick up': [{ axis: 1, value: -1 }, { axis: 1, value: 0 }],
+};
+
+// The gamepad appears at its first use; each change is kept until the page
+// has read it.
+async function usePad(page, changes) {
+  if (!(await page.evaluate('Boolean(window.vexPadChange)'))) await page.evaluate(GAMEPAD);
+  for (const change of changes) {
+    const reads = await page.evaluate(`vexPadChange(${JSON.stringify(change)})`);
+    await page.waitFor(`vexPadReadIn.length > ${reads}`, `the page to read the gamepad's ${JSON.stringify(change)}`);
+  }
+  const readIn = await page.evaluate('vexPadReadIn');
+  assert.strictEqual(new Set(readIn).size, readIn.length, `the gamepad was read more than once in a frame: ${readIn}`);
+}
+
 async function pictureToCss(page, point) {
   return page.evaluate(`(() => {
     const canvas = document.getElementById('canvas');
@@ -154,12 +244,28 @@ async function give(page, input, url) {
     return;
   }
   if (input === 'tap 1') return tap(page, FIRST_CHOICE_ITEM);
+  if (PAD_INPUTS[input]) return usePad(page, PAD_INPUTS[input]);
   const clicks = { click: CORNER, yes: YES_BUTTON, ok: OK_BUTTON };
   if (clicks[input]) return click(page, 'left', clicks[input]);
   if (input === 'right') return click(page, 'right', CORNER);
   const key = KEYS[input.replace(/^key /, '')];
   await page.send('Input.dispatchKeyEvent', { type: 'keyDown', ...key });
   await page.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
+}
+
+// Waits until the three strongest tones the page sounds are a chord of the
+// CD track: neither the WAV sounds (noise and high tones) nor the MIDI
+// music (one voice and a bass) sound so.
+async function hearCdTrack(page) {
+  const chords = JSON.stringify(CD_CHORDS);
+  const isChord = `((tones) => tones.length === 3 && ${chords}.some((chord) =>
+    chord.every((note) => tones.some((tone) => Math.abs(tone - note) < 2 * vexBinWidth()))))(vexStrongestTones(3))`;
+  try {
+    await page.waitFor(isChord, 'a chord of the CD track', 10000);
+  } catch (error) {
+    const tones = await page.evaluate('vexStrongestTones(3)');
+    throw new Error(`${error.message}\nthe strongest tones: ${tones.map((tone) => tone.toFixed(1)).join(', ')} Hz`);
+  }
 }
 
 function checkCompressedSize() {
@@ -206,6 +312,7 @@ async function main() {
       if (step.name === CHIME_PAGE) {
         await page.waitFor(`vexLoudAt.some((time) => time > ${reached[CHIME_PAGE]})`, 'the chime (a WAV sound)', 5000);
       }
+      if (step.name === CD_PAGE) await hearCdTrack(page);
       console.log(`ok: ${step.name}`);
     }
   } finally {

@@ -1,13 +1,14 @@
 #pragma once
 
-// The first joystick, turned into the joystick messages: a move carries x in
-// the low and y in the high 16 bits of the second parameter, each 0 to 65535
-// with 32768 at the centre; a button message carries the changed buttons in
-// bits 8-11 of the first parameter and the buttons held in bits 0-3.
+// The first joystick, turned into the joystick messages (see JoystickReport).
 //
 // SDL keeps waking its event wait every millisecond while it delivers
 // joystick events, so the joystick is read here instead, when the event pump
 // asks: on every pass of a busy game, and every kPollIntervalMs while it waits.
+// (In a web page a pad is opened when the browser shows it, and read once a
+// frame: see platform/web/browser_gamepad.cpp.)
+
+#include "player/platform/sdl/input/joystick_report.h"
 
 #include <SDL.h>
 
@@ -20,6 +21,10 @@ class MessageQueue;
 class SdlJoystick {
  public:
   static constexpr int kPollIntervalMs = 20;
+
+  // True when the system may show a joystick: only then is SDL's joystick
+  // subsystem worth initialising.
+  static bool systemMayShowOne();
 
   // Opens joystick 1 when SDL's joystick subsystem is initialised and the
   // system has one.  Without one nothing ever arrives.
@@ -36,10 +41,17 @@ class SdlJoystick {
   static std::uint32_t axisPosition(std::int16_t value) { return std::uint32_t(std::int32_t(value) + 32768); }
 
  private:
-  MessageQueue& messages_;
+  using AxisPosition = std::uint32_t (*)(std::int16_t value);
+
+  // Opens the first joystick SDL knows of, once its joystick subsystem is
+  // initialised.
+  void open();
+  // Reports the open joystick's state as SDL last read it, each axis as
+  // `position` makes it.
+  void read(AxisPosition position);
+
+  JoystickReport report_;
   SDL_Joystick* joystick_ = nullptr;
-  std::uint32_t position_ = (32768u << 16) | 32768u;
-  std::uint32_t held_ = 0;
 };
 
 }  // namespace vex
