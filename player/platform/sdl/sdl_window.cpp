@@ -47,7 +47,7 @@ SdlWindow::SdlWindow(MessageQueue& messages) : menuBar_(messages) {
   const Size client = SdlView::windowedClient(menuBar_.height(), windowArea_);
   window_ = SDL_CreateWindow(kInitialTitle, 0, 0, client.width, client.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (!window_) return;
-  clearWindowOnResize(window_);
+  clearWindowOnResize(window_, true);
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) return;
   SDL_RendererInfo info{};
@@ -158,18 +158,27 @@ bool SdlWindow::enterFullScreen(const DisplayMode& wanted) {
 bool SdlWindow::enterDesktopFullScreen() {
   const Size area = windowArea();
   const bool maximised = isMaximised();
+  // Growing, the window keeps showing its last frame until the first one
+  // at full size is drawn.
+  clearWindowOnResize(window_, false);
   if (windowManagerDoesFullScreen(window_)) {
     // The window manager takes the frame away and the window over the whole
     // monitor, above its panels, and gives the window its place back after.
-    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
+    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return stayInWindow();
   } else if (!coverDisplay()) {
-    return false;
+    return stayInWindow();
   }
   windowArea_ = area;
   maximisedBeforeFullScreen_ = maximised;
   fullScreen_ = true;
   layout();
+  draw();
   return true;
+}
+
+bool SdlWindow::stayInWindow() {
+  clearWindowOnResize(window_, true);
+  return false;
 }
 
 bool SdlWindow::coverDisplay() {
@@ -185,6 +194,7 @@ bool SdlWindow::coverDisplay() {
 }
 
 void SdlWindow::leaveFullScreen() {
+  clearWindowOnResize(window_, true);
   if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) SDL_SetWindowFullscreen(window_, 0);
   SDL_SetWindowBordered(window_, SDL_TRUE);
   fullScreen_ = false;
@@ -193,7 +203,11 @@ void SdlWindow::leaveFullScreen() {
   // it returns to when it is restored.
   if (maximisedBeforeFullScreen_) SDL_MaximizeWindow(window_);
   maximisedBeforeFullScreen_ = false;
+  // The X server has cleared the window to black at its new size: the bar
+  // and the picture replace that at once, before anything else can wait.
+  menuBar_.setAttached(true);
   layout();
+  draw();
 }
 
 bool SdlWindow::takeFocusOnClick() {

@@ -94,6 +94,8 @@ class SdlWindow final : public Window, public Display {
   Size currentArea() const;
   int displayIndex() const;
   bool coverDisplay();
+  // Full screen failed: the window clears on resize again.  False.
+  bool stayInWindow();
   void fitWindowedSize();
   void layout();
   // The window's surface when the picture can be scaled into it: the
