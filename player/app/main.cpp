@@ -128,7 +128,11 @@ int play(const vex::PlayerOptions& options) {
 
   const auto game = std::make_unique<vex::Game>(sdl.platform(), *folder);
   if (options.language) game->setStartLanguage(*options.language);
-  game->setInterfaceFollowsLanguage(options.game.uiLanguage.empty());
+  const std::string uiLanguage = vex::interfaceLanguageToPlay(vex::GamePath(*folder), options.game.uiLanguage);
+  if (!game->setInterfaceLanguage(uiLanguage)) {
+    std::fprintf(stderr, "vex091: no interface catalogue for %s\n", uiLanguage.c_str());
+  }
+  game->setInterfaceFollowsLanguage(uiLanguage.empty());
   game->start();
   if (!game->language().problem().empty()) {
     std::fprintf(stderr, "vex091: %s; the original plays\n", game->language().problem().c_str());
@@ -186,7 +190,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vex091: --language takes a gettext language code, such as fr or zh_CN\n%s", vex::kPlayerUsage);
     return kUsageError;
   }
-  if (!vex::InterfaceLanguage::set(options.game.uiLanguage)) {
+  if (options.game.uiLanguage != vex::kFollowGameLanguage && !vex::InterfaceLanguage::set(options.game.uiLanguage)) {
     vex::reportStartFailure("no interface catalogue for " + options.game.uiLanguage);
     return kUsageError;
   }

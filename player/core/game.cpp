@@ -317,6 +317,8 @@ std::uint32_t Game::resumeWindowTimer() {
 bool Game::setInterfaceLanguage(std::string_view language) {
   const bool found = InterfaceLanguage::set(language);
   menu_.repaintLabels();
+  messageWindow_.interfaceLanguageChanged();
+  if (currentScene_ == &choiceScene_) choiceScene_.quickButtonsRelabelled();
   return found;
 }
 

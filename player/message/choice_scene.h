@@ -77,6 +77,9 @@ class ChoiceScene : public MenuScene, public ChoicePrompt {
   // The page was drawn again (in another language): the rows are built and
   // drawn anew after its text.
   void showRowsAgain();
+  // The quick buttons were laid out again: those a choice crosses out are
+  // crossed out again.
+  void quickButtonsRelabelled() { enableSkipButtons(false); }
 
  private:
   QuickButtonBar& bar();

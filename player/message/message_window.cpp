@@ -331,6 +331,17 @@ void MessageWindow::languageChanged() {
   redrawPage();
 }
 
+void MessageWindow::interfaceLanguageChanged() {
+  if (shown_) {
+    activeBar().remove();
+    activeBar().presentBar();
+  }
+  layOutBars();
+  if (!shown_) return;
+  activeBar().draw();
+  activeBar().presentBar();
+}
+
 void MessageWindow::paintTranslatedLines(std::size_t from) {
   captureIfNeeded();
   const TextLayout& layout = translatedPage_.layout();

@@ -90,6 +90,9 @@ class MessageWindow {
   const GameLanguage* language() const { return language_; }
   // Another language plays: the page on the screen is drawn again in it.
   void languageChanged();
+  // The player's own texts changed language: the quick buttons are laid
+  // out again with their new labels, and drawn again where they show.
+  void interfaceLanguageChanged();
   // A translation plays: the page's text is the translated page's, drawn
   // by the text engine instead of the renderers.
   bool showsTranslation() const;

@@ -35,7 +35,9 @@ class ByteWriter {
   // Fails for a text of more than 255 bytes.
   void text8(const std::string& value);
   void block(const std::vector<std::uint8_t>& value, std::size_t size);
-  void magic(std::string_view name) { bytes_.insert(bytes_.end(), name.begin(), name.end()); }
+  void magic(std::string_view name) {
+    for (const char c : name) bytes_.push_back(std::uint8_t(c));
+  }
   // Zero bytes.
   void padding(std::size_t count) { bytes_.insert(bytes_.end(), count, 0); }
 

@@ -3,6 +3,8 @@
 #include "common/binary_io.h"
 #include "player/persist/record_codec.h"
 
+#include <cstdio>
+
 namespace vex {
 namespace {
 
@@ -59,6 +61,17 @@ bool writeLanguageFile(const GamePath& folder, const LanguageChoice& choice) {
   const auto path = folder.resolve(kFileName);
   const auto bytes = encodeLanguageFile(choice);
   return path && bytes && writeFileAtomically(*path, *bytes);
+}
+
+std::string interfaceLanguageToPlay(const GamePath& folder, std::string_view asked) {
+  LanguageChoice choice = readLanguageFile(folder).value_or(LanguageChoice{});
+  if (asked.empty()) return choice.interface;
+  const std::string kept = asked == kFollowGameLanguage ? std::string() : std::string(asked);
+  if (choice.interface != kept) {
+    choice.interface = kept;
+    if (!writeLanguageFile(folder, choice)) std::fprintf(stderr, "vex091: cannot keep the interface language\n");
+  }
+  return kept;
 }
 
 }  // namespace vex

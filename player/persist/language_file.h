@@ -41,6 +41,15 @@ std::optional<std::vector<std::uint8_t>> encodeLanguageFile(const LanguageChoice
 // neither empty nor a language code.
 std::optional<LanguageChoice> decodeLanguageFile(std::span<const std::uint8_t> bytes);
 
+// --ui-language's word for the interface following the game's language.
+inline constexpr std::string_view kFollowGameLanguage = "game";
+
+// The language of the player's own texts for the game whose files are in
+// `folder`: `asked` (from --ui-language), kept in the file for the game's
+// next starts, or without it the one kept; empty to follow the game's
+// language, which kFollowGameLanguage asks for again.
+std::string interfaceLanguageToPlay(const GamePath& folder, std::string_view asked);
+
 // "savedata\Language.dat", inside the folder the player keeps its files in.
 std::string_view languageFileName();
 // The choice the folder's file holds; nullopt when it is missing, cannot be

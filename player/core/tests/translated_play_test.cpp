@@ -4,6 +4,7 @@
 // files the game writes, which are the original's byte for byte.
 
 #include "player/core/tests/play_records_fixture.h"
+#include "player/locale/interface_language.h"
 #include "player/persist/save_slots.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +140,38 @@ TEST_F(TranslatedPlayTest, TheLanguageMenusChoiceIsCheckedKeptInItsOwnFileAndPla
   game_->start();
   EXPECT_EQ(game_->language().code(), "en");
   EXPECT_TRUE(game_->menu().isChecked(MenuModel::languageId(1)));
+}
+
+TEST_F(TranslatedPlayTest, TheQuickButtonsFollowTheInterfaceLanguageWhenTheMenuChangesIt) {
+  const auto barStrip = [this] {
+    std::vector<std::uint32_t> pixels;
+    for (std::int32_t y = 458; y < 480; ++y)
+      for (std::int32_t x = 15; x < 430; ++x) pixels.push_back(headless_.window().pixel(x, y));
+    return pixels;
+  };
+  const auto startFollowing = [this](std::string language) {
+    makeGame(false);
+    game_->setInterfaceFollowsLanguage(true);
+    game_->setStartLanguage(std::move(language));
+    game_->start();
+    game_->changeSettings([](Settings& s) {
+      s.messageSpeed = MessageSpeed::NoWait;
+      s.screenEffects = false;
+    });
+    runUntilWait();
+  };
+  startFollowing("en");
+  const std::vector<std::uint32_t> english = barStrip();
+  game_.reset();
+  startFollowing("");
+  const std::vector<std::uint32_t> japanese = barStrip();
+  ASSERT_NE(english, japanese) << "the build writes build/locale/en";
+
+  game_->chooseLanguageFromMenu(1);
+  EXPECT_EQ(barStrip(), english);
+  game_->chooseLanguageFromMenu(0);
+  EXPECT_EQ(barStrip(), japanese);
+  InterfaceLanguage::set(InterfaceLanguage::original);
 }
 
 TEST_F(TranslatedPlayTest, TheBacklogShowsItsPagesInTheLanguagePlaying) {

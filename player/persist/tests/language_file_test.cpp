@@ -59,5 +59,28 @@ TEST(LanguageFileTest, GoesToTheSaveFolderWhateverItsLetterCaseAndReadsBack) {
   EXPECT_EQ(readLanguageFile(GamePath(folder.path())), std::nullopt) << "a broken file";
 }
 
+TEST(LanguageFileTest, KeepsTheInterfaceLanguageAskedForBesideTheGamesAndPlaysItWhenNoneIsAsked) {
+  const sclm::TempFolder folder;
+  std::filesystem::create_directory(folder.path() / "Savedata");
+  const GamePath game(folder.path());
+  ASSERT_TRUE(writeLanguageFile(game, {"fr", ""}));
+  const struct {
+    std::string_view asked;
+    std::string played;
+    LanguageChoice kept;
+  } steps[] = {
+      {"", "", {"fr", ""}},                          // nothing kept: follows the game's language
+      {"en", "en", {"fr", "en"}},                    // asked for: played and kept
+      {"", "en", {"fr", "en"}},                      // the next start plays the kept one
+      {"ja", "ja", {"fr", "ja"}},                    // the original's interface over a translation
+      {kFollowGameLanguage, "", {"fr", ""}},         // following the game's language again
+      {"", "", {"fr", ""}},
+  };
+  for (const auto& step : steps) {
+    EXPECT_EQ(interfaceLanguageToPlay(game, step.asked), step.played) << step.asked;
+    EXPECT_EQ(readLanguageFile(game), step.kept) << step.asked;
+  }
+}
+
 }  // namespace
 }  // namespace vex
