@@ -45,19 +45,51 @@ SdlWindow::SdlWindow(MessageQueue& messages) : menuBar_(messages) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   const Size client = SdlView::windowedClient(menuBar_.height(), windowArea_);
-  window_ = SDL_CreateWindow(kInitialTitle, 0, 0, client.width, client.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
-  if (!window_) return;
-  clearWindowOnResize(window_, true);
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) return;
-  SDL_RendererInfo info{};
-  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (!open({0, 0}, client)) return;
   picture_.assign(std::size_t(SdlView::kPictureWidth) * SdlView::kPictureHeight, 0xFF000000u);
-  // Smaller than the picture's own size, the text could not be read.
-  SDL_SetWindowMinimumSize(window_, client.width, client.height);
   layout();
   // The game reads keys, never text: an input method must not take them.
   SDL_StopTextInput();
+}
+
+bool SdlWindow::open(Point position, Size client) {
+  window_ = SDL_CreateWindow(kInitialTitle, position.x, position.y, client.width, client.height,
+                             SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+  if (!window_) return false;
+  madeSize_ = client;
+  clearWindowOnResize(window_, true);
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_) return false;
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  // Smaller than the picture's own size, the text could not be read.
+  const Size smallest = SdlView::windowedClient(menuBar_.height(), {SdlView::kPictureWidth, SdlView::kPictureHeight});
+  SDL_SetWindowMinimumSize(window_, smallest.width, smallest.height);
+  return true;
+}
+
+bool SdlWindow::onWayland() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::strcmp(driver, "wayland") == 0;
+}
+
+void SdlWindow::openAtCurrentSize() {
+  // A Wayland shell places a window once, by the size of its first frame,
+  // and the renderer's first frame has the size the window was made with,
+  // whatever size was set since: a window sized before it shows is made
+  // again at that size, before anything was drawn.
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  if (Size{width, height} == madeSize_) return;
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  const std::string title = SDL_GetWindowTitle(window_);
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  renderer_ = nullptr;
+  if (!open({x, y}, {width, height})) return;
+  setUtf8Title(title);
+  layout();
 }
 
 SdlWindow::~SdlWindow() {
@@ -71,6 +103,7 @@ void SdlWindow::show() {
   // SDL returns once the window is mapped, and without a window manager it
   // gives the window the keyboard itself. A window manager is asked to
   // activate the window, so that keys reach the player before any click.
+  if (onWayland()) openAtCurrentSize();
   SDL_ShowWindow(window_);
   SDL_RaiseWindow(window_);
   draw();
@@ -133,7 +166,7 @@ bool SdlWindow::enterFullScreen(const DisplayMode& wanted) {
   // Wayland changes no modes: SDL emulates one by stretching the window to
   // the output, its aspect lost.  Full screen over the desktop scales the
   // picture itself.
-  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::strcmp(driver, "wayland") == 0) return false;
+  if (onWayland()) return false;
   const int display = displayIndex();
   const int count = SDL_GetNumDisplayModes(display);
   for (int i = 0; i < count; ++i) {

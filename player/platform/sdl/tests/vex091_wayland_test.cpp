@@ -10,6 +10,7 @@
 
 #include <stdlib.h>
 
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -85,6 +86,29 @@ class Vex091WaylandTest : public ::testing::Test {
   }
   bool waitForWindow() {
     return eventually([this] { return findWindow(); });
+  }
+  // The window, `area` below its bar, lies wholly on the output: its bar's
+  // first row shows across the whole width, and the picture ends above the
+  // output's bottom edge.
+  bool wholeWindowShown(std::int32_t width, std::int32_t height) {
+    if (!findWindow() || picture_.y + height > kOutputHeight) return false;
+    const auto row = output(picture_.x, picture_.y - kMenuBarHeight, std::min(width + 1, kOutputWidth - picture_.x), 1);
+    const std::size_t face = pixelsOf(row, 0xF0, 0xF0, 0xF0);
+    return face == std::size_t(width) && row.size() == std::size_t(width + 1) * 3;
+  }
+
+  // Savedata/WindowSize.dat as the player keeps it: the picture area and
+  // sharp bilinear scaling.
+  void rememberWindow(std::int32_t width, std::int32_t height) const {
+    fs::create_directories(game_ / "Savedata");
+    std::ofstream file(game_ / "Savedata" / "WindowSize.dat", std::ios::binary | std::ios::trunc);
+    const auto u32 = [&file](std::int32_t value) {
+      for (int shift = 0; shift < 32; shift += 8) file.put(char(std::uint32_t(value) >> shift & 0xFF));
+    };
+    file << "VXWSIZE1";
+    u32(width);
+    u32(height);
+    file.put(1);
   }
 
   // Polls until `done` holds, for up to ten seconds.
@@ -189,6 +213,19 @@ TEST_F(Vex091WaylandTest, PlaysClickByClickScalesTheWindowAndGoesFullScreen) {
   xvfb_->xdotool("key F1");
   EXPECT_TRUE(eventually([&] { return findWindow() && notTwiceAsLargeWhereShown(small) <= 4 * kMarkPixels; }))
       << "no window at twice the size after full screen";
+}
+
+// The shell places a window once, when it first shows: a window that shows
+// at ×1 and grows to the remembered ×2 after may reach past the output.
+// Each of three starts shows it wholly on the output.
+TEST_F(Vex091WaylandTest, ARememberedTwiceAsLargeWindowStartsWhollyOnTheOutput) {
+  rememberWindow(1280, 960);
+  for (int start = 0; start < 3; ++start) {
+    startPlayer();
+    EXPECT_TRUE(eventually([this] { return wholeWindowShown(1280, 960); })) << "start " << start;
+    player_->stop(10s);
+    ASSERT_TRUE(eventually([this] { return !findWindow(); })) << "the window stays after the end";
+  }
 }
 
 }  // namespace
