@@ -84,6 +84,9 @@ void SdlWindow::openAtCurrentSize() {
   int x = 0, y = 0;
   SDL_GetWindowPosition(window_, &x, &y);
   const std::string title = SDL_GetWindowTitle(window_);
+  menuBar_.releaseTextures();
+  if (texture_) SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   renderer_ = nullptr;
@@ -255,7 +258,19 @@ void SdlWindow::fitWindowedSize() {
   if (isMaximised()) SDL_RestoreWindow(window_);
   restoredArea_ = windowArea_;
   const Size client = SdlView::windowedClient(menuBar_.height(), windowArea_);
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  const bool grows = client.width > width || client.height > height;
+  if (!onWayland() || !grows || (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) == 0) {
+    SDL_SetWindowSize(window_, client.width, client.height);
+    return;
+  }
+  // The shell keeps a window where it placed it, by its smaller size: at
+  // its new size it could reach past the output.  Shown again, it is
+  // placed again.
+  SDL_HideWindow(window_);
   SDL_SetWindowSize(window_, client.width, client.height);
+  show();
 }
 
 Size SdlWindow::windowArea() const {
