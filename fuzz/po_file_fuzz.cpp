@@ -2,6 +2,7 @@
 // every entry it reads, written again with the quoting the template
 // writer uses, must read back as the same entry.
 
+#include "translation/gettext_po_reader.h"
 #include "translation/po_file.h"
 
 #include <cstddef>
@@ -32,12 +33,14 @@ bool same(const PoEntry& a, const PoEntry& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const auto read = vex::sclm::readPoFile(std::string_view(reinterpret_cast<const char*>(data), size));
-  const auto* entries = std::get_if<std::vector<PoEntry>>(&read);
-  if (!entries) return 0;
-  const auto again = vex::sclm::readPoFile(written(*entries));
-  const auto* reread = std::get_if<std::vector<PoEntry>>(&again);
-  if (!reread || reread->size() != entries->size()) __builtin_trap();
+  const auto read = vex::sclm::readGettextPoText(std::string_view(reinterpret_cast<const char*>(data), size));
+  const auto* contents = std::get_if<vex::sclm::PoContents>(&read);
+  if (!contents) return 0;
+  const std::vector<PoEntry>* entries = &contents->entries;
+  const auto again = vex::sclm::readGettextPoText(written(*entries));
+  const auto* rereadContents = std::get_if<vex::sclm::PoContents>(&again);
+  if (!rereadContents || rereadContents->entries.size() != entries->size()) __builtin_trap();
+  const std::vector<PoEntry>* reread = &rereadContents->entries;
   for (std::size_t k = 0; k < entries->size(); ++k) {
     if (!same((*entries)[k], (*reread)[k])) __builtin_trap();
   }

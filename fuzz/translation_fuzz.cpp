@@ -4,9 +4,10 @@
 
 #include "common/binary_io.h"
 #include "compiler/decompile/linked_game.h"
+#include "compiler/decompile/translatable_text.h"
 #include "fuzz/fuzz_inputs.h"
 #include "translation/game_translation.h"
-#include "translation/po_file.h"
+#include "translation/gettext_po_reader.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,12 +25,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto read = vex::sclm::readLinkedGame(file);
   const auto* game = std::get_if<vex::sclm::LinkedGame>(&read);
   if (!game) return 0;
-  const auto entries = vex::sclm::readPoFile(std::string_view(reinterpret_cast<const char*>(po.data()), po.size()));
-  const auto* list = std::get_if<std::vector<vex::sclm::PoEntry>>(&entries);
-  if (!list) return 0;
+  const auto readPo = vex::sclm::readGettextPoText(std::string_view(reinterpret_cast<const char*>(po.data()), po.size()));
+  const auto* contents = std::get_if<vex::sclm::PoContents>(&readPo);
+  if (!contents) return 0;
+  const std::vector<vex::sclm::PoEntry>* list = &contents->entries;
   const vex::sclm::GameTranslation translation = vex::sclm::translateGame(*game, *list);
   if (!translation.problem.empty()) return 0;
-  if (translation.translated + translation.unmatched > list->size()) __builtin_trap();
+  // An entry named by its text replaces every place that holds the text, so
+  // the places replaced are bounded by the game's texts, not the entries.
+  const auto texts = vex::sclm::findTranslatableTexts(*game);
+  const auto* places = std::get_if<std::vector<vex::sclm::TranslatableText>>(&texts);
+  if (translation.unmatched > list->size()) __builtin_trap();
+  if (places && translation.translated > places->size()) __builtin_trap();
 
   const auto translated = vex::sclm::readLinkedGame(translation.file);
   const auto* result = std::get_if<vex::sclm::LinkedGame>(&translated);

@@ -25,7 +25,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VEX_HOMEPAGE})
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
-# The libraries the programs link come from dpkg-shlibdeps.  SDL2_mixer is
+# The libraries the programs link come from dpkg-shlibdeps (libgvc6, whose
+# dot layout plugin vexrun's storyboard uses, among them).  SDL2_mixer is
 # opened by the player only when a sound first plays, SDL2_image at the
 # first picture that needs it, and libwebsockets and libspeechd only when a
 # reading aid is switched on, so they are named here, with the fonts and the

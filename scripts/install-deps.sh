@@ -11,7 +11,7 @@ packages=(
   fonts-dejavu-core fonts-wqy-microhei
   timgm6mb-soundfont
   qt6-base-dev libxcb1-dev
-  libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
+  libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libgraphviz-dev
   xvfb openbox xdotool x11-apps x11-utils imagemagick libx11-dev libxext-dev
   weston
   clang libclang-rt-14-dev

@@ -1,13 +1,11 @@
 #pragma once
 
-// gettext PO files: the entries a PO editor writes (comments, flags,
-// msgctxt, msgid, msgstr, strings continued on the lines after), and the
-// quoting of a string for one.  Only UTF-8 files are read.
+// gettext PO files: an entry as a PO editor writes it (msgctxt, msgid,
+// msgstr, the fuzzy flag), which gettext_po_reader.h reads, and the
+// quoting of a string for one.
 
 #include <string>
 #include <string_view>
-#include <variant>
-#include <vector>
 
 namespace vex::sclm {
 
@@ -24,13 +22,6 @@ struct PoError {
   int line;
   std::string text;
 };
-
-// Every entry but the header and obsolete (#~) ones, in file order; or the
-// first line that cannot be read.  A plural entry, a second entry for the
-// same msgctxt and msgid, a \x escape past one byte, or a header that names
-// a charset other than UTF-8, is an error too.  A byte-order mark at the
-// start is skipped.
-std::variant<std::vector<PoEntry>, PoError> readPoFile(std::string_view text);
 
 // `text` between double quotes with backslash escapes, as PO files write it.
 std::string poQuoted(std::string_view text);

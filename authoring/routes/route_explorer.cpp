@@ -33,8 +33,10 @@ RouteExplorer::RouteExplorer(const std::filesystem::path& gameFolder, const std:
 }
 
 RouteMap RouteExplorer::explore() {
-  // Without pictures to write, nothing reads the window.
+  // Without pictures to write, nothing reads the window, and nothing needs
+  // the message window's pixels drawn.
   runner_.headless().window().setKeepPicture(pictureFolder_.has_value());
+  runner_.game().setDrawsPixels(pictureFolder_.has_value());
   runner_.start();
   // Every route is read as if for the first time: text that an earlier
   // route marked read is not skipped past.

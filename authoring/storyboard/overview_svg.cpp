@@ -1,6 +1,7 @@
 #include "authoring/storyboard/overview_svg.h"
 
 #include "authoring/storyboard/html_text.h"
+#include "authoring/storyboard/overview_layout.h"
 
 #include <algorithm>
 #include <map>
@@ -8,14 +9,12 @@
 namespace vex {
 namespace {
 
-constexpr int kMargin = 20;
 constexpr int kBlockWidth = 200;
 constexpr int kTextInset = 8;
 constexpr int kLineHeight = 15;
 constexpr int kBlockPadding = 9;
-constexpr int kRowGap = 16;
-// Room right of a column for the arrows bending within it and their captions.
-constexpr int kColumnGap = 90;
+// A choice item's caption wraps at this width.
+constexpr int kCaptionWidth = 150;
 // The widths the 12-pixel font takes, near enough to wrap by.
 constexpr int kNarrowCharWidth = 7;
 constexpr int kWideCharWidth = 12;
@@ -85,93 +84,111 @@ std::vector<std::string> wrapped(std::string_view utf8, int width) {
   return lines;
 }
 
-Box boxFor(std::string_view name) {
-  std::vector<std::string> lines = wrapped(name, kBlockWidth - 2 * kTextInset);
-  int width = kBlockWidth;
+Box boxFor(std::string_view name, int wrapWidth, int minimumWidth) {
+  std::vector<std::string> lines = wrapped(name, wrapWidth - 2 * kTextInset);
+  int width = minimumWidth;
   for (const std::string& line : lines) width = std::max(width, textWidth(line) + 2 * kTextInset);
   const int height = 2 * kBlockPadding + int(lines.size()) * kLineHeight - 4;
   return {0, 0, width, height, std::move(lines)};
 }
 
-// One column per script, its blocks from top to bottom in script order and
-// its endings below them; a column as wide as its widest box.
-struct Layout {
-  std::vector<Box> blocks;
-  std::vector<Box> endings;
-  int width = 0;
-  int height = 0;
-};
-
-Layout layOut(const ScriptGraph& graph) {
-  Layout layout;
-  std::map<std::uint16_t, std::vector<Box*>> columns;
-  for (const GraphBlock& block : graph.blocks) layout.blocks.push_back(boxFor(block.name));
-  for (const GraphEnding& ending : graph.endings) layout.endings.push_back(boxFor(ending.name));
-  for (std::size_t k = 0; k < graph.blocks.size(); ++k) columns[graph.blocks[k].place.script].push_back(&layout.blocks[k]);
-  for (std::size_t k = 0; k < graph.endings.size(); ++k)
-    columns[graph.blocks[graph.endings[k].from].place.script].push_back(&layout.endings[k]);
-  int x = kMargin;
-  for (auto& [script, boxes] : columns) {
-    int y = kMargin;
-    int columnWidth = 0;
-    for (Box* box : boxes) {
-      box->x = x;
-      box->y = y;
-      y += box->height + kRowGap;
-      columnWidth = std::max(columnWidth, box->width);
-    }
-    x += columnWidth + kColumnGap;
-    layout.height = std::max(layout.height, y + kMargin);
-  }
-  layout.width = std::max(x, 2 * kMargin);
-  return layout;
-}
-
 std::string number(int value) { return std::to_string(value); }
 
-int middleY(const Box& box) { return box.y + box.height / 2; }
-
-// Within a column the arrow bends out to the right; between columns it runs
-// from the right edge of one box to the left edge of the other.
-std::string edgePath(const Box& from, const Box& to) {
-  const int fromY = middleY(from);
-  const int toY = middleY(to);
-  if (from.x == to.x) {
-    const int fromRight = from.x + from.width;
-    const int toRight = to.x + to.width;
-    const int bend = std::max(fromRight, toRight) + 16 + std::min(40, std::abs(toY - fromY) / 8);
-    return "M" + number(fromRight) + " " + number(fromY) + " C" + number(bend) + " " + number(fromY) + " " +
-           number(bend) + " " + number(toY) + " " + number(toRight) + " " + number(toY);
+// What the overview shows: a box for every block and ending, and a caption
+// of its own for every choice item, so that dot routes arrows around the
+// captions as around the boxes; and the arrows between them.
+class OverviewDrawing {
+ public:
+  explicit OverviewDrawing(const ScriptGraph& graph) : graph_(graph) {
+    for (const GraphBlock& block : graph.blocks) add(boxFor(block.name, kBlockWidth, kBlockWidth));
+    for (const GraphEnding& ending : graph.endings) add(boxFor(ending.name, kBlockWidth, kBlockWidth));
+    for (std::size_t k = 0; k < graph.edges.size(); ++k) {
+      const GraphEdge& edge = graph.edges[k];
+      if (edge.caption.empty()) {
+        link(edge.from, edge.to, edgeClass(edge.kind), true);
+        continue;
+      }
+      captionOfEdge_[k] = boxes_.size();
+      add(boxFor(edge.caption, kCaptionWidth, 0));
+      link(edge.from, boxes_.size() - 1, edgeClass(edge.kind), false);
+      link(boxes_.size() - 1, edge.to, edgeClass(edge.kind), true);
+    }
+    for (std::size_t k = 0; k < graph.endings.size(); ++k) link(graph.endings[k].from, endingBox(k), "ends", true);
+    place(layOutOverview(nodes_, links_, kOverviewWidth));
   }
-  const bool rightwards = to.x > from.x;
-  const int startX = rightwards ? from.x + from.width : from.x;
-  const int endX = rightwards ? to.x : to.x + to.width;
-  return "M" + number(startX) + " " + number(fromY) + " L" + number(endX) + " " + number(toY);
-}
 
-std::string arrow(std::string_view kind, const Box& from, const Box& to, const std::string& caption) {
-  std::string svg = "<path class=\"edge " + std::string(kind) + "\" d=\"" + edgePath(from, to) +
-                    "\" marker-end=\"url(#arrow)\">";
-  if (!caption.empty()) svg += "<title>" + escapeHtml(caption) + "</title>";
-  svg += "</path>\n";
-  if (caption.empty()) return svg;
-  // Beside the arrow, on a halo that keeps other arrows from crossing it.
-  const int x = std::max(from.x + from.width, to.x + to.width) + 4;
-  const int y = (middleY(from) + middleY(to)) / 2 + 4;
-  return svg + "<text class=\"caption\" x=\"" + number(x) + "\" y=\"" + number(y) + "\">" + escapeHtml(caption) +
-         "</text>\n";
-}
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const Box& blockBox(std::size_t block) const { return boxes_[block]; }
+  const Box& endingBoxOf(std::size_t ending) const { return boxes_[endingBox(ending)]; }
+
+  std::string arrows() const {
+    std::string svg;
+    for (std::size_t k = 0; k < links_.size(); ++k) {
+      svg += "<path class=\"edge " + std::string(linkClasses_[k]) + "\" d=\"" + paths_[k] + "\"" +
+             (links_[k].arrowhead ? " marker-end=\"url(#arrow)\"" : "") + "/>\n";
+    }
+    return svg;
+  }
+
+  std::string captions() const {
+    std::string svg;
+    for (const auto& [edge, box] : captionOfEdge_) {
+      const Box& at = boxes_[box];
+      svg += "<text class=\"caption\" x=\"" + number(at.x + kTextInset) + "\" y=\"" + number(at.y + kBlockPadding + 7) +
+             "\"><title>" + escapeHtml(graph_.edges[edge].caption) + "</title>" + tspans(at) + "</text>\n";
+    }
+    return svg;
+  }
+
+  static std::string tspans(const Box& at) {
+    std::string svg;
+    for (std::size_t line = 0; line < at.lines.size(); ++line) {
+      svg += "<tspan x=\"" + number(at.x + kTextInset) + "\"" + (line ? " dy=\"" + number(kLineHeight) + "\"" : "") +
+             ">" + escapeHtml(at.lines[line]) + "</tspan>";
+    }
+    return svg;
+  }
+
+ private:
+  std::size_t endingBox(std::size_t ending) const { return graph_.blocks.size() + ending; }
+
+  void add(Box box) {
+    nodes_.push_back({box.width, box.height});
+    boxes_.push_back(std::move(box));
+  }
+
+  void link(std::size_t from, std::size_t to, std::string_view kind, bool arrowhead) {
+    links_.push_back({from, to, arrowhead});
+    linkClasses_.push_back(kind);
+  }
+
+  void place(OverviewLayout layout) {
+    for (std::size_t k = 0; k < boxes_.size(); ++k) {
+      boxes_[k].x = layout.nodes[k].x;
+      boxes_[k].y = layout.nodes[k].y;
+    }
+    paths_ = std::move(layout.paths);
+    width_ = layout.width;
+    height_ = layout.height;
+  }
+
+  const ScriptGraph& graph_;
+  std::vector<Box> boxes_;  // the blocks, the endings, then the captions
+  std::vector<LayoutNode> nodes_;
+  std::vector<LayoutLink> links_;
+  std::vector<std::string_view> linkClasses_;
+  std::map<std::size_t, std::size_t> captionOfEdge_;
+  std::vector<std::string> paths_;
+  int width_ = 0;
+  int height_ = 0;
+};
 
 std::string box(std::string_view kind, const Box& at, const std::string& title) {
-  std::string svg = "<g class=\"block " + std::string(kind) + "\"><title>" + escapeHtml(title) + "</title><rect x=\"" +
-                    number(at.x) + "\" y=\"" + number(at.y) + "\" width=\"" + number(at.width) + "\" height=\"" +
-                    number(at.height) + "\" rx=\"4\"/><text x=\"" + number(at.x + kTextInset) + "\" y=\"" +
-                    number(at.y + kBlockPadding + 9) + "\">";
-  for (std::size_t line = 0; line < at.lines.size(); ++line) {
-    svg += "<tspan x=\"" + number(at.x + kTextInset) + "\"" + (line ? " dy=\"" + number(kLineHeight) + "\"" : "") +
-           ">" + escapeHtml(at.lines[line]) + "</tspan>";
-  }
-  return svg + "</text></g>";
+  return "<g class=\"block " + std::string(kind) + "\"><title>" + escapeHtml(title) + "</title><rect x=\"" +
+         number(at.x) + "\" y=\"" + number(at.y) + "\" width=\"" + number(at.width) + "\" height=\"" +
+         number(at.height) + "\" rx=\"4\"/><text x=\"" + number(at.x + kTextInset) + "\" y=\"" +
+         number(at.y + kBlockPadding + 9) + "\">" + OverviewDrawing::tspans(at) + "</text></g>";
 }
 
 std::string linked(const std::optional<std::string>& id, const std::string& inner) {
@@ -183,23 +200,23 @@ std::string linked(const std::optional<std::string>& id, const std::string& inne
 std::string drawOverviewSvg(const ScriptGraph& graph,
                             const std::function<std::optional<std::string>(std::size_t block)>& pageOfBlock,
                             const std::function<std::string(std::size_t ending)>& sectionOfEnding) {
-  const Layout layout = layOut(graph);
+  const OverviewDrawing drawing(graph);
   std::string svg =
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"overview\" width=\"" + number(layout.width) + "\" height=\"" +
-      number(layout.height) + "\" viewBox=\"0 0 " + number(layout.width) + " " + number(layout.height) +
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"overview\" width=\"" + number(drawing.width()) +
+      "\" height=\"" + number(drawing.height()) + "\" viewBox=\"0 0 " + number(drawing.width()) + " " +
+      number(drawing.height()) +
       "\" role=\"img\" aria-label=\"Scripts, labels, choices and endings\">\n"
       "<defs><marker id=\"arrow\" viewBox=\"0 0 10 10\" refX=\"10\" refY=\"5\" markerWidth=\"7\" "
       "markerHeight=\"7\" orient=\"auto-start-reverse\"><path d=\"M0 0 L10 5 L0 10 z\"/></marker></defs>\n";
-  for (const GraphEdge& edge : graph.edges)
-    svg += arrow(edgeClass(edge.kind), layout.blocks[edge.from], layout.blocks[edge.to], edge.caption);
-  for (std::size_t k = 0; k < graph.endings.size(); ++k)
-    svg += arrow("ends", layout.blocks[graph.endings[k].from], layout.endings[k], "");
+  svg += drawing.arrows() + drawing.captions();
   for (std::size_t k = 0; k < graph.blocks.size(); ++k) {
     const GraphBlock& block = graph.blocks[k];
-    svg += linked(pageOfBlock(k), box(blockClass(block.kind), layout.blocks[k], block.name));
+    svg += linked(pageOfBlock(k), box(blockClass(block.kind), drawing.blockBox(k), block.name));
   }
-  for (std::size_t k = 0; k < graph.endings.size(); ++k)
-    svg += linked(sectionOfEnding(graph.endings[k].ending), box("ending", layout.endings[k], graph.endings[k].name));
+  for (std::size_t k = 0; k < graph.endings.size(); ++k) {
+    svg += linked(sectionOfEnding(graph.endings[k].ending),
+                  box("ending", drawing.endingBoxOf(k), graph.endings[k].name));
+  }
   return svg + "</svg>\n";
 }
 

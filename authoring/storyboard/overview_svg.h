@@ -1,9 +1,10 @@
 #pragma once
 
-// The storyboard's overview: the script graph drawn as an inline SVG, one
-// column per script, its blocks from top to bottom in script order and its
-// endings below them, arrows for jumps, choice items (with their captions)
-// and load_script.  Names and captions are drawn whole, wrapped at spaces.
+// The storyboard's overview: the script graph drawn as an inline SVG, laid
+// out by overview_layout across the storyboard's width: a box for each
+// block and ending, arrows for jumps, choice items (their captions set
+// between the choice and the arrow's head) and load_script.  Names and
+// captions are drawn whole, wrapped at spaces, and no arrow crosses them.
 // A block in which a page starts links to that page's section, an ending
 // to its own.
 
@@ -15,6 +16,10 @@
 #include <string>
 
 namespace vex {
+
+// The width of the storyboard's column (its body, less the overview's
+// frame), which the overview fills and never exceeds where the graph allows.
+constexpr int kOverviewWidth = 1096;
 
 // `pageOfBlock` gives the section id a block links to, if any;
 // `sectionOfEnding` an ending's.

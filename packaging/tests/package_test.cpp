@@ -148,7 +148,7 @@ TEST_F(PackageTest, ControlFieldsNameTheVersionTheMachineAndWhatThePlayerNeeds) 
   // The libraries from shlibdeps, SDL2_mixer, SDL2_image, libwebsockets and
   // libspeechd that the player opens itself, and the fonts and soundfont it looks for.
   for (const std::string package : {"libc6", "libsdl2-2.0-0", "libsdl2-image-2.0-0", "libfreetype6", "libfontconfig1",
-                                    "libharfbuzz0b", "libicu72", "libqt6widgets6", "libsdl2-mixer-2.0-0",
+                                    "libharfbuzz0b", "libicu72", "libqt6widgets6", "libgvc6", "libsdl2-mixer-2.0-0",
                                     "libwebsockets17", "libspeechd2", "fonts-ipafont-mincho", "fonts-ipafont-gothic",
                                     "timgm6mb-soundfont"}) {
     EXPECT_TRUE(std::regex_search(depends, std::regex("(^|[ ,|])" + package + "($|[ ,(])")))

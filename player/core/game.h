@@ -110,6 +110,8 @@ class Game final : public SceneHost {
   Surface& displayScreen() override { return displayScreen_; }
   PixelBuffer& imageScreen() override { return imageScreen_; }
   void present(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) override;
+  bool drawsPixels() const override { return drawsPixels_; }
+  void setDrawsPixels(bool draws) { drawsPixels_ = draws; }
   std::uint32_t startWindowTimer(std::uint32_t periodMs) override;
   void stopWindowTimer() override;
   void pauseWindowTimer() override;
@@ -256,6 +258,7 @@ class Game final : public SceneHost {
   std::filesystem::path stateFolder_;
   Surface displayScreen_;
   PixelBuffer imageScreen_;
+  bool drawsPixels_ = true;
   GameLanguage language_;
   // What --language asks for, over the language file.
   std::optional<std::string> startLanguage_;

@@ -37,6 +37,10 @@ class SceneHost {
   virtual PixelBuffer& imageScreen() = 0;
   // Copies a rectangle of the display screen to the same place in the window.
   virtual void present(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) = 0;
+  // False when nothing will look at the screen (a run that keeps no
+  // picture): the message window and its buttons then leave their pixels
+  // undrawn, while every area, cursor and present stays what it would be.
+  virtual bool drawsPixels() const = 0;
   void presentAll();
 
   // The window timer: one running at a time; each expiry is the current

@@ -138,6 +138,7 @@ bool MessageWindow::cursorAtTextOrigin() const {
 }
 
 void MessageWindow::rebuild() {
+  if (!host_.drawsPixels()) return;
   const Surface& screen = host_.displayScreen();
   screen.copyRect(savedBackground_, x_, y_, width_, height_, 0, 0);
   clickWaitBar_.rebuildImages();
@@ -157,6 +158,7 @@ void MessageWindow::show() {
 }
 
 void MessageWindow::drawEmptyPanel(std::int32_t rows) {
+  if (!host_.drawsPixels()) return;
   savedBackground_.copyTintedRect(host_.displayScreen(), 0, 0, width_, rows, x_, y_, kTintColour, kTintStrength);
 }
 
@@ -170,7 +172,7 @@ void MessageWindow::markShown() {
 bool MessageWindow::hide() {
   captureIfNeeded();
   if (!shown_) return false;
-  savedBackground_.copyRect(host_.displayScreen(), 0, 0, width_, height_, x_, y_);
+  if (host_.drawsPixels()) savedBackground_.copyRect(host_.displayScreen(), 0, 0, width_, height_, x_, y_);
   activeBar().remove();
   shown_ = false;
   return true;
@@ -194,7 +196,8 @@ void MessageWindow::drawText(std::string_view text) {
   const std::int32_t startX = renderer.cursorX;
   const std::int32_t startY = renderer.cursorY;
   applyAntialiasSettings(renderer, host_.settings());
-  const TextPosition end = renderer.continueText(host_.displayScreen(), text);
+  const TextPosition end = host_.drawsPixels() ? renderer.continueText(host_.displayScreen(), text)
+                                               : renderer.moveOverText(host_.displayScreen(), text);
   presentText(startX, startY, end);
   host_.flushInput();
 }

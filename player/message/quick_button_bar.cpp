@@ -54,6 +54,8 @@ void QuickButtonBar::addButton(std::string_view label, const Rect& area, std::in
 }
 
 void QuickButtonBar::makeImages(Row& button, std::string_view label) {
+  // Without images the button is still there to be hovered and pressed.
+  if (!host_.drawsPixels()) return;
   applyAntialiasSettings(labelFont_, host_.settings());
   labelFont_.height = button.area.height - kLabelReduction;
   fitLabel(labelFont_, label, button.area.width - kLabelReduction);

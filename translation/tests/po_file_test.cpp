@@ -1,17 +1,19 @@
 #include "translation/po_file.h"
 
+#include "translation/gettext_po_reader.h"
+
 #include <gtest/gtest.h>
 
 namespace vex::sclm {
 namespace {
 
 std::vector<PoEntry> entriesOf(std::string_view text) {
-  auto read = readPoFile(text);
+  auto read = readGettextPoText(text);
   if (const auto* error = std::get_if<PoError>(&read)) {
     ADD_FAILURE() << error->line << ": " << error->text;
     return {};
   }
-  return std::get<std::vector<PoEntry>>(read);
+  return std::get<PoContents>(read).entries;
 }
 
 TEST(PoFile, ReadsEntriesAsPoEditorsWriteThem) {
@@ -50,15 +52,6 @@ TEST(PoFile, ReadsEntriesAsPoEditorsWriteThem) {
   EXPECT_FALSE(entries[2].fuzzy);
 }
 
-TEST(PoFile, ReadsEscapesOfOneByteAndSkipsAByteOrderMark) {
-  const std::vector<PoEntry> entries = entriesOf(
-      "\xEF\xBB\xBFmsgid \"a\"\nmsgstr \"\\x41\\x0042\\xff\\101\\0\"\n"
-      "msgctxt \"c\"\nmsgid \"a\"\nmsgstr \"same id, other context\"\n");
-  ASSERT_EQ(entries.size(), 2u);
-  EXPECT_EQ(entries[0].translation, std::string("AB\xFF" "A\0", 5));
-  EXPECT_EQ(entries[1].context, "c");
-}
-
 TEST(PoFile, QuotedTextReadsBack) {
   const std::string text = "a\"b\\c\nd\te\rf\x01g\x7Fh 日本";
   const std::vector<PoEntry> entries = entriesOf("msgid " + poQuoted(text) + "\nmsgstr " + poQuoted(text) + "\n");
@@ -66,39 +59,6 @@ TEST(PoFile, QuotedTextReadsBack) {
   EXPECT_EQ(entries[0].id, text);
   EXPECT_EQ(entries[0].translation, text);
   EXPECT_EQ(poQuoted("a\"\n"), "\"a\\\"\\n\"");
-}
-
-TEST(PoFile, NamesTheLineOfWhatItCannotRead) {
-  const struct {
-    std::string text;
-    int line;
-    std::string error;
-  } cases[] = {
-      {"msgid \"a\"\nmsgstr \"b\"\nnonsense\n", 3, "cannot read this line"},
-      {"msgid \"a\nmsgstr \"b\"\n", 1, "cannot read this string"},
-      {"msgid \"a\" x\nmsgstr \"b\"\n", 1, "cannot read this string"},
-      {"msgid \"a\\q\"\nmsgstr \"b\"\n", 1, "cannot read this string"},
-      {"msgid \"a\"\nmsgid \"b\"\n", 2, "msgid without msgstr"},
-      {"msgstr \"b\"\n", 1, "msgstr without msgid"},
-      {"\"b\"\n", 1, "a string outside any entry"},
-      {"\n\nmsgctxt \"c\"\nmsgid \"a\"\n", 3, "an entry without msgstr"},
-      {"msgid \"a\"\nmsgid_plural \"as\"\nmsgstr[0] \"b\"\n", 2, "plural entries are not used here"},
-      {"msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=EUC-JP\\n\"\n", 2, "the charset euc-jp"},
-      // gettext's tools would keep the low byte of these: "A" and "V".
-      {"msgid \"a\"\nmsgstr \"\\x1000000041\"\n", 2, "cannot read this string"},
-      {"msgid \"a\"\nmsgstr \"\\x123456789\"\n", 2, "cannot read this string"},
-      {"msgid \"a\"\nmsgstr \"\\x100\"\n", 2, "cannot read this string"},
-      {"msgctxt \"c\"\nmsgid \"a\"\nmsgstr \"b\"\n\nmsgctxt \"c\"\nmsgid \"a\"\nmsgstr \"d\"\n", 5,
-       "a second entry for this msgctxt and msgid; the first stands at line 1"},
-      {"msgid \"a\"\nmsgstr \"b\"\n#, fuzzy\nmsgid \"a\"\nmsgstr \"d\"\n", 4, "a second entry"},
-  };
-  for (const auto& c : cases) {
-    const auto read = readPoFile(c.text);
-    const auto* error = std::get_if<PoError>(&read);
-    ASSERT_TRUE(error) << c.text;
-    EXPECT_EQ(error->line, c.line) << c.text;
-    EXPECT_NE(error->text.find(c.error), std::string::npos) << c.text << ": " << error->text;
-  }
 }
 
 }  // namespace

@@ -111,7 +111,9 @@ TEST_F(TranslatedPlayTest, APageTooLongForTheWindowGoesOnAfterAClickWithoutPassi
   EXPECT_LT(units, originalUnits) << "the script's click wait is still to come";
   // No line ends inside a word: each ends at a space, or where the text does.
   for (const LaidOutLine& line : page().layout().lines) {
-    if (line.end < page().text().size()) EXPECT_EQ(page().text()[line.end - 1], ' ') << line.end;
+    if (line.end < page().text().size()) {
+      EXPECT_EQ(page().text()[line.end - 1], ' ') << line.end;
+    }
   }
   const std::size_t firstPageEnd = page().fittingClusters();
 
@@ -233,7 +235,9 @@ TEST_F(TranslatedPlayTest, EveryScriptPlaysWithItsOwnGlyphsAndDirection) {
     }
     EXPECT_GT(textPixels(), 100u);
     // Chinese has no spaces: its lines end between characters.
-    if (c.code == "zh_CN") EXPECT_GT(page().layout().lines.size(), 1u);
+    if (c.code == "zh_CN") {
+      EXPECT_GT(page().layout().lines.size(), 1u);
+    }
   }
 }
 

@@ -52,11 +52,20 @@ GlyphInk inkOf(const TextStyle& style) {
 
 }  // namespace
 
-TextPosition TextRenderer::drawText(Surface& surface, std::string_view text, std::int32_t x, std::int32_t y) {
+TextRenderer::Limits TextRenderer::startText(const Surface& surface, std::int32_t x, std::int32_t y) {
   cursorX = std::int16_t(x);
   cursorY = std::int16_t(y);
   weight = textWeight;
-  const Limits limits{cutLimit(rightLimit, surface.width()), cutLimit(bottomLimit, surface.height())};
+  return {cutLimit(rightLimit, surface.width()), cutLimit(bottomLimit, surface.height())};
+}
+
+TextPosition TextRenderer::moveOverText(const Surface& surface, std::string_view text) {
+  const Limits limits = startText(surface, cursorX, cursorY);
+  return layOut(untilTerminator(text), limits, [](std::uint16_t) {});
+}
+
+TextPosition TextRenderer::drawText(Surface& surface, std::string_view text, std::int32_t x, std::int32_t y) {
+  const Limits limits = startText(surface, x, y);
   const bool oversample = antiAlias == 1 && antiAliasMethod == 0;
   FontFace* face = createFont(oversample ? GlyphCoverage::factor : 1) ? fontHandle() : nullptr;
   text = untilTerminator(text);

@@ -40,6 +40,9 @@ class TextRenderer : public Font {
   TextPosition drawText(Surface& surface, std::string_view text, std::int32_t x, std::int32_t y);
   // drawText from the current cursor.
   TextPosition continueText(Surface& surface, std::string_view text);
+  // Moves the cursor from where it is exactly as continueText would on the
+  // surface, stopping where it would stop, but paints nothing.
+  TextPosition moveOverText(const Surface& surface, std::string_view text);
   // Moves the cursor over the text as continueText would, without drawing
   // and without stopping at the bottom limit; the right limit must be set.
   // Returns the bottom edge of the lowest character cell passed, or the
@@ -77,6 +80,8 @@ class TextRenderer : public Font {
     std::int32_t right;
     std::int32_t bottom;
   };
+
+  Limits startText(const Surface& surface, std::int32_t x, std::int32_t y);
 
   std::int32_t advanceOf(std::uint16_t code) const;
   template <typename DrawCharacter>

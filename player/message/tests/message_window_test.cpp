@@ -206,5 +206,40 @@ TEST_F(MessageWindowTest, TypesAPageAPersonCanRead) {
   testing::saveScreenPng(screen(), "message_window_page");
 }
 
+// A page typed, wrapped, run past the bottom limit, erased and hidden:
+// the cursor after each step and every presented area.
+std::vector<Rect> typeAPageAndHideIt(MessageWindow& window, HeadlessWindow& shown) {
+  shown.clearPresented();
+  std::vector<Rect> steps;
+  const auto step = [&] {
+    const TextRenderer& renderer = window.activeRenderer();
+    steps.push_back({renderer.cursorX, renderer.cursorY, 0, 0});
+  };
+  window.drawText(cp932("一二三四五六七八九十一二三四五六七八九十一二三四五六七"));
+  step();
+  for (int line = 0; line < 20; ++line) window.newLine();
+  window.drawText(cp932("下"));
+  step();
+  window.newPage();
+  step();
+  window.drawText(cp932("あ"));
+  window.hide();
+  step();
+  for (const HeadlessWindow::Presented& present : shown.presented()) steps.push_back(present.area);
+  return steps;
+}
+
+TEST_F(MessageWindowTest, WithoutPixelsDrawsNothingYetMovesAndPresentsAsWhenDrawing) {
+  const std::vector<Rect> drawn = typeAPageAndHideIt(window(), headless_.window());
+
+  game_->setDrawsPixels(false);
+  window().init();
+  testing::fill(screen(), kPicture);
+  EXPECT_EQ(typeAPageAndHideIt(window(), headless_.window()), drawn);
+  window().drawText(cp932("あ"));
+  for (const auto& [x, y] : {std::pair{15, 15}, {30, 35}, {624, 454}, {20, 465}})
+    EXPECT_EQ(colourAt(screen(), x, y), kPicture) << x << "," << y;
+}
+
 }  // namespace
 }  // namespace vex
