@@ -22,6 +22,8 @@ class MessageQueue;
 
 class SdlMenuBar final : public MenuBar {
  public:
+  // The labels drawn for a renderer that is about to go.
+  void releaseTextures();
   static constexpr std::int32_t kBarHeight = 20;
   static constexpr std::int32_t kRowHeight = 20;
 
@@ -96,7 +98,6 @@ class SdlMenuBar final : public MenuBar {
   void drawList(SDL_Renderer* renderer, const SdlView& view, const std::vector<std::size_t>& path);
   void drawLabel(SDL_Renderer* renderer, const SdlView& view, const MenuBarItem& item, Point at, bool highlighted);
   SDL_Texture* labelTexture(SDL_Renderer* renderer, const MenuBarItem& item);
-  void releaseTextures();
 
   MessageQueue& messages_;
   const std::vector<MenuBarItem>* items_ = nullptr;

@@ -263,7 +263,10 @@ void SdlPlatform::takeWindowEvent(const SDL_WindowEvent& event) {
       return;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       // Maximised or resized, the window shows the picture scaled to fit.
+      // The X server has cleared the window at its new size: the frame is
+      // drawn again at once, not after what waits in the queue.
       if (const auto area = window_->resized()) messages_.post({MessageType::Size, 0, packSize(*area)});
+      window_->draw();
       return;
     default:
       return;

@@ -45,19 +45,54 @@ SdlWindow::SdlWindow(MessageQueue& messages) : menuBar_(messages) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   const Size client = SdlView::windowedClient(menuBar_.height(), windowArea_);
-  window_ = SDL_CreateWindow(kInitialTitle, 0, 0, client.width, client.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
-  if (!window_) return;
-  clearWindowOnResize(window_);
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) return;
-  SDL_RendererInfo info{};
-  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (!open({0, 0}, client)) return;
   picture_.assign(std::size_t(SdlView::kPictureWidth) * SdlView::kPictureHeight, 0xFF000000u);
-  // Smaller than the picture's own size, the text could not be read.
-  SDL_SetWindowMinimumSize(window_, client.width, client.height);
   layout();
   // The game reads keys, never text: an input method must not take them.
   SDL_StopTextInput();
+}
+
+bool SdlWindow::open(Point position, Size client) {
+  window_ = SDL_CreateWindow(kInitialTitle, position.x, position.y, client.width, client.height,
+                             SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+  if (!window_) return false;
+  madeSize_ = client;
+  clearWindowOnResize(window_, true);
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_) return false;
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  // Smaller than the picture's own size, the text could not be read.
+  const Size smallest = SdlView::windowedClient(menuBar_.height(), {SdlView::kPictureWidth, SdlView::kPictureHeight});
+  SDL_SetWindowMinimumSize(window_, smallest.width, smallest.height);
+  return true;
+}
+
+bool SdlWindow::onWayland() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::strcmp(driver, "wayland") == 0;
+}
+
+void SdlWindow::openAtCurrentSize() {
+  // A Wayland shell places a window once, by the size of its first frame,
+  // and the renderer's first frame has the size the window was made with,
+  // whatever size was set since: a window sized before it shows is made
+  // again at that size, before anything was drawn.
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  if (Size{width, height} == madeSize_) return;
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  const std::string title = SDL_GetWindowTitle(window_);
+  menuBar_.releaseTextures();
+  if (texture_) SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  renderer_ = nullptr;
+  if (!open({x, y}, {width, height})) return;
+  setUtf8Title(title);
+  layout();
 }
 
 SdlWindow::~SdlWindow() {
@@ -71,6 +106,7 @@ void SdlWindow::show() {
   // SDL returns once the window is mapped, and without a window manager it
   // gives the window the keyboard itself. A window manager is asked to
   // activate the window, so that keys reach the player before any click.
+  if (onWayland()) openAtCurrentSize();
   SDL_ShowWindow(window_);
   SDL_RaiseWindow(window_);
   draw();
@@ -133,7 +169,7 @@ bool SdlWindow::enterFullScreen(const DisplayMode& wanted) {
   // Wayland changes no modes: SDL emulates one by stretching the window to
   // the output, its aspect lost.  Full screen over the desktop scales the
   // picture itself.
-  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::strcmp(driver, "wayland") == 0) return false;
+  if (onWayland()) return false;
   const int display = displayIndex();
   const int count = SDL_GetNumDisplayModes(display);
   for (int i = 0; i < count; ++i) {
@@ -158,18 +194,27 @@ bool SdlWindow::enterFullScreen(const DisplayMode& wanted) {
 bool SdlWindow::enterDesktopFullScreen() {
   const Size area = windowArea();
   const bool maximised = isMaximised();
+  // Growing, the window keeps showing its last frame until the first one
+  // at full size is drawn.
+  clearWindowOnResize(window_, false);
   if (windowManagerDoesFullScreen(window_)) {
     // The window manager takes the frame away and the window over the whole
     // monitor, above its panels, and gives the window its place back after.
-    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
+    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return stayInWindow();
   } else if (!coverDisplay()) {
-    return false;
+    return stayInWindow();
   }
   windowArea_ = area;
   maximisedBeforeFullScreen_ = maximised;
   fullScreen_ = true;
   layout();
+  draw();
   return true;
+}
+
+bool SdlWindow::stayInWindow() {
+  clearWindowOnResize(window_, true);
+  return false;
 }
 
 bool SdlWindow::coverDisplay() {
@@ -185,6 +230,7 @@ bool SdlWindow::coverDisplay() {
 }
 
 void SdlWindow::leaveFullScreen() {
+  clearWindowOnResize(window_, true);
   if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) SDL_SetWindowFullscreen(window_, 0);
   SDL_SetWindowBordered(window_, SDL_TRUE);
   fullScreen_ = false;
@@ -193,7 +239,11 @@ void SdlWindow::leaveFullScreen() {
   // it returns to when it is restored.
   if (maximisedBeforeFullScreen_) SDL_MaximizeWindow(window_);
   maximisedBeforeFullScreen_ = false;
+  // The X server has cleared the window to black at its new size: the bar
+  // and the picture replace that at once, before anything else can wait.
+  menuBar_.setAttached(true);
   layout();
+  draw();
 }
 
 bool SdlWindow::takeFocusOnClick() {
@@ -208,7 +258,19 @@ void SdlWindow::fitWindowedSize() {
   if (isMaximised()) SDL_RestoreWindow(window_);
   restoredArea_ = windowArea_;
   const Size client = SdlView::windowedClient(menuBar_.height(), windowArea_);
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  const bool grows = client.width > width || client.height > height;
+  if (!onWayland() || !grows || (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) == 0) {
+    SDL_SetWindowSize(window_, client.width, client.height);
+    return;
+  }
+  // The shell keeps a window where it placed it, by its smaller size: at
+  // its new size it could reach past the output.  Shown again, it is
+  // placed again.
+  SDL_HideWindow(window_);
   SDL_SetWindowSize(window_, client.width, client.height);
+  show();
 }
 
 Size SdlWindow::windowArea() const {

@@ -88,12 +88,18 @@ class SdlWindow final : public Window, public Display {
   void draw();
 
  private:
+  // Makes the hidden window and its renderer; false if either failed.
+  bool open(Point position, Size client);
+  static bool onWayland();
+  void openAtCurrentSize();
   std::int32_t clientTop() const;
   bool isMaximised() const;
   // The picture area the window has now.
   Size currentArea() const;
   int displayIndex() const;
   bool coverDisplay();
+  // Full screen failed: the window clears on resize again.  False.
+  bool stayInWindow();
   void fitWindowedSize();
   void layout();
   // The window's surface when the picture can be scaled into it: the
@@ -126,6 +132,7 @@ class SdlWindow final : public Window, public Display {
   Rect changed_;  // picture pixels presented since the last draw
   bool wholeFrame_ = true;
   bool software_ = false;  // the renderer draws into the window's surface
+  Size madeSize_;  // the size the window was made with
 };
 
 }  // namespace vex

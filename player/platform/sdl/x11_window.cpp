@@ -37,13 +37,20 @@ void setLegacyWindowName(SDL_Window* window, const std::string& utf8) {
   XFlush(x11->display);
 }
 
-void clearWindowOnResize(SDL_Window* window) {
+void clearWindowOnResize(SDL_Window* window, bool clear) {
   const auto x11 = x11WindowOf(window);
   if (!x11) return;
   XSetWindowAttributes attributes{};
-  attributes.background_pixel = BlackPixel(x11->display, DefaultScreen(x11->display));
   attributes.bit_gravity = ForgetGravity;
-  XChangeWindowAttributes(x11->display, x11->window, CWBackPixel | CWBitGravity, &attributes);
+  unsigned long mask = CWBitGravity;
+  if (clear) {
+    attributes.background_pixel = BlackPixel(x11->display, DefaultScreen(x11->display));
+    mask |= CWBackPixel;
+  } else {
+    attributes.background_pixmap = None;
+    mask |= CWBackPixmap;
+  }
+  XChangeWindowAttributes(x11->display, x11->window, mask, &attributes);
   XFlush(x11->display);
 }
 

@@ -15,9 +15,11 @@ namespace vex {
 // _NET_WM_NAME that SDL sets is right.
 void setLegacyWindowName(SDL_Window* window, const std::string& utf8);
 
-// The X server clears the window to black whenever its size changes, where
-// it would otherwise keep the old frame's pixels in place (the picture cut
-// off, or small in a corner) until the next frame is drawn.
-void clearWindowOnResize(SDL_Window* window);
+// Whether the X server clears the window to black whenever its size
+// changes.  Cleared, a shrinking window shows no part of the old, larger
+// frame (the picture cut off) until the next frame is drawn.  Not cleared,
+// the screen keeps what it showed until then: a window growing to full
+// screen shows no black frame first.
+void clearWindowOnResize(SDL_Window* window, bool clear);
 
 }  // namespace vex

@@ -15,7 +15,7 @@ std::optional<Point> pointerInWindowOnX11(SDL_Window*) { return std::nullopt; }
 
 void setLegacyWindowName(SDL_Window*, const std::string&) {}
 
-void clearWindowOnResize(SDL_Window*) {}
+void clearWindowOnResize(SDL_Window*, bool) {}
 
 bool windowManagerDoesFullScreen(SDL_Window*) { return true; }
 

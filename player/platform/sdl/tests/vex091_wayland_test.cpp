@@ -10,6 +10,7 @@
 
 #include <stdlib.h>
 
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -20,13 +21,14 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 constexpr std::int32_t kMenuBarHeight = 20;
-constexpr std::int32_t kOutputWidth = 1600;
-constexpr std::int32_t kOutputHeight = 1200;
 // The blinking mark of a click wait covers at most this many pixels.
 constexpr std::size_t kMarkPixels = 22 * 22;
 
 class Vex091WaylandTest : public ::testing::Test {
  protected:
+  virtual std::int32_t outputWidth() const { return 1600; }
+  virtual std::int32_t outputHeight() const { return 1200; }
+
   void SetUp() override {
     if (!onPath({"Xvfb", "weston", "xdotool", "import", "python3"}))
       GTEST_SKIP() << "needs Xvfb, weston, xdotool, imagemagick, python3";
@@ -38,9 +40,9 @@ class Vex091WaylandTest : public ::testing::Test {
     ASSERT_TRUE(game);
     game_ = *game;
     // Room around the compositor's output, for the pointer to leave it.
-    xvfb_.emplace(kOutputWidth + 100, kOutputHeight + 100);
+    xvfb_.emplace(outputWidth() + 100, outputHeight() + 100);
     ASSERT_TRUE(xvfb_->ready());
-    weston_.emplace(*xvfb_, root_ / "runtime", kOutputWidth, kOutputHeight);
+    weston_.emplace(*xvfb_, root_ / "runtime", outputWidth(), outputHeight());
     ASSERT_TRUE(weston_->ready()) << "weston did not start";
   }
 
@@ -69,12 +71,12 @@ class Vex091WaylandTest : public ::testing::Test {
   // is the start of the first row of the output that holds the menu bar's
   // face colour across 600 pixels (its labels lie lower).
   bool findWindow() {
-    const auto screen = output(0, 0, kOutputWidth, kOutputHeight);
+    const auto screen = output(0, 0, outputWidth(), outputHeight());
     if (screen.empty()) return false;
-    for (std::int32_t y = 0; y < kOutputHeight; ++y) {
+    for (std::int32_t y = 0; y < outputHeight(); ++y) {
       std::int32_t run = 0;
-      for (std::int32_t x = 0; x < kOutputWidth; ++x) {
-        const std::uint8_t* pixel = &screen[(std::size_t(y) * kOutputWidth + std::size_t(x)) * 3];
+      for (std::int32_t x = 0; x < outputWidth(); ++x) {
+        const std::uint8_t* pixel = &screen[(std::size_t(y) * outputWidth() + std::size_t(x)) * 3];
         run = pixel[0] == 0xF0 && pixel[1] == 0xF0 && pixel[2] == 0xF0 ? run + 1 : 0;
         if (run < 600) continue;
         picture_ = {x - run + 1, y + kMenuBarHeight};
@@ -85,6 +87,29 @@ class Vex091WaylandTest : public ::testing::Test {
   }
   bool waitForWindow() {
     return eventually([this] { return findWindow(); });
+  }
+  // The window, `area` below its bar, lies wholly on the output: its bar's
+  // first row shows across the whole width, and the picture ends above the
+  // output's bottom edge.
+  bool wholeWindowShown(std::int32_t width, std::int32_t height) {
+    if (!findWindow() || picture_.y + height > outputHeight()) return false;
+    const auto row = output(picture_.x, picture_.y - kMenuBarHeight, std::min(width + 1, outputWidth() - picture_.x), 1);
+    const std::size_t face = pixelsOf(row, 0xF0, 0xF0, 0xF0);
+    return face == std::size_t(width) && row.size() == std::size_t(width + 1) * 3;
+  }
+
+  // Savedata/WindowSize.dat as the player keeps it: the picture area and
+  // sharp bilinear scaling.
+  void rememberWindow(std::int32_t width, std::int32_t height) const {
+    fs::create_directories(game_ / "Savedata");
+    std::ofstream file(game_ / "Savedata" / "WindowSize.dat", std::ios::binary | std::ios::trunc);
+    const auto u32 = [&file](std::int32_t value) {
+      for (int shift = 0; shift < 32; shift += 8) file.put(char(std::uint32_t(value) >> shift & 0xFF));
+    };
+    file << "VXWSIZE1";
+    u32(width);
+    u32(height);
+    file.put(1);
   }
 
   // Polls until `done` holds, for up to ten seconds.
@@ -103,8 +128,8 @@ class Vex091WaylandTest : public ::testing::Test {
   // The shell places the window anywhere: at twice the size, part of it may
   // lie beyond the output's edges.
   std::size_t notTwiceAsLargeWhereShown(const std::vector<std::uint8_t>& small) const {
-    const std::int32_t width = std::min(1280, kOutputWidth - picture_.x);
-    const std::int32_t height = std::min(960, kOutputHeight - picture_.y);
+    const std::int32_t width = std::min(1280, outputWidth() - picture_.x);
+    const std::int32_t height = std::min(960, outputHeight() - picture_.y);
     return notTwiceAsLarge(small, shot(0, 0, width, height), std::size_t(width), std::size_t(height));
   }
 
@@ -112,7 +137,7 @@ class Vex091WaylandTest : public ::testing::Test {
   // the picture: Weston's X11 backend follows the pointer only once it has
   // entered its window.
   void pointTo(std::int32_t x, std::int32_t y) const {
-    xvfb_->xdotool("mousemove " + std::to_string(kOutputWidth + 50) + " " + std::to_string(kOutputHeight + 50) +
+    xvfb_->xdotool("mousemove " + std::to_string(outputWidth() + 50) + " " + std::to_string(outputHeight() + 50) +
                    " sleep 0.2 mousemove " + std::to_string(picture_.x + x) + " " + std::to_string(picture_.y + y) +
                    " sleep 0.2");
   }
@@ -172,9 +197,11 @@ TEST_F(Vex091WaylandTest, PlaysClickByClickScalesTheWindowAndGoesFullScreen) {
   pointTo(130, 32 - kMenuBarHeight);
   ASSERT_TRUE(eventually([this] { return pixelsOf(shot(240, 0, 140, 100), 0xF0, 0xF0, 0xF0) > 3000; }))
       << "no list beside 画面モード";
+  // The shell placed the window by its size at ×1: at twice the size it is
+  // placed again, wholly on the output.
   click(300, 90 - kMenuBarHeight);
-  EXPECT_TRUE(eventually([&] { return findWindow() && notTwiceAsLargeWhereShown(small) <= 4 * kMarkPixels; }))
-      << "not twice as large";
+  EXPECT_TRUE(eventually([&] { return wholeWindowShown(1280, 960) && notTwiceAsLargeWhereShown(small) <= 4 * kMarkPixels; }))
+      << "not twice as large, wholly on the output";
 
   // F1: the picture fills the output, 2.5 times its size; F1 again: back
   // in a window at twice the size.
@@ -182,13 +209,50 @@ TEST_F(Vex091WaylandTest, PlaysClickByClickScalesTheWindowAndGoesFullScreen) {
   const ScreenSampler screen(xvfb_->display());
   ASSERT_TRUE(screen.isOpen());
   EXPECT_TRUE(eventually([&] {
-    return screen.at({800, kOutputHeight - 5}) != WestonSession::kBackground &&
+    return screen.at({800, outputHeight() - 5}) != WestonSession::kBackground &&
            screen.at({5, 5}) != WestonSession::kBackground;
   })) << "the picture reaches the bottom and the top-left corner";
   EXPECT_TRUE(eventually([this] { return textPixels(output(60, 60, 1480, 380)) > 200u; })) << "the text, scaled";
   xvfb_->xdotool("key F1");
   EXPECT_TRUE(eventually([&] { return findWindow() && notTwiceAsLargeWhereShown(small) <= 4 * kMarkPixels; }))
       << "no window at twice the size after full screen";
+}
+
+// The shell places a window once, when it first shows: a window that shows
+// at ×1 and grows to the remembered ×2 after may reach past the output.
+// Each of three starts shows it wholly on the output.
+TEST_F(Vex091WaylandTest, ARememberedTwiceAsLargeWindowStartsWhollyOnTheOutput) {
+  rememberWindow(1280, 960);
+  for (int start = 0; start < 3; ++start) {
+    startPlayer();
+    EXPECT_TRUE(eventually([this] { return wholeWindowShown(1280, 960); })) << "start " << start;
+    player_->stop(10s);
+    ASSERT_TRUE(eventually([this] { return !findWindow(); })) << "the window stays after the end";
+  }
+}
+
+// An output that holds ×2 with little room to spare: the shell places the
+// ×1 window where ×2 would reach past the output's edges.
+class Vex091SmallWaylandOutputTest : public Vex091WaylandTest {
+ protected:
+  std::int32_t outputWidth() const override { return 1300; }
+  std::int32_t outputHeight() const override { return 1060; }
+};
+
+TEST_F(Vex091SmallWaylandOutputTest, TwiceTheSizeFromTheMenuIsPlacedAgainWhollyOnTheOutput) {
+  startPlayer();
+  ASSERT_TRUE(waitForWindow()) << "no window";
+  ASSERT_TRUE(eventually([this] { return pixelsOf(shot(200, 330, 240, 58), 0xA0, 0xA0, 0xA0) > 200; }))
+      << "no title menu";
+  // 設定, 画面モード, ×2.
+  click(95, 10 - kMenuBarHeight);
+  ASSERT_TRUE(eventually([this] { return pixelsOf(shot(60, 0, 300, 90), 0xF0, 0xF0, 0xF0) > 5000; }))
+      << "no list under 設定";
+  pointTo(130, 32 - kMenuBarHeight);
+  ASSERT_TRUE(eventually([this] { return pixelsOf(shot(240, 0, 140, 100), 0xF0, 0xF0, 0xF0) > 3000; }))
+      << "no list beside 画面モード";
+  click(300, 90 - kMenuBarHeight);
+  EXPECT_TRUE(eventually([this] { return wholeWindowShown(1280, 960); })) << "not wholly on the output";
 }
 
 }  // namespace

@@ -397,7 +397,7 @@ TEST_P(Vex091WindowTest, ChoosesWithTheMouseAndPagesTheBacklogWithTheWheel) {
   EXPECT_TRUE(eventually([&] { return text() == branch; }));
 }
 
-TEST_P(Vex091WindowTest, LeavingFullScreenShowsNoFrameOfThePictureCutOffAndTheTitleReadsInEveryForm) {
+TEST_P(Vex091WindowTest, FullScreenComesAndGoesWithNoBlackFrameNorThePictureCutOffAndTheTitleReadsInEveryForm) {
   player_ = startPlayer();
   ASSERT_TRUE(waitForWindow()) << "no window";
   ASSERT_TRUE(waitForTitleMenu()) << "no title menu";
@@ -413,12 +413,26 @@ TEST_P(Vex091WindowTest, LeavingFullScreenShowsNoFrameOfThePictureCutOffAndTheTi
     EXPECT_NE(value->find(title), std::string::npos) << *value;
   }
 
+  // A point of the title picture, dark blue in the window and another
+  // colour, not black either, in full screen.  Sampled at every frame
+  // from the key until full screen shows there: never black between.
+  const ScreenSampler screen(xvfb_->display());
+  ASSERT_TRUE(screen.isOpen());
+  const ScreenPoint button{picture_.x + 320, picture_.y + 343};
+  const std::uint32_t windowPixel = screen.at(button);
+  ASSERT_NE(windowPixel, 0u);
   xvfb_->xdotool("mousemove 500 400 key F1");
+  int blackEntering = 0, samplesEntering = 0;
+  for (const auto until = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < until;) {
+    const std::uint32_t pixel = screen.at(button);
+    blackEntering += pixel == 0;
+    ++samplesEntering;
+    if (pixel != 0 && pixel != windowPixel && fullScreen()) break;
+  }
+  EXPECT_EQ(blackEntering, 0) << "of " << samplesEntering << " samples show a black window on entering full screen";
   ASSERT_TRUE(eventually([this] { return fullScreen(); })) << "no full screen";
   // Outside the window's place, the screen shows the scaled picture now and
   // the desktop once full screen is left.
-  const ScreenSampler screen(xvfb_->display());
-  ASSERT_TRUE(screen.isOpen());
   const ScreenPoint outside{1000, 700};
   const std::uint32_t fullScreenPixel = screen.at(outside);
   xvfb_->xdotool("key F1");
@@ -431,7 +445,7 @@ TEST_P(Vex091WindowTest, LeavingFullScreenShowsNoFrameOfThePictureCutOffAndTheTi
     // before the first frame: never a part of the full-screen picture.
     cutOff += left && inTheWindow != 0xF0F0F0 && inTheWindow != 0;
     ++samples;
-    if (left && inTheWindow == 0xF0F0F0) break;
+    if (left && inTheWindow == 0xF0F0F0 && screen.at(button) == windowPixel) break;
   }
   EXPECT_EQ(cutOff, 0) << "of " << samples << " samples show the full-screen picture in the window";
   EXPECT_EQ(screen.at(bar), 0xF0F0F0u);
