@@ -35,8 +35,9 @@ class TranslatedPlayTest : public PlayRecordsFixture {
     writePo(englishPo("The second page."));
   }
   void writePo(const std::string& text) { std::ofstream(folder_ / "translations" / "en.po") << text; }
-  Game& startIn(std::string language) {
+  Game& startIn(std::string language, bool interfaceFollowsLanguage = false) {
     makeGame(false);
+    game_->setInterfaceFollowsLanguage(interfaceFollowsLanguage);
     game_->setStartLanguage(std::move(language));
     game_->start();
     game_->changeSettings([](Settings& s) {
@@ -151,21 +152,10 @@ TEST_F(TranslatedPlayTest, TheQuickButtonsFollowTheInterfaceLanguageWhenTheMenuC
       for (std::int32_t x = 15; x < 430; ++x) pixels.push_back(headless_.window().pixel(x, y));
     return pixels;
   };
-  const auto startFollowing = [this](std::string language) {
-    makeGame(false);
-    game_->setInterfaceFollowsLanguage(true);
-    game_->setStartLanguage(std::move(language));
-    game_->start();
-    game_->changeSettings([](Settings& s) {
-      s.messageSpeed = MessageSpeed::NoWait;
-      s.screenEffects = false;
-    });
-    runUntilWait();
-  };
-  startFollowing("en");
+  startIn("en", true);
   const std::vector<std::uint32_t> english = barStrip();
   game_.reset();
-  startFollowing("");
+  startIn("", true);
   const std::vector<std::uint32_t> japanese = barStrip();
   ASSERT_NE(english, japanese) << "the build writes build/locale/en";
 
