@@ -110,6 +110,13 @@ int play(const vex::PlayerOptions& options) {
                             "); this one quits");
     return 0;
   }
+  // Chosen before the window and the game exist, so that the menu bar is
+  // painted in it from the start.
+  const auto ui = vex::interfaceLanguageToPlay(vex::GamePath(*folder), options.game.uiLanguage);
+  if (!ui.kept) std::fprintf(stderr, "vex091: cannot keep the interface language in %s\n", folder->c_str());
+  if (!vex::InterfaceLanguage::set(ui.language)) {
+    std::fprintf(stderr, "vex091: no interface catalogue for %s\n", ui.language.c_str());
+  }
 
   vex::SdlPlatform sdl;
   if (!sdl.isOpen()) {
@@ -128,11 +135,7 @@ int play(const vex::PlayerOptions& options) {
 
   const auto game = std::make_unique<vex::Game>(sdl.platform(), *folder);
   if (options.language) game->setStartLanguage(*options.language);
-  const std::string uiLanguage = vex::interfaceLanguageToPlay(vex::GamePath(*folder), options.game.uiLanguage);
-  if (!game->setInterfaceLanguage(uiLanguage)) {
-    std::fprintf(stderr, "vex091: no interface catalogue for %s\n", uiLanguage.c_str());
-  }
-  game->setInterfaceFollowsLanguage(uiLanguage.empty());
+  game->setInterfaceFollowsLanguage(ui.language.empty());
   game->start();
   if (!game->language().problem().empty()) {
     std::fprintf(stderr, "vex091: %s; the original plays\n", game->language().problem().c_str());

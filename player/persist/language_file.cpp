@@ -3,8 +3,6 @@
 #include "common/binary_io.h"
 #include "player/persist/record_codec.h"
 
-#include <cstdio>
-
 namespace vex {
 namespace {
 
@@ -63,15 +61,13 @@ bool writeLanguageFile(const GamePath& folder, const LanguageChoice& choice) {
   return path && bytes && writeFileAtomically(*path, *bytes);
 }
 
-std::string interfaceLanguageToPlay(const GamePath& folder, std::string_view asked) {
+InterfaceLanguageToPlay interfaceLanguageToPlay(const GamePath& folder, std::string_view asked) {
   LanguageChoice choice = readLanguageFile(folder).value_or(LanguageChoice{});
-  if (asked.empty()) return choice.interface;
-  const std::string kept = asked == kFollowGameLanguage ? std::string() : std::string(asked);
-  if (choice.interface != kept) {
-    choice.interface = kept;
-    if (!writeLanguageFile(folder, choice)) std::fprintf(stderr, "vex091: cannot keep the interface language\n");
-  }
-  return kept;
+  if (asked.empty()) return {choice.interface};
+  const std::string language = asked == kFollowGameLanguage ? std::string() : std::string(asked);
+  if (choice.interface == language) return {language};
+  choice.interface = language;
+  return {language, writeLanguageFile(folder, choice)};
 }
 
 }  // namespace vex

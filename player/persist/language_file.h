@@ -44,11 +44,16 @@ std::optional<LanguageChoice> decodeLanguageFile(std::span<const std::uint8_t> b
 // --ui-language's word for the interface following the game's language.
 inline constexpr std::string_view kFollowGameLanguage = "game";
 
+struct InterfaceLanguageToPlay {
+  std::string language;  // empty: follow the game's language
+  bool kept = true;      // false when a new choice could not be written
+};
+
 // The language of the player's own texts for the game whose files are in
 // `folder`: `asked` (from --ui-language), kept in the file for the game's
 // next starts, or without it the one kept; empty to follow the game's
 // language, which kFollowGameLanguage asks for again.
-std::string interfaceLanguageToPlay(const GamePath& folder, std::string_view asked);
+InterfaceLanguageToPlay interfaceLanguageToPlay(const GamePath& folder, std::string_view asked);
 
 // "savedata\Language.dat", inside the folder the player keeps its files in.
 std::string_view languageFileName();

@@ -77,7 +77,7 @@ TEST(LanguageFileTest, KeepsTheInterfaceLanguageAskedForBesideTheGamesAndPlaysIt
       {"", "", {"fr", ""}},
   };
   for (const auto& step : steps) {
-    EXPECT_EQ(interfaceLanguageToPlay(game, step.asked), step.played) << step.asked;
+    EXPECT_EQ(interfaceLanguageToPlay(game, step.asked).language, step.played) << step.asked;
     EXPECT_EQ(readLanguageFile(game), step.kept) << step.asked;
   }
 }
