@@ -335,6 +335,8 @@ void MessageWindow::languageChanged() {
 }
 
 void MessageWindow::interfaceLanguageChanged() {
+  // Before init() has placed the window, init() lays the bars out itself.
+  if (width_ == 0) return;
   if (shown_) {
     activeBar().remove();
     activeBar().presentBar();
